@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/dates.h"
+#include "engine/rate_model.h"
+#include "engine/schedule.h"
+#include "engine/tables.h"
+
+namespace hallbrook {
+
+// The one record of program-wide state. Screens read and write its fields directly; engine
+// functions never see it (they take what they need as arguments). The tables are created by a
+// working screen's load and erased by its exit: an erased table is an empty pointer.
+struct AppGlobals {
+  // Tables of the open working screen.
+  std::unique_ptr<PaymentRows> PaymentRowsTable;
+  std::unique_ptr<YearRows> YearRowsTable;
+  std::unique_ptr<ExtraPayments> ExtraPaymentsTable;
+  std::unique_ptr<LoanInputs> LoanInputsTable;
+  std::unique_ptr<GraphData> GraphDataTable;
+  std::unique_ptr<std::array<std::string, 4>> ReportExtraText;  // element 1: the printout's note
+
+  // Counters and results of the last calculation.
+  std::int16_t ExtraPaymentYears = 0;
+  std::int16_t ExtraPaymentCount = 0;
+  std::int16_t ExtraPaymentLines = 0;
+  std::int16_t PaymentsPerYear = 0;
+  std::int16_t PaymentCount = 0;
+  float YearsToFinal = 0;
+  std::int16_t ResultRowCount = 0;
+  TableView View = TableView::None;  // TableView
+  std::int16_t ShowDates = 0;
+  Date FirstPaymentDate{};
+  std::int16_t EntryChanged = 0;
+  std::int16_t QuickHelpShown = 0;
+  std::string ReportHeader;
+  std::int16_t LinesPerPage = 0;
+  std::string GraphTitle;
+  std::int16_t GraphSource = 0;  // 1 comparisons, 2 personal loan, 4 mortgage tables, 0 none
+
+  // Settings: the first four are stored in Personal.Mtg, the day count is not.
+  std::int16_t PrinterFontChoice = 0;
+  std::string UserName;        // UTF-8, up to 97 characters
+  std::string CurrencySymbol;  // UTF-8, up to 2 characters
+  std::int16_t DefaultCompounding = 0;
+  std::int16_t DayCountChoice = 0;
+  DayCount Days{0.0f, 0.0, 0.0};  // DaysInYear, BiweeklyPeriods, WeeklyPeriods
+};
+
+// The program's one instance.
+AppGlobals& Globals();
+
+}  // namespace hallbrook

@@ -1,0 +1,238 @@
+#include "engine/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/engine_error.h"
+
+namespace hallbrook {
+namespace {
+
+struct PatternRule {
+  std::string_view pattern;
+  int decimals;        // digits after the point (the most, when trimmed)
+  bool trimDecimals;   // "#" decimals: trailing zeros, and a bare point, are dropped
+  bool grouped;        // thousands separated by commas
+  int minIntegerDigits;
+  bool emptyForZero;   // "###", "####": nothing at all for 0
+};
+
+constexpr std::array<PatternRule, 12> kRules{{
+    {"####,,###.00", 2, false, true, 0, false},
+    {"###,,###.00", 2, false, true, 0, false},
+    {"##,,###.00", 2, false, true, 0, false},
+    {"###,###.00", 2, false, true, 0, false},
+    {"###.000", 3, false, false, 0, false},
+    {"###.00", 2, false, false, 0, false},
+    {"###.##", 2, true, false, 0, false},
+    {"###", 0, false, false, 0, true},
+    {"####", 0, false, false, 0, true},
+    {"#.########", 8, true, false, 0, false},
+    {"0.########", 8, true, false, 1, false},
+    {"00", 0, false, false, 2, false},
+}};
+
+const PatternRule& RuleFor(std::string_view pattern) {
+  for (const auto& rule : kRules) {
+    if (rule.pattern == pattern) return rule;
+  }
+  throw std::invalid_argument("unknown number pattern: " + std::string(pattern));
+}
+
+// A decimal number as written: value = 0.digits × 10^pointPosition, i.e. `pointPosition` digits
+// stand before the point (fewer than none means leading zeros after it).
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int pointPosition = 0;
+};
+
+Decimal FromScientific(double value, int significantDigits) {
+  if (!std::isfinite(value)) throw EngineError::Arithmetic();
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, significantDigits - 1);
+  std::string_view text(buffer.data(), result.ptr - buffer.data());
+  Decimal decimal;
+  if (!text.empty() && text.front() == '-') {
+    decimal.negative = true;
+    text.remove_prefix(1);
+  }
+  const auto e = text.find('e');
+  for (char c : text.substr(0, e)) {
+    if (c != '.') decimal.digits.push_back(c);
+  }
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                  exponent);
+  decimal.pointPosition = exponent + 1;
+  return decimal;
+}
+
+Decimal FromMoney(Money value) {
+  Decimal decimal;
+  const std::int64_t units = value.Units();
+  decimal.negative = units < 0;
+  // Negate in unsigned arithmetic so the smallest value has a magnitude too.
+  std::uint64_t magnitude = decimal.negative ? 0 - static_cast<std::uint64_t>(units)
+                                             : static_cast<std::uint64_t>(units);
+  decimal.digits = std::to_string(magnitude);
+  decimal.pointPosition = static_cast<int>(decimal.digits.size()) - 4;
+  return decimal;
+}
+
+// Rounds half away from zero to `decimals` places; returns the digits of value × 10^decimals.
+std::string RoundToDigits(const Decimal& decimal, int decimals) {
+  const int keep = decimal.pointPosition + decimals;  // digits of `digits` that survive
+  const int size = static_cast<int>(decimal.digits.size());
+  std::string kept;
+  if (keep > 0) {
+    kept = decimal.digits.substr(0, std::min(keep, size));
+    if (keep > size) kept.append(keep - size, '0');
+  }
+  const bool roundUp = keep >= 0 && keep < size && decimal.digits[keep] >= '5';
+  if (roundUp) {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      kept.insert(kept.begin(), '1');
+    }
+  }
+  if (kept.size() < static_cast<std::size_t>(decimals) + 1) {
+    kept.insert(0, decimals + 1 - kept.size(), '0');
+  }
+  return kept;
+}
+
+std::string Layout(const Decimal& decimal, const PatternRule& rule) {
+  const std::string rounded = RoundToDigits(decimal, rule.decimals);
+  std::string integer = rounded.substr(0, rounded.size() - rule.decimals);
+  std::string fraction = rounded.substr(rounded.size() - rule.decimals);
+  const bool isZero = rounded.find_first_not_of('0') == std::string::npos;
+  if (isZero && rule.emptyForZero) return {};
+
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+  if (static_cast<int>(integer.size()) < rule.minIntegerDigits) {
+    integer.insert(0, rule.minIntegerDigits - integer.size(), '0');
+  }
+  if (rule.trimDecimals) {
+    fraction.erase(std::min(fraction.find_last_not_of('0') + 1, fraction.size()));
+  }
+  if (rule.grouped) {
+    for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3) integer.insert(i, 1, ',');
+  }
+  std::string text = (decimal.negative && !isZero) ? "-" : "";
+  text += integer;
+  if (!fraction.empty()) text += "." + fraction;
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+double ParseDigits(const std::string& number) {
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  return result.ec == std::errc() ? value : 0.0;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view pattern) {
+  return Layout(FromScientific(value, 15), RuleFor(pattern));
+}
+
+std::string FormatNumber(float value, std::string_view pattern) {
+  return Layout(FromScientific(static_cast<double>(value), 7), RuleFor(pattern));
+}
+
+std::string FormatNumber(Money value, std::string_view pattern) {
+  return Layout(FromMoney(value), RuleFor(pattern));
+}
+
+int TextLength(std::string_view text) {
+  int length = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++length;
+  }
+  return length;
+}
+
+std::string RightAlign(std::string_view text, int width) {
+  if (width <= 0) return {};
+  const int length = TextLength(text);
+  if (length <= width) return std::string(width - length, ' ') + std::string(text);
+  // Cut after `width` code points.
+  std::size_t end = 0;
+  int seen = 0;
+  while (end < text.size()) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
+      if (seen == width) break;
+      ++seen;
+    }
+    ++end;
+  }
+  return std::string(text.substr(0, end));
+}
+
+double ReadFieldNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  bool seenPoint = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      number.push_back(c);
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      number.push_back(c);
+    } else {
+      break;
+    }
+  }
+  return ParseDigits(number);
+}
+
+double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (!currencySymbol.empty() && text.substr(i).starts_with(currencySymbol)) {
+    i += currencySymbol.size();
+  }
+  std::string number;
+  bool seenPoint = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      number.push_back(c);
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      number.push_back(c);
+    } else if (c != ',' || seenPoint) {
+      break;
+    }
+  }
+  return ParseDigits(number);
+}
+
+double Round8(double x) {
+  const std::string text = FormatNumber(x, "#.########");
+  if (text.empty()) return 0.0;
+  const bool negative = text.front() == '-';
+  const double magnitude = ParseDigits(text.substr(negative ? 1 : 0));
+  return negative ? -magnitude : magnitude;
+}
+
+std::int16_t ToInt16(double x) {
+  const double rounded = std::nearbyint(x);
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw EngineError::Arithmetic();
+  return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace hallbrook

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/money.h"
+
+namespace hallbrook {
+
+// The one formatter for the number patterns the system uses:
+//   "####,,###.00" "###,,###.00" "##,,###.00" "###,###.00"  thousands, two decimals
+//   "###.000" "###.00"                                       three or two decimals
+//   "###.##"                                                 up to two decimals
+//   "###" "####"                                             whole number, empty for 0
+//   "#.########" "0.########"                                up to eight decimals
+//   "00"                                                     two digits at least
+// No digit stands before the point below 1 (".50"), except with "0.########". Rounding is half away
+// from zero on the decimal value: Money from its exact integer, a double from its 15 significant
+// digits, a float from its 7. Any other pattern is a programming error (std::invalid_argument).
+std::string FormatNumber(double value, std::string_view pattern);
+std::string FormatNumber(float value, std::string_view pattern);
+std::string FormatNumber(Money value, std::string_view pattern);
+
+// Exactly `width` characters: blanks with the text at their right end; a longer text is cut to its
+// first `width` characters. Characters are counted as code points of the UTF-8 text.
+std::string RightAlign(std::string_view text, int width);
+
+// Number of characters (UTF-8 code points) of a text.
+int TextLength(std::string_view text);
+
+// The number at the start of a field's text: leading blanks skipped, digits with at most one
+// decimal point, stopping at the first character that cannot continue the number; 0 without one.
+double ReadFieldNumber(std::string_view text);
+
+// The number a field shows in its display form ("   $100,000.00", "         10.125%"): leading
+// blanks and the currency symbol are skipped, thousands separators ignored, and reading stops at
+// the first other character. A freshly typed entry reads exactly as with ReadFieldNumber.
+double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol);
+
+// x through "#.########" and read back: the engine's one rounding to eight decimals.
+double Round8(double x);
+
+// Nearest 16-bit integer, halves to even; out of range (or not a number) raises EngineError.
+std::int16_t ToInt16(double x);
+
+}  // namespace hallbrook

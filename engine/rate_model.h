@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/money.h"
+
+namespace hallbrook {
+
+// The compounding list's items, in list order (index = DefaultCompounding). Exact texts.
+inline constexpr std::array<std::string_view, 5> kCompoundingItems{
+    "      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual", "       Annual"};
+
+// The payment-frequency list's items, in list order. Exact texts.
+inline constexpr std::array<std::string_view, 6> kFrequencyItems{
+    "      Monthly", "  Semimonthly", "      2 Weeks", "      1 Week", " Biweekly(Acc)", "   Weekly(Acc)"};
+
+enum class PaymentFrequency {
+  Unknown,  // a list text that matches no item: the calculation then fails
+  Monthly,
+  Semimonthly,
+  TwoWeeks,
+  OneWeek,
+  BiweeklyAccelerated,
+  WeeklyAccelerated,
+};
+
+PaymentFrequency FrequencyFromText(std::string_view text);
+
+// The day-count settings: days per year and the periods per year of the two-week and one-week
+// frequencies (DaysInYear ÷ 14 and ÷ 7, held to eight decimals).
+struct DayCount {
+  float DaysInYear = 365.0f;
+  double BiweeklyPeriods = 26.07142857;
+  double WeeklyPeriods = 52.14285714;
+};
+
+// Everything one calculation derives from the entered loan and the two list choices.
+struct RateTerms {
+  std::int16_t CompoundPeriods = 0;
+  float RateFraction = 0;      // annual rate ÷ 100, 32-bit on purpose
+  float GrowthFactor = 0;      // 1 + RateFraction ÷ CompoundPeriods, 32-bit on purpose
+  double MonthlyRate = 0;      // monthly-equivalent rate (a 32-bit value widened)
+  double PeriodRate = 0;       // rate per payment period, unrounded: the interest rate factor
+  double AppliedRate = 0;      // rate applied to the balance at each payment, eight decimals
+  double DiscountFactor = 0;   // present value of 1 due at the end of the term, eight decimals
+  double Payment = 0;          // principal-plus-interest payment per period, unrounded
+  double BaselineTotal = 0;    // twelve level monthly payments a year over the whole term
+  std::int16_t PaymentLimit = 0;
+  std::int16_t PaymentsPerYear = 0;
+  PaymentFrequency Frequency = PaymentFrequency::Unknown;
+};
+
+// Raises EngineError: TermLimit for a term above 40 years (checked before any rate is computed),
+// Arithmetic for an unknown list text, a zero rate or any overflow.
+RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears,
+                           std::string_view compoundingText, std::string_view frequencyText,
+                           const DayCount& dayCount);
+
+// The "Days in year" summary: "Normal" for monthly payments, otherwise the day count
+// ("365.25" through "###.##", any other through "###").
+std::string DayCountLabel(PaymentFrequency frequency, float daysInYear);
+
+}  // namespace hallbrook

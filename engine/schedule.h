@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/dates.h"
+#include "engine/money.h"
+#include "engine/rate_model.h"
+#include "engine/tables.h"
+
+namespace hallbrook {
+
+// Which table a screen shows (TableView): one line a year, or one line a payment.
+enum class TableView : std::int16_t { None = 0, Annual = 1, AllPayments = 2 };
+
+// An additional payment the schedule applied: the year it belongs to and its amount.
+struct AppliedPayment {
+  int year = 0;
+  Money amount;
+};
+
+struct ScheduleInput {
+  RateTerms terms;            // from ComputeRateTerms of the same calculation
+  Money principal;            // LoanInputs cell 1
+  TableView view = TableView::Annual;
+  bool showDates = false;     // column 7 gets payment dates instead of column 0 year labels
+  Date firstPaymentDate{};    // FirstPaymentDate, used only with showDates
+  const ExtraPayments* extraPayments = nullptr;  // none when null
+  std::int16_t extraPaymentCount = 0;            // ExtraPaymentCount: the note is built while above 0
+};
+
+struct ScheduleResult {
+  std::int16_t LastPayment = 0;     // last written payment row of the per-payment loop
+  std::int16_t PaymentCount = 0;    // rows of the table to show (payments, or years when annual)
+  float YearsToFinal = 0;           // LastPayment ÷ PaymentsPerYear, 32-bit on purpose
+  std::int16_t ResultRowCount = 0;  // 0 means there is nothing to graph or print
+  Money TotalPaid;
+  double InterestSavings = 0;       // below 10 becomes 0
+  std::vector<AppliedPayment> Applied;       // every additional payment applied, in order
+  std::vector<AppliedPayment> ListedPayments;  // the lines of the note (and of the grid under the table)
+  std::string ExtraNote;            // ReportExtraText element 1: the applied-payments note, or empty
+  std::int16_t ExtraPaymentLines = 0;
+};
+
+// Runs the loan forward one payment at a time into `rows`, settles the final payment and, for the
+// annual view, summarises into `years` (cleared first) and copies the years over `rows`. Raises
+// EngineError (Arithmetic) on an arithmetic failure or an index beyond a table; rows written before
+// the failure stay, as the caller then shows no result.
+ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, YearRows& years);
+
+}  // namespace hallbrook

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "engine/dates.h"
+
+namespace hallbrook {
+
+QDate ToQDate(Date date);
+Date FromQDate(const QDate& date);
+
+// The default locale's short date form, always with a four-digit year (a two-digit year would
+// read back in the wrong century).
+QString ShortDateFormat();
+QString FormatShortDate(const QDate& date);
+QString FormatShortDate(Date date);
+
+// Reads a date typed in the short form shown or as yyyy-MM-dd; a two-digit year means 20yy.
+std::optional<QDate> ParseDate(const QString& text);
+
+}  // namespace hallbrook

@@ -1,0 +1,172 @@
+#include "widgets/grid.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+#include "widgets/look.h"
+#include "widgets/twips.h"
+
+namespace hallbrook {
+
+// Cells of a Grid; model row r is grid row r + 1, and grid row 0 is the horizontal header.
+class GridModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(rows_ - 1, 0);
+  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return Cell(index.row() + 1, index.column());
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Alignment(bodyAlignment_, index.column()));
+    return {};
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) return Cell(0, section);
+    if (role == Qt::TextAlignmentRole) {
+      return QVariant::fromValue(Alignment(headingAlignment_, section) | Qt::TextWordWrap);
+    }
+    return {};
+  }
+
+  void Resize(int rows, int cols) {
+    beginResetModel();
+    std::vector<QString> cells(static_cast<std::size_t>(rows) * cols);
+    for (int r = 0; r < std::min(rows, rows_); ++r) {
+      for (int c = 0; c < std::min(cols, cols_); ++c) cells[r * cols + c] = Cell(r, c);
+    }
+    cells_ = std::move(cells);
+    rows_ = rows;
+    cols_ = cols;
+    bodyAlignment_.resize(cols, Qt::AlignLeft | Qt::AlignVCenter);
+    headingAlignment_.resize(cols, Qt::AlignLeft | Qt::AlignVCenter);
+    endResetModel();
+  }
+
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+
+  QString Cell(int row, int col) const {
+    if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return {};
+    return cells_[static_cast<std::size_t>(row) * cols_ + col];
+  }
+
+  void SetCell(int row, int col, const QString& text) {
+    if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return;
+    cells_[static_cast<std::size_t>(row) * cols_ + col] = text;
+    if (batchDepth_ > 0) return;
+    if (row == 0) {
+      emit headerDataChanged(Qt::Horizontal, col, col);
+    } else {
+      const QModelIndex at = index(row - 1, col);
+      emit dataChanged(at, at, {Qt::DisplayRole});
+    }
+  }
+
+  void SetAlignment(bool heading, int col, Qt::Alignment alignment) {
+    if (col < 0 || col >= cols_) return;
+    (heading ? headingAlignment_ : bodyAlignment_)[col] = alignment | Qt::AlignVCenter;
+    if (heading) {
+      emit headerDataChanged(Qt::Horizontal, col, col);
+    } else if (rows_ > 1) {
+      emit dataChanged(index(0, col), index(rows_ - 2, col), {Qt::TextAlignmentRole});
+    }
+  }
+
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    if (rows_ > 1 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 1), {Qt::DisplayRole});
+  }
+
+ private:
+  static Qt::Alignment Alignment(const std::vector<Qt::Alignment>& alignments, int col) {
+    return col >= 0 && col < static_cast<int>(alignments.size()) ? alignments[col]
+                                                                 : Qt::AlignLeft | Qt::AlignVCenter;
+  }
+
+  int rows_ = 0;
+  int cols_ = 0;
+  int batchDepth_ = 0;
+  std::vector<QString> cells_;
+  std::vector<Qt::Alignment> bodyAlignment_;
+  std::vector<Qt::Alignment> headingAlignment_;
+};
+
+Grid::Grid(QWidget* parent, const QString& objectName) : QTableView(parent), model_(new GridModel(this)) {
+  setObjectName(objectName);
+  setAccessibleName(objectName);
+  setModel(model_);
+  setFont(SansFont(8.25, false));
+  horizontalHeader()->setFont(SansFont(8.25, true));
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(TwipsToPixels(240));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setWordWrap(false);
+  SetRows(2);
+  SetCols(2);
+}
+
+void Grid::SetRows(int rows) { model_->Resize(std::max(rows, 1), model_->Cols()); }
+
+void Grid::SetCols(int cols) {
+  model_->Resize(model_->Rows(), std::max(cols, 0));
+  widths_.resize(cols, kDefaultColumnWidth);
+  for (int c = 0; c < cols; ++c) setColumnWidth(c, TwipsToPixels(widths_[c]));
+}
+
+int Grid::Rows() const { return model_->Rows(); }
+int Grid::Cols() const { return model_->Cols(); }
+
+void Grid::SetText(int row, int column, const QString& text) { model_->SetCell(row, column, text); }
+QString Grid::Text(int row, int column) const { return model_->Cell(row, column); }
+
+void Grid::Fill(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString& text) {
+  BeginBatch();
+  for (int r = firstRow; r <= lastRow; ++r) {
+    for (int c = firstColumn; c <= lastColumn; ++c) model_->SetCell(r, c, text);
+  }
+  EndBatch();
+}
+
+void Grid::ClearBody() { Fill(1, 0, Rows() - 1, Cols() - 1, QString()); }
+
+int Grid::ColWidth(int column) const {
+  return column >= 0 && column < static_cast<int>(widths_.size()) ? widths_[column] : 0;
+}
+
+void Grid::SetColWidth(int column, int twips) {
+  if (column < 0 || column >= static_cast<int>(widths_.size())) return;
+  widths_[column] = twips;
+  setColumnWidth(column, TwipsToPixels(twips));
+}
+
+void Grid::SetHeadingHeight(int twips) { horizontalHeader()->setFixedHeight(TwipsToPixels(twips)); }
+
+void Grid::SetColAlignment(int column, Qt::Alignment alignment) {
+  model_->SetAlignment(false, column, alignment);
+}
+
+void Grid::SetFixedAlignment(int column, Qt::Alignment alignment) {
+  model_->SetAlignment(true, column, alignment);
+}
+
+void Grid::SetSelectionEnd(int row, int column) {
+  if (row < 1 || row >= Rows()) return;
+  setCurrentIndex(model_->index(row - 1, column));
+}
+
+void Grid::BeginBatch() { model_->BeginBatch(); }
+void Grid::EndBatch() { model_->EndBatch(); }
+
+}  // namespace hallbrook

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <Qt>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace hallbrook {
+
+// The named colours: yellow marks entry fields, cyan captions, white results.
+namespace colour {
+inline const QColor kYellow{255, 255, 0};
+inline const QColor kCyan{0, 255, 255};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kGrey{192, 192, 192};
+inline const QColor kLightGrey{192, 192, 192};
+}  // namespace colour
+
+// "MS Sans Serif" and "MS Serif" have no metric match on Linux; Liberation Sans and Serif are
+// wider, so sizes are scaled down to keep every caption inside its control.
+QFont SansFont(double points, bool bold = true);
+QFont SerifFont(double points, bool bold = true);
+QFont FixedFont(double points);  // "Courier New", which resolves to Liberation Mono
+
+// Sets a widget's background colour (and keeps it under every style).
+void SetBackground(QWidget* widget, const QColor& colour);
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// A fixed-size window without minimise, maximise or close buttons, placed in twips.
+void MakeFixedWindow(QWidget* window, const QString& objectName, const QString& caption, int left,
+                     int top, int width, int height);
+
+struct LabelStyle {
+  QColor background = colour::kCyan;
+  bool bordered = true;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+  QFont font = SansFont(8.25);
+};
+
+// A label at a place in twips; its object and accessible names are `objectName` and its caption.
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& caption, int left,
+                  int top, int width, int height, const LabelStyle& style = {});
+
+// A command button that is never a dialog default, so Enter does only what a field says.
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        int left, int top, int width, int height, const QFont& font = SansFont(9.75));
+
+// A yellow text box; `accessibleName` is its label's caption.
+QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                       int left, int top, int width, int height, int maxLength = 0);
+
+}  // namespace hallbrook

@@ -143,6 +143,7 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
     if (last < end) break;  // the balance was already below zero
   }
   const double balance = running.balance;
+  result.CumulativeInterest = running.cumulativeInterest;
 
   // Dates depend only on the payment's place in the schedule, so they are written in a pass of their
   // own, which keeps the calendar arithmetic out of the loop above.
@@ -163,7 +164,7 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
 
   result.LastPayment = static_cast<std::int16_t>(last);
   result.YearsToFinal = static_cast<float>(last) / static_cast<float>(perYear);
-  if (allPayments) {
+  if (input.view != TableView::Annual) {
     result.PaymentCount = result.LastPayment;
   } else {
     result.PaymentCount = SummariseYears(rows, years,
@@ -175,8 +176,16 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
       rows.at(result.PaymentCount, kCumulativeInterest) + rows.at(result.PaymentCount, kCumulativePrincipal);
   const double savings = terms.BaselineTotal - result.TotalPaid.ToDouble();
   result.InterestSavings = savings < 10 ? 0 : savings;
-  result.ResultRowCount = allPayments ? static_cast<std::int16_t>(result.PaymentCount + 1)
-                                      : ToInt16(static_cast<double>(result.YearsToFinal));
+  switch (input.view) {
+    case TableView::AllPayments:
+      result.ResultRowCount = static_cast<std::int16_t>(result.PaymentCount + 1);
+      break;
+    case TableView::Annual:
+      result.ResultRowCount = ToInt16(static_cast<double>(result.YearsToFinal));
+      break;
+    case TableView::None:
+      break;  // the caller counts its own rows
+  }
 
   if (input.extraPaymentCount > 0) {
     result.ListedPayments = result.Applied;

@@ -1,5 +1,7 @@
 #include "widgets/look.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -20,6 +22,27 @@ QFont MakeFont(const char* family, double points, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+// A screen is left only through its own commands: the window frame's close (Alt+F4 or the window
+// manager's menu) and Escape, which would reject a dialog, do nothing. The program's own close()
+// still closes it.
+class LeftOnlyByCommands : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close && event->spontaneous()) {
+      event->ignore();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+      return true;
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -59,6 +82,7 @@ void MakeFixedWindow(QWidget* window, const QString& objectName, const QString& 
   const QRect rect = TwipsRect(left, top, width, height);
   window->move(rect.topLeft());
   window->setFixedSize(rect.size());
+  window->installEventFilter(new LeftOnlyByCommands(window));
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& caption, int left,

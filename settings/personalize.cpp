@@ -86,7 +86,7 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
     option->setObjectName(QString("%1%2").arg(name).arg(i));
     const bool left = i < leftColumnRows;
     const int row = static_cast<int>(left ? i : i - leftColumnRows);
-    PlaceTwips(option, left ? 120 : 1740, 270 + 250 * row, width, 240);
+    PlaceTwips(option, left ? 120 : 1740, 300 + 250 * row, width, 240);
     options[i] = option;
   }
   return options;
@@ -109,12 +109,12 @@ QWidget* CreatePersonalize() {
 
   auto* compoundFrame = new QGroupBox("Change interest compound period", screen);
   compoundFrame->setObjectName("Frame1");
-  PlaceTwips(compoundFrame, 60, 60, 3315, 1080);
+  PlaceTwips(compoundFrame, 60, 60, 3315, 1140);
   const auto compounding = MakeOptions(compoundFrame, "CPeriod", Captions(kCompoundingCaptions), 3, 1560);
 
   auto* factorFrame = new QGroupBox("Change interest rate factor - days", screen);
   factorFrame->setObjectName("Frame3");
-  PlaceTwips(factorFrame, 60, 1200, 3315, 1330);
+  PlaceTwips(factorFrame, 60, 1260, 3315, 1400);
   std::array<QString, kDayCountChoices.size()> factorCaptions;
   for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
     factorCaptions[i] = QString::fromUtf8(kDayCountChoices[i].caption.data(),
@@ -124,20 +124,20 @@ QWidget* CreatePersonalize() {
 
   auto* fontFrame = new QGroupBox("Change printer fonts", screen);
   fontFrame->setObjectName("Frame2");
-  PlaceTwips(fontFrame, 60, 2590, 3315, 800);
+  PlaceTwips(fontFrame, 60, 2720, 3315, 860);
   const auto fonts = MakeOptions(fontFrame, "PtrFt", Captions(kPrinterFontCaptions), 2, 3135);
 
-  MakeLabel(screen, "Label3", " Change the currency symbol", 60, 3480, 2580, 330,
+  MakeLabel(screen, "Label3", " Change the currency symbol", 60, 3660, 2580, 330,
             {colour::kCyan, true, Qt::AlignLeft | Qt::AlignVCenter});
-  QLineEdit* symbolBox = MakeTextBox(screen, "InSy", "Change the currency symbol", 2700, 3480, 675, 330,
+  QLineEdit* symbolBox = MakeTextBox(screen, "InSy", "Change the currency symbol", 2700, 3660, 675, 330,
                                      kCurrencySymbolLength);
   symbolBox->setAlignment(Qt::AlignCenter);
-  MakeLabel(screen, "Label2", " Type in your name", 60, 3900, 3315, 300, {colour::kCyan, true, Qt::AlignCenter});
+  MakeLabel(screen, "Label2", " Type in your name", 60, 4080, 3315, 300, {colour::kCyan, true, Qt::AlignCenter});
   QLineEdit* nameBox =
-      MakeTextBox(screen, "InMyName", "Type in your name", 60, 4230, 3315, 345, kUserNameLength);
+      MakeTextBox(screen, "InMyName", "Type in your name", 60, 4410, 3315, 345, kUserNameLength);
 
-  MakeLabel(screen, "Label1", "", 0, 5010, 3435, 870, {screen->palette().color(QPalette::Window)});
-  QPushButton* exitButton = MakeButton(screen, "ExitFonts", "E&xit to Menu", 480, 5250, 2475, 400);
+  MakeLabel(screen, "Label1", "", 0, 5040, 3435, 840, {screen->palette().color(QPalette::Window)});
+  QPushButton* exitButton = MakeButton(screen, "ExitFonts", "E&xit to Menu", 480, 5260, 2475, 400);
 
   for (std::size_t i = 0; i < compounding.size(); ++i) {
     QObject::connect(compounding[i], &QRadioButton::toggled, screen, [i](bool on) {

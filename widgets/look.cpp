@@ -1,5 +1,6 @@
 #include "widgets/look.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,6 +109,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
   button->setAutoDefault(false);
   button->setDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
+  // Command buttons keep the system's button face, whatever colour the window behind them has.
+  const QPalette system = QApplication::palette(button);
+  QPalette palette = button->palette();
+  for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window}) {
+    palette.setColor(role, system.color(role));
+  }
+  button->setPalette(palette);
   PlaceTwips(button, left, top, width, height);
   return button;
 }

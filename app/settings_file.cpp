@@ -161,7 +161,9 @@ void LoadSettings() {
 
 bool WriteSettingsFile(const QString& path, const AppGlobals& globals) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered: a buffered write that fails only when the file is committed (a full disk) is not
+  // noticed by QSaveFile, which would then rename an empty file over the settings.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const QByteArray line = SettingsLine(globals);
   if (file.write(line) != line.size()) {
     file.cancelWriting();

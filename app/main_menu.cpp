@@ -115,12 +115,8 @@ void OpenScreen(MenuCommand command) {
   ShellState& shell = Shell();
   const auto& create = shell.screens[command];
   if (!create || !shell.menu) return;
-  shell.menu->hide();
   QWidget* screen = create();
-  if (!screen) {
-    ShowMainMenu();
-    return;
-  }
+  if (!screen) return;
   // A window of the background's stays in front of it, and the window manager lists it only once.
   if (!screen->parentWidget() && shell.background) {
     screen->setParent(shell.background, screen->windowFlags() | Qt::Window);
@@ -130,9 +126,12 @@ void OpenScreen(MenuCommand command) {
     screen->setWindowModality(Qt::ApplicationModal);
     QObject::connect(screen, &QObject::destroyed, shell.menu, [] { ShowMainMenu(); });
   }
+  // The screen takes the activation before the menu hides, so that hiding the active menu does not
+  // hand it to the background instead.
   screen->show();
   screen->raise();
   screen->activateWindow();
+  shell.menu->hide();
 }
 
 void OpenHelp() {

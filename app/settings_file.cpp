@@ -37,9 +37,7 @@ QByteArray QuotedText(const std::string& text) {
   return '"' + ToWindows1252(plain) + '"';
 }
 
-QString CutTo(const QString& text, int length) {
-  return text.size() > length ? text.left(length) : text;
-}
+QString CutTo(const QString& text, int length) { return text.size() > length ? text.left(length) : text; }
 
 // Reads the fields of the settings line the way the program always has: fields end at a comma or
 // a line end, blanks before a field are skipped, a quoted text ends at the next quote.
@@ -128,8 +126,7 @@ QString FromWindows1252(const QByteArray& bytes) {
 
 QByteArray SettingsLine(const AppGlobals& globals) {
   return QByteArray::number(globals.PrinterFontChoice) + ',' + QuotedText(globals.UserName) + ',' +
-         QuotedText(globals.CurrencySymbol) + ',' + QByteArray::number(globals.DefaultCompounding) +
-         "\r\n";
+         QuotedText(globals.CurrencySymbol) + ',' + QByteArray::number(globals.DefaultCompounding) + "\r\n";
 }
 
 void ReadSettingsFields(const QByteArray& bytes, AppGlobals& globals) {

@@ -70,10 +70,10 @@ bool TypesCharacter(const QKeyEvent& key) {
   return first >= QLatin1Char(' ') && first != QChar(0x7F);
 }
 
-constexpr std::array<const char*, 5> kCompoundingCaptions{"Monthly", "Bi-Monthly", "Quarterly",
-                                                          "Semi-Annual", "Annual"};
+constexpr std::array<const char*, 5> kCompoundingCaptions{"Monthly", "Bi-Monthly", "Quarterly", "Semi-Annual",
+                                                          "Annual"};
 constexpr std::array<const char*, 2> kPrinterFontCaptions{"Standard printer font.",
-                                                           "Courier New 11 point font."};
+                                                          "Courier New 11 point font."};
 
 // Option buttons in one or two columns of a frame; `leftColumnRows` of them in the left column.
 template <std::size_t N>
@@ -129,10 +129,11 @@ QWidget* CreatePersonalize() {
 
   MakeLabel(screen, "Label3", " Change the currency symbol", 60, 3660, 2580, 330,
             {colour::kCyan, true, Qt::AlignLeft | Qt::AlignVCenter});
-  QLineEdit* symbolBox = MakeTextBox(screen, "InSy", "Change the currency symbol", 2700, 3660, 675, 330,
-                                     kCurrencySymbolLength);
+  QLineEdit* symbolBox =
+      MakeTextBox(screen, "InSy", "Change the currency symbol", 2700, 3660, 675, 330, kCurrencySymbolLength);
   symbolBox->setAlignment(Qt::AlignCenter);
-  MakeLabel(screen, "Label2", " Type in your name", 60, 4080, 3315, 300, {colour::kCyan, true, Qt::AlignCenter});
+  MakeLabel(screen, "Label2", " Type in your name", 60, 4080, 3315, 300,
+            {colour::kCyan, true, Qt::AlignCenter});
   QLineEdit* nameBox =
       MakeTextBox(screen, "InMyName", "Type in your name", 60, 4410, 3315, 345, kUserNameLength);
 

@@ -66,8 +66,10 @@ class LostFocusWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut &&
-        RunsLostFocusCheck(static_cast<QFocusEvent*>(event)->reason())) {
+    // A list that pops up takes the focus twice: from its box as a popup, then from the box again
+    // for the list inside the popup with an ordinary reason. Neither is leaving the field.
+    if (event->type() == QEvent::FocusOut && RunsLostFocusCheck(static_cast<QFocusEvent*>(event)->reason()) &&
+        !QApplication::activePopupWidget()) {
       check_();
     }
     return false;

@@ -1,4 +1,6 @@
 // The start-up sequence and the main menu, driven through the real menu window offscreen.
+#include "app/main_menu.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -8,12 +10,11 @@
 #include <cstring>
 
 #include "app/app_globals.h"
-#include "app/main_menu.h"
 #include "app/settings_file.h"
+#include "tests/support/shell_guard.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
 #include "widgets/twips.h"
-#include "tests/support/shell_guard.h"
 
 using namespace hallbrook;
 
@@ -126,14 +127,20 @@ void MainMenuTest::commands_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QKeySequence>("accelerator");
   QTest::addColumn<int>("top");  // twips
-  QTest::newRow("Mortgage Tables") << "MortCalc" << "Mortgage &Tables" << QKeySequence("Alt+T") << 1400;
-  QTest::newRow("Mortgage Comparisons") << "CompMort" << "Mortgage &Comparisons" << QKeySequence("Alt+C") << 2000;
-  QTest::newRow("Personal Loan Tables") << "PersonalLoan" << "Personal &Loan Tables" << QKeySequence("Alt+L")
-                                        << 2600;
-  QTest::newRow("How to Use") << "HowUse" << "&How to Use the Program" << QKeySequence("Alt+H") << 3200;
-  QTest::newRow("Personalize") << "PtrFnt" << "&Personalize Settings" << QKeySequence("Alt+P") << 3800;
-  QTest::newRow("About") << "About1" << "&About..." << QKeySequence("Alt+A") << 4400;
-  QTest::newRow("Exit") << "EndMort" << "E&xit Program" << QKeySequence("Alt+X") << 5000;
+  QTest::newRow("Mortgage Tables") << "MortCalc"
+                                   << "Mortgage &Tables" << QKeySequence("Alt+T") << 1400;
+  QTest::newRow("Mortgage Comparisons") << "CompMort"
+                                        << "Mortgage &Comparisons" << QKeySequence("Alt+C") << 2000;
+  QTest::newRow("Personal Loan Tables") << "PersonalLoan"
+                                        << "Personal &Loan Tables" << QKeySequence("Alt+L") << 2600;
+  QTest::newRow("How to Use") << "HowUse"
+                              << "&How to Use the Program" << QKeySequence("Alt+H") << 3200;
+  QTest::newRow("Personalize") << "PtrFnt"
+                               << "&Personalize Settings" << QKeySequence("Alt+P") << 3800;
+  QTest::newRow("About") << "About1"
+                         << "&About..." << QKeySequence("Alt+A") << 4400;
+  QTest::newRow("Exit") << "EndMort"
+                        << "E&xit Program" << QKeySequence("Alt+X") << 5000;
 }
 
 void MainMenuTest::commands() {
@@ -282,7 +289,8 @@ void MainMenuTest::helpThatCannotOpenSaysSo() {
 
   QVERIFY(seen->seen);
   QCOMPARE(seen->title, QString("Hallbrook"));
-  QVERIFY2(seen->text.contains(QDir(directory.path()).canonicalPath() + "/Hbkuse.html"), qPrintable(seen->text));
+  QVERIFY2(seen->text.contains(QDir(directory.path()).canonicalPath() + "/Hbkuse.html"),
+           qPrintable(seen->text));
   QVERIFY(menu->isVisible());
 }
 
@@ -290,8 +298,9 @@ void MainMenuTest::helpFileLiesNextToProgram() {
   QFile help(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/Hbkuse.html"));
   QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
   const QString text = QString::fromUtf8(help.readAll());
-  for (const char* topic : {"Mortgage Tables", "Compounding", "accelerated", "Additional payments", "Payment dates",
-                            "Mortgage Comparisons", "Graphs", "Printing", "Personalize Settings"}) {
+  for (const char* topic :
+       {"Mortgage Tables", "Compounding", "accelerated", "Additional payments", "Payment dates",
+        "Mortgage Comparisons", "Graphs", "Printing", "Personalize Settings"}) {
     QVERIFY2(text.contains(topic, Qt::CaseInsensitive), topic);
   }
 }

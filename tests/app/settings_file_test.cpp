@@ -1,5 +1,7 @@
 // The settings file Personal.Mtg: the bytes written, the reading rules, hostile files and failed
 // writes. Each test works in its own temporary directory.
+#include "app/settings_file.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -10,7 +12,6 @@
 #include <csignal>
 
 #include "app/app_globals.h"
-#include "app/settings_file.h"
 #include "tests/support/shell_guard.h"
 
 using namespace hallbrook;
@@ -91,17 +92,22 @@ void SettingsFileTest::writtenLine_data() {
   QTest::addColumn<QByteArray>("bytes");
   // Worked example: A. Reader, standard printer font, the dollar sign, quarterly compounding.
   QTest::newRow("A. Reader, 19 characters and CR LF")
-      << 0 << "A. Reader" << "$" << 2 << QByteArray("0,\"A. Reader\",\"$\",2\r\n");
-  QTest::newRow("empty name is two quotes") << 1 << "" << "$" << 4 << QByteArray("1,\"\",\"$\",4\r\n");
-  QTest::newRow("euro is byte 128") << 0 << "" << "€" << 0 << QByteArray("0,\"\",\"\x80\",0\r\n");
+      << 0 << "A. Reader"
+      << "$" << 2 << QByteArray("0,\"A. Reader\",\"$\",2\r\n");
+  QTest::newRow("empty name is two quotes") << 1 << ""
+                                            << "$" << 4 << QByteArray("1,\"\",\"$\",4\r\n");
+  QTest::newRow("euro is byte 128") << 0 << ""
+                                    << "€" << 0 << QByteArray("0,\"\",\"\x80\",0\r\n");
   QTest::newRow("Western letters are one byte each")
-      << 0 << "Zoë Ørsted" << "£" << 0 << QByteArray("0,\"Zo\xEB \xD8rsted\",\"\xA3\",0\r\n");
+      << 0 << "Zoë Ørsted"
+      << "£" << 0 << QByteArray("0,\"Zo\xEB \xD8rsted\",\"\xA3\",0\r\n");
   QTest::newRow("characters outside the code page become ?")
-      << 0 << "Li 李 🙂" << "₹" << 0 << QByteArray("0,\"Li ? ?\",\"?\",0\r\n");
-  QTest::newRow("a double quote is left out")
-      << 0 << "Say \"hi\"" << "\"" << 3 << QByteArray("0,\"Say hi\",\"\",3\r\n");
-  QTest::newRow("negative numbers keep their minus")
-      << -1 << "x" << "$" << -2 << QByteArray("-1,\"x\",\"$\",-2\r\n");
+      << 0 << "Li 李 🙂"
+      << "₹" << 0 << QByteArray("0,\"Li ? ?\",\"?\",0\r\n");
+  QTest::newRow("a double quote is left out") << 0 << "Say \"hi\""
+                                              << "\"" << 3 << QByteArray("0,\"Say hi\",\"\",3\r\n");
+  QTest::newRow("negative numbers keep their minus") << -1 << "x"
+                                                     << "$" << -2 << QByteArray("-1,\"x\",\"$\",-2\r\n");
 }
 
 void SettingsFileTest::writtenLine() {
@@ -121,42 +127,59 @@ void SettingsFileTest::loadedSettings_data() {
   QTest::addColumn<int>("compounding");
 
   // Files the program writes.
-  QTest::newRow("no file: the defaults") << QByteArray("<none>") << 0 << "" << "$" << 0;
-  QTest::newRow("four fields") << QByteArray("1,\"A. Reader\",\"\x80\",2\r\n") << 1 << "A. Reader" << "€" << 2;
+  QTest::newRow("no file: the defaults") << QByteArray("<none>") << 0 << ""
+                                         << "$" << 0;
+  QTest::newRow("four fields") << QByteArray("1,\"A. Reader\",\"\x80\",2\r\n") << 1 << "A. Reader"
+                               << "€" << 2;
   QTest::newRow("a name with commas") << QByteArray("0,\"Lee, Ann, Dr.\",\"$\",1\r\n") << 0 << "Lee, Ann, Dr."
                                       << "$" << 1;
-  QTest::newRow("empty symbol reads as $") << QByteArray("0,\"Ann\",\"\",3\r\n") << 0 << "Ann" << "$" << 3;
+  QTest::newRow("empty symbol reads as $") << QByteArray("0,\"Ann\",\"\",3\r\n") << 0 << "Ann"
+                                           << "$" << 3;
   // Files from elsewhere.
-  QTest::newRow("only the first two fields") << QByteArray("1,\"Ann\"\r\n") << 1 << "Ann" << "$" << 0;
+  QTest::newRow("only the first two fields") << QByteArray("1,\"Ann\"\r\n") << 1 << "Ann"
+                                             << "$" << 0;
   QTest::newRow("more fields and lines are ignored")
-      << QByteArray("0,\"Ann\",\"\xA3\",4,\"x\",9\r\n7,\"Bob\",\"$\",1\r\n") << 0 << "Ann" << "£" << 4;
-  QTest::newRow("no line end") << QByteArray("1,\"Ann\",\"$\",3") << 1 << "Ann" << "$" << 3;
-  QTest::newRow("fields on separate lines") << QByteArray("1\n\"Ann\"\n\"$\"\n2\n") << 1 << "Ann" << "$" << 2;
+      << QByteArray("0,\"Ann\",\"\xA3\",4,\"x\",9\r\n7,\"Bob\",\"$\",1\r\n") << 0 << "Ann"
+      << "£" << 4;
+  QTest::newRow("no line end") << QByteArray("1,\"Ann\",\"$\",3") << 1 << "Ann"
+                               << "$" << 3;
+  QTest::newRow("fields on separate lines") << QByteArray("1\n\"Ann\"\n\"$\"\n2\n") << 1 << "Ann"
+                                            << "$" << 2;
   QTest::newRow("blanks around fields") << QByteArray("  1 ,  \"Ann\" ,  \"Fr\" , 2 \r\n") << 1 << "Ann"
                                         << "Fr" << 2;
   QTest::newRow("text after a closing quote is skipped")
-      << QByteArray("0,\"Ann\" Lee,\"$\"x,1\r\n") << 0 << "Ann" << "$" << 1;
-  QTest::newRow("unquoted texts end at a comma") << QByteArray("0,Ann Lee  ,kr,1\r\n") << 0 << "Ann Lee" << "kr"
-                                                 << 1;
-  QTest::newRow("choices out of range count as 0") << QByteArray("7,\"Ann\",\"$\",-3\r\n") << 0 << "Ann" << "$"
-                                                   << 0;
+      << QByteArray("0,\"Ann\" Lee,\"$\"x,1\r\n") << 0 << "Ann"
+      << "$" << 1;
+  QTest::newRow("unquoted texts end at a comma") << QByteArray("0,Ann Lee  ,kr,1\r\n") << 0 << "Ann Lee"
+                                                 << "kr" << 1;
+  QTest::newRow("choices out of range count as 0") << QByteArray("7,\"Ann\",\"$\",-3\r\n") << 0 << "Ann"
+                                                   << "$" << 0;
   QTest::newRow("a text longer than its box is cut")
-      << QByteArray("0,\"" + QByteArray(300, 'n') + "\",\"ABCD\",1\r\n") << 0 << QString(97, 'n') << "AB" << 1;
+      << QByteArray("0,\"" + QByteArray(300, 'n') + "\",\"ABCD\",1\r\n") << 0 << QString(97, 'n') << "AB"
+      << 1;
   // Hostile files: reading stops at the first field that fails.
-  QTest::newRow("empty file") << QByteArray("") << 0 << "" << "$" << 0;
-  QTest::newRow("garbage") << QByteArray("garbage, \"Ann\",\"$\",1\r\n") << 0 << "" << "$" << 0;
-  QTest::newRow("font too big for 16 bits") << QByteArray("70000,\"Ann\",\"$\",1\r\n") << 0 << "" << "$" << 0;
-  QTest::newRow("compounding not a number") << QByteArray("1,\"Ann\",\"\x80\",two\r\n") << 1 << "Ann" << "€"
-                                            << 0;
-  QTest::newRow("compounding with decimals") << QByteArray("1,\"Ann\",\"$\",2.5\r\n") << 1 << "Ann" << "$" << 0;
-  QTest::newRow("unclosed quote") << QByteArray("1,\"Ann,\"$\r\n") << 1 << "Ann," << "$" << 0;
-  QTest::newRow("name quote never closed") << QByteArray("1,\"Ann") << 1 << "" << "$" << 0;
-  QTest::newRow("binary bytes") << QByteArray("\0\xff\x01\x02,\"\0\",\"$\",1", 16) << 0 << "" << "$" << 0;
+  QTest::newRow("empty file") << QByteArray("") << 0 << ""
+                              << "$" << 0;
+  QTest::newRow("garbage") << QByteArray("garbage, \"Ann\",\"$\",1\r\n") << 0 << ""
+                           << "$" << 0;
+  QTest::newRow("font too big for 16 bits") << QByteArray("70000,\"Ann\",\"$\",1\r\n") << 0 << ""
+                                            << "$" << 0;
+  QTest::newRow("compounding not a number") << QByteArray("1,\"Ann\",\"\x80\",two\r\n") << 1 << "Ann"
+                                            << "€" << 0;
+  QTest::newRow("compounding with decimals") << QByteArray("1,\"Ann\",\"$\",2.5\r\n") << 1 << "Ann"
+                                             << "$" << 0;
+  QTest::newRow("unclosed quote") << QByteArray("1,\"Ann,\"$\r\n") << 1 << "Ann,"
+                                  << "$" << 0;
+  QTest::newRow("name quote never closed") << QByteArray("1,\"Ann") << 1 << ""
+                                           << "$" << 0;
+  QTest::newRow("binary bytes") << QByteArray("\0\xff\x01\x02,\"\0\",\"$\",1", 16) << 0 << ""
+                                << "$" << 0;
   QTest::newRow("control bytes inside quotes")
       << QByteArray("1,\"A\x01\x7f\",\"$\",1\r\n") << 1 << QString("A\x01\x7f") << "$" << 1;
-  QTest::newRow("a huge line") << QByteArray(5 * 1024 * 1024, '9') << 0 << "" << "$" << 0;
-  QTest::newRow("a huge name never closed")
-      << QByteArray("1,\"" + QByteArray(200 * 1024, 'n')) << 1 << "" << "$" << 0;
+  QTest::newRow("a huge line") << QByteArray(5 * 1024 * 1024, '9') << 0 << ""
+                               << "$" << 0;
+  QTest::newRow("a huge name never closed") << QByteArray("1,\"" + QByteArray(200 * 1024, 'n')) << 1 << ""
+                                            << "$" << 0;
 }
 
 void SettingsFileTest::loadedSettings() {
@@ -193,9 +216,12 @@ void SettingsFileTest::roundTrip_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("symbol");
   QTest::addColumn<int>("compounding");
-  QTest::newRow("a name with commas") << 1 << "Reader, A., Jr." << "$" << 2;
-  QTest::newRow("accents and the euro") << 0 << "Renée Åström-Müller" << "€" << 4;
-  QTest::newRow("blanks kept as typed") << 0 << "  Ann  Lee " << "Fr" << 1;
+  QTest::newRow("a name with commas") << 1 << "Reader, A., Jr."
+                                      << "$" << 2;
+  QTest::newRow("accents and the euro") << 0 << "Renée Åström-Müller"
+                                        << "€" << 4;
+  QTest::newRow("blanks kept as typed") << 0 << "  Ann  Lee "
+                                        << "Fr" << 1;
   QTest::newRow("longest name") << 1 << QString(97, QChar(0xE9)) << "kr" << 3;
 }
 
@@ -207,7 +233,8 @@ void SettingsFileTest::roundTrip() {
   testing::ShellGuard guard;
   QTemporaryDir directory;
   QVERIFY(QDir::setCurrent(directory.path()));
-  QVERIFY(WriteSettingsFile(directory.filePath(kSettingsFileName), WithSettings({font, name, symbol, compounding})));
+  QVERIFY(WriteSettingsFile(directory.filePath(kSettingsFileName),
+                            WithSettings({font, name, symbol, compounding})));
 
   LoadSettings();
 

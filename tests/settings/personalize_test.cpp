@@ -1,4 +1,6 @@
 // The Personalize screen, opened from the real main menu and driven by keys and clicks offscreen.
+#include "settings/personalize.h"
+
 #include <sys/resource.h>
 
 #include <QFile>
@@ -13,7 +15,6 @@
 #include "app/app_globals.h"
 #include "app/main_menu.h"
 #include "app/settings_file.h"
-#include "settings/personalize.h"
 #include "tests/support/shell_guard.h"
 #include "widgets/focus_rules.h"
 
@@ -47,7 +48,8 @@ class Session {
     if (!MenuActive()) return nullptr;
     QTest::keyClick(menu_, Qt::Key_P, Qt::AltModifier);
     QWidget* screen = BackgroundScreen()->findChild<QWidget*>("ChangeFnt");
-    if (!screen || !QTest::qWaitFor([screen] { return QApplication::activeWindow() == screen; })) return nullptr;
+    if (!screen || !QTest::qWaitFor([screen] { return QApplication::activeWindow() == screen; }))
+      return nullptr;
     return screen;
   }
 
@@ -197,11 +199,21 @@ void PersonalizeTest::symbolBoxKeys_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");   // in the box, before leaving
   QTest::addColumn<QString>("stored");  // CurrencySymbol after "E&xit to Menu"
-  QTest::newRow("the first key replaces the symbol") << "£" << "£" << "£";
-  QTest::newRow("a double quote is refused") << "\"" << "$" << "$";
-  QTest::newRow("a double quote among letters") << "\"E\"" << "E" << "E";
-  QTest::newRow("a space and a letter is stored as the letter") << " E" << " E" << "E";
-  QTest::newRow("two characters at most") << "Fr." << "Fr" << "Fr";
+  QTest::newRow("the first key replaces the symbol") << "£"
+                                                     << "£"
+                                                     << "£";
+  QTest::newRow("a double quote is refused") << "\""
+                                             << "$"
+                                             << "$";
+  QTest::newRow("a double quote among letters") << "\"E\""
+                                                << "E"
+                                                << "E";
+  QTest::newRow("a space and a letter is stored as the letter") << " E"
+                                                                << " E"
+                                                                << "E";
+  QTest::newRow("two characters at most") << "Fr."
+                                          << "Fr"
+                                          << "Fr";
 }
 
 void PersonalizeTest::symbolBoxKeys() {
@@ -360,7 +372,7 @@ void PersonalizeTest::failedSaveIsSilent() {
   QVERIFY(left);  // no message; the screen closes as usual
   QCOMPARE(ReadSettingsBytes(session.directory()), QByteArray("0,\"Ann\",\"$\",0\r\n"));
   QCOMPARE(QString::fromStdString(Globals().UserName), QString("Bob"));  // in effect for the run
-  QCOMPARE(session.nameLabel()->text(), QString("Ann"));                  // the label is not updated
+  QCOMPARE(session.nameLabel()->text(), QString("Ann"));                 // the label is not updated
 }
 
 int main(int argc, char* argv[]) {

@@ -112,8 +112,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
   // Command buttons keep the system's button face, whatever colour the window behind them has.
   const QPalette system = QApplication::palette(button);
   QPalette palette = button->palette();
-  for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window}) {
-    palette.setColor(role, system.color(role));
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window}) {
+      palette.setColor(group, role, system.color(group, role));  // a disabled caption stays greyed
+    }
   }
   button->setPalette(palette);
   PlaceTwips(button, left, top, width, height);

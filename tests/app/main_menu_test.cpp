@@ -220,6 +220,9 @@ void MainMenuTest::commandWithoutScreenIsDisabled() {
   auto* tables = Find<QPushButton>(menu, "MortCalc");
 
   QVERIFY(!tables->isEnabled());
+  // It looks disabled: the system's greyed caption, not the blue window's colours.
+  QCOMPARE(tables->palette().color(QPalette::Disabled, QPalette::ButtonText),
+           QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
   QTest::keyClick(menu, Qt::Key_T, Qt::AltModifier);
   QTest::mouseClick(tables, Qt::LeftButton);
   QVERIFY(menu->isVisible());

@@ -1,15 +1,16 @@
 #include <QApplication>
-#include <QWidget>
 
+#include "app/main_menu.h"
+#include "settings/personalize.h"
 #include "widgets/focus_rules.h"
-#include "widgets/look.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The background screen stays open to the end; only "E&xit Program" ends the run.
+  app.setQuitOnLastWindowClosed(false);
   hallbrook::InstallFocusRules(app);
-  QWidget window;
-  hallbrook::MakeFixedWindow(&window, "MenuMain", "Hallbrook", 60, 345, 9480, 6360);
-  hallbrook::SetBackground(&window, hallbrook::colour::kBlue);
-  window.show();
+  hallbrook::SetWorkingScreen(hallbrook::MenuCommand::PersonalizeSettings,
+                              [] { return hallbrook::CreatePersonalize(); });
+  hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());
   return app.exec();
 }

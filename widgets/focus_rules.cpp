@@ -4,25 +4,58 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcutEvent>
 
 namespace hallbrook {
 namespace {
 
-class AcceleratorFocus : public QObject {
+bool IsEnterKey(const QKeyEvent* key) {
+  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+class ButtonRules : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Shortcut) {
-      auto* button = qobject_cast<QAbstractButton*>(watched);
-      if (button && button->isEnabled() && button->focusPolicy() != Qt::NoFocus &&
-          !button->hasFocus()) {
-        button->setFocus(Qt::ShortcutFocusReason);
-      }
+      return Accelerator(qobject_cast<QAbstractButton*>(watched), static_cast<QShortcutEvent*>(event));
     }
-    return false;  // the button still handles its accelerator
+    if (event->type() == QEvent::KeyPress) {
+      return EnterOnButton(qobject_cast<QPushButton*>(watched), static_cast<QKeyEvent*>(event));
+    }
+    return false;
+  }
+
+ private:
+  // Qt clicks a button on its accelerator without moving the focus, and only after a short delay
+  // in which a message box of the field being left could already be open. Here the focus moves
+  // first, synchronously, so the field's check and its messages come before the command.
+  static bool Accelerator(QAbstractButton* button, QShortcutEvent* shortcut) {
+    if (!button || shortcut->isAmbiguous() || shortcut->key() != button->shortcut()) return false;
+    if (!button->isEnabled() || !button->isVisible()) return false;
+    QPointer<QAbstractButton> guard(button);
+    if (button->focusPolicy() != Qt::NoFocus && !button->hasFocus()) {
+      button->setFocus(Qt::ShortcutFocusReason);
+    }
+    // The check may have disabled, hidden or closed what it left.
+    if (guard && guard->isEnabled() && guard->isVisible()) guard->click();
+    return true;
+  }
+
+  // Buttons are never auto-default (a dialog would make the first one its default, and Enter in a
+  // field would press it), so Qt ignores Enter on them; a focused button takes it as a click.
+  static bool EnterOnButton(QPushButton* button, QKeyEvent* key) {
+    if (!button || button->autoDefault() || button->isDefault() || !IsEnterKey(key)) return false;
+    if (!button->hasFocus() || !button->isEnabled()) return false;
+    if (!key->isAutoRepeat()) button->click();
+    return true;
   }
 };
 
@@ -33,8 +66,10 @@ class LostFocusWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut &&
-        RunsLostFocusCheck(static_cast<QFocusEvent*>(event)->reason())) {
+    // A list that pops up takes the focus twice: from its box as a popup, then from the box again
+    // for the list inside the popup with an ordinary reason. Neither is leaving the field.
+    if (event->type() == QEvent::FocusOut && RunsLostFocusCheck(static_cast<QFocusEvent*>(event)->reason()) &&
+        !QApplication::activePopupWidget()) {
       check_();
     }
     return false;
@@ -47,9 +82,9 @@ class LostFocusWatcher : public QObject {
 }  // namespace
 
 void InstallFocusRules(QApplication& app) {
-  static AcceleratorFocus* rules = nullptr;
+  static QPointer<QObject> rules;
   if (rules) return;
-  rules = new AcceleratorFocus(&app);
+  rules = new ButtonRules(&app);
   app.installEventFilter(rules);
 }
 

@@ -8,8 +8,11 @@ class QWidget;
 
 namespace hallbrook {
 
-// Installs the application's focus rules once: a button's accelerator (Alt+letter) first moves the
-// focus to the button, as a mouse click does, so the field being left is checked before the command.
+// Installs the application's focus rules once:
+// - a button's accelerator (Alt+letter) first moves the focus to the button, as a mouse click does,
+//   so the field being left is checked (and any message it shows answered) before the command runs;
+// - Enter on a focused command button clicks it, while Enter in a field never reaches a button:
+//   no button is a dialog default.
 void InstallFocusRules(QApplication& app);
 
 // A field's lost-focus check runs when the focus leaves by Tab, Backtab, mouse, accelerator or a

@@ -1,5 +1,8 @@
 #include "widgets/look.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -20,6 +23,27 @@ QFont MakeFont(const char* family, double points, bool bold) {
   font.setBold(bold);
   return font;
 }
+
+// A screen is left only through its own commands: the window frame's close (Alt+F4 or the window
+// manager's menu) and Escape, which would reject a dialog, do nothing. The program's own close()
+// still closes it.
+class LeftOnlyByCommands : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close && event->spontaneous()) {
+      event->ignore();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+      return true;
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -59,6 +83,7 @@ void MakeFixedWindow(QWidget* window, const QString& objectName, const QString& 
   const QRect rect = TwipsRect(left, top, width, height);
   window->move(rect.topLeft());
   window->setFixedSize(rect.size());
+  window->installEventFilter(new LeftOnlyByCommands(window));
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& caption, int left,
@@ -84,6 +109,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
   button->setAutoDefault(false);
   button->setDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
+  // Command buttons keep the system's button face, whatever colour the window behind them has.
+  const QPalette system = QApplication::palette(button);
+  QPalette palette = button->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window}) {
+      palette.setColor(group, role, system.color(group, role));  // a disabled caption stays greyed
+    }
+  }
+  button->setPalette(palette);
   PlaceTwips(button, left, top, width, height);
   return button;
 }

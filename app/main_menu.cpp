@@ -1,0 +1,256 @@
+#include "app/main_menu.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPolygon>
+#include <QPushButton>
+#include <array>
+#include <map>
+
+#include "app/app_globals.h"
+#include "app/day_counts.h"
+#include "app/settings_file.h"
+#include "widgets/date_text.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/seams.h"
+#include "widgets/twips.h"
+
+namespace hallbrook {
+namespace {
+
+// The menu and the background share one place and size.
+constexpr int kLeft = 60;
+constexpr int kTop = 345;
+constexpr int kWidth = 9480;
+constexpr int kHeight = 6360;
+constexpr int kNameLabelTop = 5940;
+
+const char kAboutText[] =
+    "     Hallbrook v2.16\r\n"
+    "\r\n"
+    "Amortization tables for home mortgages and personal loans,\r\n"
+    "with additional yearly payments and payment dates,\r\n"
+    "comparisons of up to twelve mortgages, bar graphs\r\n"
+    "and printed reports.\r\n"
+    "\r\n"
+    "Your settings are kept in Personal.Mtg in the program's folder.";
+
+struct Command {
+  const char* name;
+  const char* caption;
+  int width;
+};
+
+// Top to bottom; the first button is five twips wider than the rest, as it always was.
+constexpr std::array<Command, 7> kCommands{{
+    {"MortCalc", "Mortgage &Tables", 2805},
+    {"CompMort", "Mortgage &Comparisons", 2800},
+    {"PersonalLoan", "Personal &Loan Tables", 2800},
+    {"HowUse", "&How to Use the Program", 2800},
+    {"PtrFnt", "&Personalize Settings", 2800},
+    {"About1", "&About...", 2800},
+    {"EndMort", "E&xit Program", 2800},
+}};
+
+struct ShellState {
+  QPointer<QWidget> background;
+  QPointer<QWidget> menu;
+  std::map<MenuCommand, std::function<QWidget*()>> screens;
+};
+
+ShellState& Shell() {
+  static ShellState state;
+  return state;
+}
+
+const char* CommandButtonName(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::MortgageTables:
+      return "MortCalc";
+    case MenuCommand::MortgageComparisons:
+      return "CompMort";
+    case MenuCommand::PersonalLoanTables:
+      return "PersonalLoan";
+    case MenuCommand::PersonalizeSettings:
+      return "PtrFnt";
+  }
+  return "";
+}
+
+void EnableRegisteredCommands() {
+  if (!Shell().menu) return;
+  for (const MenuCommand command : {MenuCommand::MortgageTables, MenuCommand::MortgageComparisons,
+                                    MenuCommand::PersonalLoanTables, MenuCommand::PersonalizeSettings}) {
+    if (auto* button = Shell().menu->findChild<QPushButton*>(CommandButtonName(command))) {
+      button->setEnabled(static_cast<bool>(Shell().screens[command]));
+    }
+  }
+}
+
+// A house on a blue ground, the program's own icon.
+QIcon ProgramIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(colour::kBlue);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour::kYellow);
+  QPolygon roof;
+  roof << QPoint(16, 4) << QPoint(29, 16) << QPoint(3, 16);
+  painter.drawPolygon(roof);
+  painter.drawRect(7, 16, 18, 12);
+  painter.setBrush(colour::kRed);
+  painter.drawRect(14, 20, 5, 8);
+  return QIcon(pixmap);
+}
+
+void OpenScreen(MenuCommand command) {
+  ShellState& shell = Shell();
+  const auto& create = shell.screens[command];
+  if (!create || !shell.menu) return;
+  QWidget* screen = create();
+  if (!screen) return;
+  // A window of the background's stays in front of it, and the window manager lists it only once.
+  if (!screen->parentWidget() && shell.background) {
+    screen->setParent(shell.background, screen->windowFlags() | Qt::Window);
+  }
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  if (command == MenuCommand::PersonalizeSettings) {
+    screen->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(screen, &QObject::destroyed, shell.menu, [] { ShowMainMenu(); });
+  }
+  // The screen takes the activation before the menu hides, so that hiding the active menu does not
+  // hand it to the background instead.
+  screen->show();
+  screen->raise();
+  screen->activateWindow();
+  shell.menu->hide();
+}
+
+void OpenHelp() {
+  const QString path = QDir::current().absoluteFilePath(kHelpFileName);
+  if (!LaunchHelp(path)) {
+    ShowMessage(Shell().menu, "Hallbrook",
+                "The help file could not be opened:\n" + QDir::toNativeSeparators(path) +
+                    "\n\nOpen it in a web browser to read it.");
+  }
+}
+
+QWidget* MakeBackground() {
+  auto* background = new QWidget;
+  MakeFixedWindow(background, "bakgnd", "Hallbrook", kLeft, kTop, kWidth, kHeight);
+  SetBackground(background, colour::kBlue);
+  background->setFocusPolicy(Qt::NoFocus);
+  return background;
+}
+
+QWidget* MakeMenu() {
+  auto* menu = new QWidget;
+  MakeFixedWindow(menu, "MenuMain", "Hallbrook", kLeft, kTop, kWidth, kHeight);
+  SetBackground(menu, colour::kBlue);
+
+  MakeLabel(menu, "Label1", "", 270, 120, 8865, 825, {colour::kGrey});
+  LabelStyle title{colour::kBlack, true, Qt::AlignCenter, SerifFont(24)};
+  QLabel* heading = MakeLabel(menu, "Label2", "Hallbrook", 360, 210, 8715, 690, title);
+  SetTextColour(heading, colour::kRed);
+  MakeLabel(menu, "Label3", "", 2970, 1080, 3645, 4665, {colour::kGrey});
+  MakeLabel(menu, "Label4", "", 3090, 1200, 3435, 4425, {colour::kCyan});
+
+  const std::array<void (*)(), 7> actions{
+      [] { OpenScreen(MenuCommand::MortgageTables); },
+      [] { OpenScreen(MenuCommand::MortgageComparisons); },
+      [] { OpenScreen(MenuCommand::PersonalLoanTables); },
+      [] { OpenHelp(); },
+      [] { OpenScreen(MenuCommand::PersonalizeSettings); },
+      [] { ShowAboutBox(); },
+      // Ends the program at once: no question, no closing notice, nothing saved.
+      [] { QCoreApplication::exit(0); },
+  };
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    QPushButton* button = MakeButton(menu, kCommands[i].name, kCommands[i].caption, 3420,
+                                     1400 + 600 * static_cast<int>(i), kCommands[i].width, 400);
+    QObject::connect(button, &QPushButton::clicked, menu, actions[i]);
+  }
+
+  LabelStyle nameStyle{colour::kCyan, true, Qt::AlignCenter, SansFont(8.25)};
+  QLabel* name = MakeLabel(menu, "MyName", "", 4740, kNameLabelTop, 0, 0, nameStyle);
+  name->setWordWrap(false);
+  name->setMargin(2);
+  name->hide();
+  return menu;
+}
+
+}  // namespace
+
+void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create) {
+  Shell().screens[command] = std::move(create);
+  EnableRegisteredCommands();
+}
+
+QWidget* StartHallbrook(const QString& programDirectory) {
+  ShellState& shell = Shell();
+  AppGlobals& globals = Globals();
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+  shell.menu = MakeMenu();
+  EnableRegisteredCommands();
+
+  if (programDirectory.isEmpty() || !QDir::setCurrent(programDirectory)) globals.LinesPerPage = 61;
+  LoadSettings();
+  globals.DayCountChoice = kDefaultDayCountChoice;
+  globals.Days = kDayCountChoices[kDefaultDayCountChoice].days;
+  shell.background = MakeBackground();
+  shell.background->show();
+  globals.FirstPaymentDate = FromQDate(Today());
+
+  // The menu is a window of the background's, so it can never fall behind it.
+  shell.menu->setParent(shell.background, shell.menu->windowFlags());
+  ShowMainMenu();
+  return shell.menu;
+}
+
+QWidget* MainMenu() { return Shell().menu; }
+
+QWidget* BackgroundScreen() { return Shell().background; }
+
+void ShowMainMenu() {
+  QWidget* menu = Shell().menu;
+  if (!menu) return;
+  menu->show();
+  menu->raise();
+  menu->activateWindow();
+}
+
+void UpdateNameLabel() {
+  if (!Shell().menu) return;
+  auto* label = Shell().menu->findChild<QLabel*>("MyName");
+  if (!label) return;
+  const QString name = QString::fromStdString(Globals().UserName);
+  if (name.isEmpty()) {
+    label->hide();
+    return;
+  }
+  label->setText(name);
+  label->setAccessibleName(name);
+  label->adjustSize();
+  // The label grows from the middle of the window, so a name of any length stays centred.
+  label->move(TwipsToPixels(kWidth) / 2 - label->width() / 2, TwipsToPixels(kNameLabelTop));
+  label->show();
+}
+
+void ShowAboutBox() { ShowMessage(Shell().menu, " Hallbrook", kAboutText); }
+
+void CloseHallbrook() {
+  ShellState& shell = Shell();
+  shell.screens.clear();
+  delete shell.menu;
+  delete shell.background;
+}
+
+}  // namespace hallbrook

@@ -1,0 +1,224 @@
+#include "settings/personalize.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/app_globals.h"
+#include "app/day_counts.h"
+#include "app/settings_file.h"
+#include "widgets/focus_rules.h"
+#include "widgets/look.h"
+#include "widgets/twips.h"
+
+namespace hallbrook {
+namespace {
+
+// The settings file cannot hold a double quote inside a text, so a pasted one is left out (a typed
+// one never gets this far).
+class NoDoubleQuotes : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& position) const override {
+    const int before = static_cast<int>(input.left(position).count(QLatin1Char('"')));
+    input.remove(QLatin1Char('"'));
+    position -= before;
+    return Acceptable;
+  }
+};
+
+// A text box's own handling of typed keys (return true to swallow the key) and of a mouse click.
+class BoxRules : public QObject {
+ public:
+  BoxRules(QLineEdit* box, std::function<bool(const QKeyEvent&)> onKey, std::function<void()> onClick)
+      : QObject(box), onKey_(std::move(onKey)), onClick_(std::move(onClick)) {
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) return onKey_(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonRelease && onClick_ &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      onClick_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool(const QKeyEvent&)> onKey_;
+  std::function<void()> onClick_;
+};
+
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+bool IsDoubleQuote(const QKeyEvent& key) { return key.text() == QLatin1String("\""); }
+
+// A key that puts a character into the box or takes one out: the ones that start a new symbol.
+bool TypesCharacter(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Backspace) return true;
+  if (key.text().isEmpty()) return false;
+  const QChar first = key.text().front();
+  return first >= QLatin1Char(' ') && first != QChar(0x7F);
+}
+
+constexpr std::array<const char*, 5> kCompoundingCaptions{"Monthly", "Bi-Monthly", "Quarterly", "Semi-Annual",
+                                                          "Annual"};
+constexpr std::array<const char*, 2> kPrinterFontCaptions{"Standard printer font.",
+                                                          "Courier New 11 point font."};
+
+// Option buttons in one or two columns of a frame; `leftColumnRows` of them in the left column.
+template <std::size_t N>
+std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
+                                         const std::array<QString, N>& captions, std::size_t leftColumnRows,
+                                         int width) {
+  std::array<QRadioButton*, N> options{};
+  for (std::size_t i = 0; i < N; ++i) {
+    auto* option = new QRadioButton(captions[i], frame);
+    option->setObjectName(QString("%1%2").arg(name).arg(i));
+    const bool left = i < leftColumnRows;
+    const int row = static_cast<int>(left ? i : i - leftColumnRows);
+    PlaceTwips(option, left ? 120 : 1740, 300 + 250 * row, width, 240);
+    options[i] = option;
+  }
+  return options;
+}
+
+template <std::size_t N>
+std::array<QString, N> Captions(const std::array<const char*, N>& texts) {
+  std::array<QString, N> captions;
+  for (std::size_t i = 0; i < N; ++i) captions[i] = texts[i];
+  return captions;
+}
+
+}  // namespace
+
+QWidget* CreatePersonalize() {
+  AppGlobals& globals = Globals();
+  auto* screen = new QWidget;
+  MakeFixedWindow(screen, "ChangeFnt", "Personalize", 3165, 705, 3435, 5880);
+  screen->setFont(SansFont(8.25));
+
+  auto* compoundFrame = new QGroupBox("Change interest compound period", screen);
+  compoundFrame->setObjectName("Frame1");
+  PlaceTwips(compoundFrame, 60, 60, 3315, 1140);
+  const auto compounding = MakeOptions(compoundFrame, "CPeriod", Captions(kCompoundingCaptions), 3, 1560);
+
+  auto* factorFrame = new QGroupBox("Change interest rate factor - days", screen);
+  factorFrame->setObjectName("Frame3");
+  PlaceTwips(factorFrame, 60, 1260, 3315, 1400);
+  std::array<QString, kDayCountChoices.size()> factorCaptions;
+  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
+    factorCaptions[i] = QString::fromUtf8(kDayCountChoices[i].caption.data(),
+                                          static_cast<qsizetype>(kDayCountChoices[i].caption.size()));
+  }
+  const auto factors = MakeOptions(factorFrame, "IRFactor", factorCaptions, 4, 1560);
+
+  auto* fontFrame = new QGroupBox("Change printer fonts", screen);
+  fontFrame->setObjectName("Frame2");
+  PlaceTwips(fontFrame, 60, 2720, 3315, 860);
+  const auto fonts = MakeOptions(fontFrame, "PtrFt", Captions(kPrinterFontCaptions), 2, 3135);
+
+  MakeLabel(screen, "Label3", " Change the currency symbol", 60, 3660, 2580, 330,
+            {colour::kCyan, true, Qt::AlignLeft | Qt::AlignVCenter});
+  QLineEdit* symbolBox =
+      MakeTextBox(screen, "InSy", "Change the currency symbol", 2700, 3660, 675, 330, kCurrencySymbolLength);
+  symbolBox->setAlignment(Qt::AlignCenter);
+  MakeLabel(screen, "Label2", " Type in your name", 60, 4080, 3315, 300,
+            {colour::kCyan, true, Qt::AlignCenter});
+  QLineEdit* nameBox =
+      MakeTextBox(screen, "InMyName", "Type in your name", 60, 4410, 3315, 345, kUserNameLength);
+
+  MakeLabel(screen, "Label1", "", 0, 5040, 3435, 840, {screen->palette().color(QPalette::Window)});
+  QPushButton* exitButton = MakeButton(screen, "ExitFonts", "E&xit to Menu", 480, 5260, 2475, 400);
+
+  for (std::size_t i = 0; i < compounding.size(); ++i) {
+    QObject::connect(compounding[i], &QRadioButton::toggled, screen, [i](bool on) {
+      if (on) Globals().DefaultCompounding = static_cast<std::int16_t>(i);
+    });
+  }
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    QObject::connect(factors[i], &QRadioButton::toggled, screen, [i](bool on) {
+      if (on) Globals().DayCountChoice = static_cast<std::int16_t>(i);
+    });
+    // The day count itself changes when the focus leaves the choices, as it always has.
+    OnLostFocus(factors[i], [] {
+      const std::size_t choice = static_cast<std::size_t>(Globals().DayCountChoice);
+      if (choice < kDayCountChoices.size()) Globals().Days = kDayCountChoices[choice].days;
+    });
+  }
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    QObject::connect(fonts[i], &QRadioButton::toggled, screen, [i](bool on) {
+      if (on) Globals().PrinterFontChoice = static_cast<std::int16_t>(i);
+    });
+  }
+
+  symbolBox->setValidator(new NoDoubleQuotes(symbolBox));
+  new BoxRules(
+      symbolBox,
+      [symbolBox, nameBox](const QKeyEvent& key) {
+        if (IsDoubleQuote(key)) return true;
+        if (IsEnter(key)) {
+          nameBox->setFocus(Qt::OtherFocusReason);
+          return true;
+        }
+        // The first key typed replaces the symbol shown.
+        if (TypesCharacter(key) && Globals().EntryChanged == 0) {
+          symbolBox->clear();
+          Globals().EntryChanged = 1;
+        }
+        return false;
+      },
+      [symbolBox] {
+        Globals().EntryChanged = 1;
+        symbolBox->clear();
+      });
+  OnLostFocus(symbolBox, [symbolBox] {
+    if (Globals().EntryChanged != 1) return;
+    Globals().CurrencySymbol = symbolBox->text().toStdString();
+    Globals().EntryChanged = 0;
+  });
+
+  nameBox->setValidator(new NoDoubleQuotes(nameBox));
+  new BoxRules(
+      nameBox,
+      [exitButton](const QKeyEvent& key) {
+        if (IsDoubleQuote(key)) return true;
+        if (IsEnter(key)) {
+          exitButton->setFocus(Qt::OtherFocusReason);
+          return true;
+        }
+        return false;
+      },
+      nullptr);
+  OnLostFocus(nameBox, [nameBox] {
+    Globals().UserName = nameBox->text().toStdString();
+    Globals().EntryChanged = 0;
+  });
+
+  QObject::connect(exitButton, &QPushButton::clicked, screen, [screen, symbolBox] {
+    SaveSettings(symbolBox->text());
+    screen->close();
+  });
+
+  // Load: each selection stores its value again through its own handler.
+  const auto select = [](const auto& options, std::int16_t value) {
+    if (value >= 0 && static_cast<std::size_t>(value) < options.size()) options[value]->setChecked(true);
+  };
+  select(compounding, globals.DefaultCompounding);
+  select(factors, globals.DayCountChoice);
+  select(fonts, globals.PrinterFontChoice);
+  symbolBox->setText(QString::fromStdString(globals.CurrencySymbol));
+  nameBox->setText(QString::fromStdString(globals.UserName));
+  return screen;
+}
+
+}  // namespace hallbrook

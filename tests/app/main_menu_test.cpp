@@ -1,0 +1,341 @@
+// The start-up sequence and the main menu, driven through the real menu window offscreen.
+#include "app/main_menu.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+
+#include "app/app_globals.h"
+#include "app/settings_file.h"
+#include "tests/support/shell_guard.h"
+#include "widgets/date_text.h"
+#include "widgets/focus_rules.h"
+#include "widgets/twips.h"
+
+using namespace hallbrook;
+
+namespace {
+
+void WriteSettings(const QString& directory, const QByteArray& bytes) {
+  QFile file(QDir(directory).filePath(kSettingsFileName));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QWidget* StartIn(const QString& directory) {
+  QWidget* menu = StartHallbrook(directory);
+  // The menu itself must be the active window, not merely the background it belongs to.
+  if (!QTest::qWaitFor([menu] { return QApplication::activeWindow() == menu; })) return nullptr;
+  return menu;
+}
+
+template <typename T>
+T* Find(QWidget* window, const char* name) {
+  return window ? window->findChild<T*>(name) : nullptr;
+}
+
+// A screen a test registers in place of a real one: a window that goes back to the menu.
+QWidget* MakeStandInScreen() {
+  auto* screen = new QWidget;
+  screen->setObjectName("StandIn");
+  auto* leave = new QPushButton("E&xit to Menu", screen);
+  leave->setObjectName("Leave");
+  QObject::connect(leave, &QPushButton::clicked, screen, [screen] {
+    screen->close();
+    ShowMainMenu();
+  });
+  return screen;
+}
+
+}  // namespace
+
+class MainMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUp();
+  void startUpWhenTheDirectoryCannotBeEntered();
+  void commands_data();
+  void commands();
+  void look_data();
+  void look();
+  void aboutBox();
+  void commandWithoutScreenIsDisabled();
+  void workingScreenComesBackToMenu();
+  void helpStartsViewerEachTime();
+  void helpThatCannotOpenSaysSo();
+  void helpFileLiesNextToProgram();
+  void exitEndsAtOnce();
+};
+
+void MainMenuTest::startUp() {
+  testing::ShellGuard guard;
+  SetToday([] { return QDate(2031, 4, 15); });
+  QTemporaryDir directory;
+  WriteSettings(directory.path(), "1,\"Lee, Ann\",\"\x80\",3\r\n");
+
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  const AppGlobals& globals = Globals();
+  QCOMPARE(QDir::currentPath(), QDir(directory.path()).canonicalPath());
+  QCOMPARE(globals.LinesPerPage, 0);
+  QCOMPARE(globals.PrinterFontChoice, 1);
+  QCOMPARE(QString::fromStdString(globals.CurrencySymbol), QString("€"));
+  QCOMPARE(globals.DefaultCompounding, 3);
+  QCOMPARE(globals.DayCountChoice, 1);
+  QCOMPARE(globals.Days.DaysInYear, 365.0f);
+  QCOMPARE(globals.Days.BiweeklyPeriods, 26.07142857);
+  QCOMPARE(globals.Days.WeeklyPeriods, 52.14285714);
+  QCOMPARE(ToQDate(globals.FirstPaymentDate), QDate(2031, 4, 15));
+
+  QCOMPARE(menu->objectName(), QString("MenuMain"));
+  QCOMPARE(menu->windowTitle(), QString("Hallbrook"));
+  QVERIFY(BackgroundScreen()->isVisible());
+  QCOMPARE(BackgroundScreen()->windowTitle(), QString("Hallbrook"));
+  QCOMPARE(BackgroundScreen()->geometry(), menu->geometry());
+  auto* name = Find<QLabel>(menu, "MyName");
+  QVERIFY(name && name->isVisible());
+  QCOMPARE(name->text(), QString("Lee, Ann"));
+}
+
+void MainMenuTest::startUpWhenTheDirectoryCannotBeEntered() {
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QVERIFY(QDir::setCurrent(directory.path()));
+  QFile plain(directory.filePath("plain-file"));
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  WriteSettings(directory.path(), "0,\"\",\"\",1\r\n");
+
+  QWidget* menu = StartIn(directory.filePath("plain-file/program"));
+  QVERIFY(menu);
+
+  QCOMPARE(Globals().LinesPerPage, 61);
+  QCOMPARE(QDir::currentPath(), QDir(directory.path()).canonicalPath());
+  QCOMPARE(Globals().DefaultCompounding, 1);  // read from the directory it stayed in
+  QCOMPARE(QString::fromStdString(Globals().CurrencySymbol), QString("$"));
+  QVERIFY(!Find<QLabel>(menu, "MyName")->isVisible());
+}
+
+void MainMenuTest::commands_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QKeySequence>("accelerator");
+  QTest::addColumn<int>("top");  // twips
+  QTest::newRow("Mortgage Tables") << "MortCalc"
+                                   << "Mortgage &Tables" << QKeySequence("Alt+T") << 1400;
+  QTest::newRow("Mortgage Comparisons") << "CompMort"
+                                        << "Mortgage &Comparisons" << QKeySequence("Alt+C") << 2000;
+  QTest::newRow("Personal Loan Tables") << "PersonalLoan"
+                                        << "Personal &Loan Tables" << QKeySequence("Alt+L") << 2600;
+  QTest::newRow("How to Use") << "HowUse"
+                              << "&How to Use the Program" << QKeySequence("Alt+H") << 3200;
+  QTest::newRow("Personalize") << "PtrFnt"
+                               << "&Personalize Settings" << QKeySequence("Alt+P") << 3800;
+  QTest::newRow("About") << "About1"
+                         << "&About..." << QKeySequence("Alt+A") << 4400;
+  QTest::newRow("Exit") << "EndMort"
+                        << "E&xit Program" << QKeySequence("Alt+X") << 5000;
+}
+
+void MainMenuTest::commands() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QKeySequence, accelerator);
+  QFETCH(int, top);
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  auto* button = menu->findChild<QPushButton*>(name);
+  QVERIFY(button);
+  QCOMPARE(button->text(), caption);
+  QCOMPARE(button->shortcut(), accelerator);
+  QCOMPARE(button->y(), TwipsToPixels(top));
+  QVERIFY(!button->autoDefault());
+  // The caption must fit inside the button, with room for the frame.
+  QString shown = caption;
+  shown.remove('&');
+  QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 8 <= button->width(), qPrintable(shown));
+}
+
+void MainMenuTest::look_data() {
+  QTest::addColumn<int>("left");  // twips, inside the menu window
+  QTest::addColumn<int>("top");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("blue window") << 120 << 6000 << QColor(0, 0, 255);
+  QTest::newRow("grey frame behind the title") << 300 << 150 << QColor(192, 192, 192);
+  QTest::newRow("black title") << 600 << 500 << QColor(0, 0, 0);
+  QTest::newRow("grey panel behind the buttons") << 3000 << 3000 << QColor(192, 192, 192);
+  QTest::newRow("cyan inner panel") << 3200 << 3000 << QColor(0, 255, 255);
+}
+
+void MainMenuTest::look() {
+  QFETCH(int, left);
+  QFETCH(int, top);
+  QFETCH(QColor, colour);
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  const QImage image = menu->grab().toImage();
+  QCOMPARE(image.pixelColor(TwipsToPixels(left), TwipsToPixels(top)), colour);
+  auto* title = Find<QLabel>(menu, "Label2");
+  QCOMPARE(title->text(), QString("Hallbrook"));
+  QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  QVERIFY(title->fontMetrics().horizontalAdvance("Hallbrook") < title->width());
+  QVERIFY(title->fontMetrics().height() < title->height());
+}
+
+void MainMenuTest::aboutBox() {
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  const auto seen = testing::AnswerNextMessageBox();
+  QTest::keyClick(menu, Qt::Key_A, Qt::AltModifier);
+
+  QVERIFY(seen->seen);
+  QCOMPARE(seen->title, QString(" Hallbrook"));
+  QVERIFY2(seen->text.startsWith("     Hallbrook v2.16\r\n"), qPrintable(seen->text));
+  QVERIFY(seen->text.count("\r\n") >= 2);
+  QCOMPARE(seen->buttons, 1);
+  QCOMPARE(seen->icon, QMessageBox::Information);
+  QVERIFY(menu->isVisible());
+}
+
+void MainMenuTest::commandWithoutScreenIsDisabled() {
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+  auto* tables = Find<QPushButton>(menu, "MortCalc");
+
+  QVERIFY(!tables->isEnabled());
+  // It looks disabled: the system's greyed caption, not the blue window's colours.
+  QCOMPARE(tables->palette().color(QPalette::Disabled, QPalette::ButtonText),
+           QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+  QTest::keyClick(menu, Qt::Key_T, Qt::AltModifier);
+  QTest::mouseClick(tables, Qt::LeftButton);
+  QVERIFY(menu->isVisible());
+  QVERIFY(!menu->window()->findChild<QWidget*>("StandIn"));
+
+  SetWorkingScreen(MenuCommand::MortgageTables, MakeStandInScreen);
+  QVERIFY(tables->isEnabled());
+  SetWorkingScreen(MenuCommand::MortgageTables, {});
+  QVERIFY(!tables->isEnabled());
+}
+
+void MainMenuTest::workingScreenComesBackToMenu() {
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  WriteSettings(directory.path(), "0,\"Ann\",\"$\",0\r\n");
+  SetWorkingScreen(MenuCommand::MortgageComparisons, MakeStandInScreen);
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  for (int round = 0; round < 2; ++round) {
+    QTest::keyClick(menu, Qt::Key_C, Qt::AltModifier);
+    auto* screen = BackgroundScreen()->findChild<QWidget*>("StandIn");
+    QVERIFY(screen);
+    QTRY_COMPARE(QApplication::activeWindow(), screen);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(BackgroundScreen()->isVisible());
+    QCOMPARE(screen->parentWidget(), BackgroundScreen());  // kept in front of the background
+
+    QPointer<QWidget> gone(screen);
+    QTest::keyClick(screen, Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), menu);
+    QTRY_VERIFY(!gone);
+    QCOMPARE(Find<QLabel>(menu, "MyName")->text(), QString("Ann"));
+    QVERIFY(Find<QLabel>(menu, "MyName")->isVisible());
+  }
+}
+
+void MainMenuTest::helpStartsViewerEachTime() {
+  testing::ShellGuard guard;
+  QStringList opened;
+  SetHelpLauncher([&opened](const QString& path) {
+    opened << path;
+    return true;
+  });
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  QTest::keyClick(menu, Qt::Key_H, Qt::AltModifier);
+  QTest::mouseClick(Find<QPushButton>(menu, "HowUse"), Qt::LeftButton);
+
+  const QString help = QDir(directory.path()).canonicalPath() + "/Hbkuse.html";
+  QCOMPARE(opened, QStringList({help, help}));
+  QVERIFY(menu->isVisible());
+  QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainMenuTest::helpThatCannotOpenSaysSo() {
+  testing::ShellGuard guard;
+  SetHelpLauncher([](const QString&) { return false; });
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  const auto seen = testing::AnswerNextMessageBox();
+  QTest::keyClick(menu, Qt::Key_H, Qt::AltModifier);
+
+  QVERIFY(seen->seen);
+  QCOMPARE(seen->title, QString("Hallbrook"));
+  QVERIFY2(seen->text.contains(QDir(directory.path()).canonicalPath() + "/Hbkuse.html"),
+           qPrintable(seen->text));
+  QVERIFY(menu->isVisible());
+}
+
+void MainMenuTest::helpFileLiesNextToProgram() {
+  QFile help(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/Hbkuse.html"));
+  QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
+  const QString text = QString::fromUtf8(help.readAll());
+  for (const char* topic :
+       {"Mortgage Tables", "Compounding", "accelerated", "Additional payments", "Payment dates",
+        "Mortgage Comparisons", "Graphs", "Printing", "Personalize Settings"}) {
+    QVERIFY2(text.contains(topic, Qt::CaseInsensitive), topic);
+  }
+}
+
+// The child: starts the program and chooses "E&xit Program" from the keyboard. Ending in time with
+// code 0 is the only way to pass.
+static int RunExitChild(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  InstallFocusRules(app);
+  QTemporaryDir directory;
+  QWidget* menu = StartHallbrook(directory.path());
+  QTimer::singleShot(0, menu, [menu] {
+    if (QTest::qWaitForWindowActive(menu)) QTest::keyClick(menu, Qt::Key_X, Qt::AltModifier);
+  });
+  QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+  return app.exec();
+}
+
+void MainMenuTest::exitEndsAtOnce() {
+  QProcess child;
+  child.start(QCoreApplication::applicationFilePath(), {"--exit-child"});
+  QVERIFY(child.waitForFinished(30000));
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 0);
+}
+
+int main(int argc, char* argv[]) {
+  if (argc > 1 && std::strcmp(argv[1], "--exit-child") == 0) return RunExitChild(1, argv);
+  QApplication app(argc, argv);
+  InstallFocusRules(app);
+  MainMenuTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_menu_test.moc"

@@ -21,11 +21,11 @@ struct AppliedPayment {
 };
 
 struct ScheduleInput {
-  RateTerms terms;            // from ComputeRateTerms of the same calculation
-  Money principal;            // LoanInputs cell 1
+  RateTerms terms;  // from ComputeRateTerms of the same calculation
+  Money principal;  // LoanInputs cell 1
   TableView view = TableView::Annual;
-  bool showDates = false;     // column 7 gets payment dates instead of column 0 year labels
-  Date firstPaymentDate{};    // FirstPaymentDate, used only with showDates
+  bool showDates = false;   // column 7 gets payment dates instead of column 0 year labels
+  Date firstPaymentDate{};  // FirstPaymentDate, used only with showDates
   const ExtraPayments* extraPayments = nullptr;  // none when null
   std::int16_t extraPaymentCount = 0;            // ExtraPaymentCount: the note is built while above 0
 };
@@ -36,12 +36,27 @@ struct ScheduleResult {
   float YearsToFinal = 0;           // LastPayment ÷ PaymentsPerYear, 32-bit on purpose
   std::int16_t ResultRowCount = 0;  // 0 means there is nothing to graph or print
   Money TotalPaid;
-  double InterestSavings = 0;       // below 10 becomes 0
-  std::vector<AppliedPayment> Applied;       // every additional payment applied, in order
+  double InterestSavings = 0;                  // below 10 becomes 0
+  std::vector<AppliedPayment> Applied;         // every additional payment applied, in order
   std::vector<AppliedPayment> ListedPayments;  // the lines of the note (and of the grid under the table)
-  std::string ExtraNote;            // ReportExtraText element 1: the applied-payments note, or empty
+  std::string ExtraNote;  // ReportExtraText element 1: the applied-payments note, or empty
   std::int16_t ExtraPaymentLines = 0;
 };
+
+// What the annual summary reads from the per-payment schedule it follows.
+struct SummaryInput {
+  std::int16_t lastPayment = 0;      // the last written payment row
+  std::int16_t paymentsPerYear = 0;  // the size of each year's block of payments
+  float yearsToFinal = 0;
+  bool showDates = false;  // year rows get dates in column 7 instead of numbers in column 1
+  Date firstPaymentDate{};
+  PaymentFrequency frequency = PaymentFrequency::Unknown;
+};
+
+// The annual step of BuildSchedule: fills `years` (expected all zero) from payment rows 1 to
+// lastPayment and copies the years over the first rows of `rows`. Returns the number of years, a
+// partial last year counting as one.
+std::int16_t SummariseYears(PaymentRows& rows, YearRows& years, const SummaryInput& input);
 
 // Runs the loan forward one payment at a time into `rows`, settles the final payment and, for the
 // annual view, summarises into `years` (cleared first) and copies the years over `rows`. Raises

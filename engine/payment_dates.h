@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/dates.h"
+#include "engine/rate_model.h"
+
+namespace hallbrook {
+
+enum class TableView : std::int16_t;
+
+// How payment dates step: the unit ("m" calendar months or "d" days), the step per payment and the
+// offset the first step starts from (DateUnit, DateStep, DateOffset).
+struct DateRule {
+  char unit = 'm';
+  std::int16_t step = 1;
+  std::int16_t startOffset = -1;
+};
+
+// The rule of a payment frequency in a view: the annual table steps 12 months whatever the frequency.
+DateRule DateRuleFor(PaymentFrequency frequency, TableView view);
+
+// The dates of successive payments (or year rows), one per call of Next(). Month steps are always
+// taken from the first payment date itself, so a short month never shifts the dates after it.
+class PaymentDates {
+ public:
+  PaymentDates(Date firstPaymentDate, PaymentFrequency frequency, TableView view);
+
+  Date Next();
+
+ private:
+  Date first_;
+  DateRule rule_;
+  bool semimonthly_;
+  std::int16_t offset_;
+  int counter_ = 0;
+  Date previous_{};
+};
+
+}  // namespace hallbrook

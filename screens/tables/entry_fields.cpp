@@ -61,7 +61,9 @@ std::string PrincipalDisplay(Money principal, const std::string& currencySymbol)
   return RightAlign(currencySymbol + FormatNumber(principal, "####,,###.00"), 16);
 }
 
-std::string RateDisplay(Money ratePercent) { return RightAlign(FormatNumber(ratePercent, "###.000"), 15) + "%"; }
+std::string RateDisplay(Money ratePercent) {
+  return RightAlign(FormatNumber(ratePercent, "###.000"), 15) + "%";
+}
 
 std::string TermDisplay(Money termYears, TermUnit unit) {
   // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
@@ -83,9 +85,9 @@ int FilterNumberKey(int code) {
 EntryFields::EntryFields(EntryFieldControls controls)
     : QObject(controls.principal), controls_(std::move(controls)) {
   if (!controls_.termChosen) controls_.termChosen = controls_.reset;
-  for (QWidget* widget : std::initializer_list<QWidget*>{controls_.principal, controls_.rate, controls_.term,
-                                                         controls_.compounding, controls_.frequency,
-                                                         controls_.helpText}) {
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{controls_.principal, controls_.rate, controls_.term,
+                                       controls_.compounding, controls_.frequency, controls_.helpText}) {
     widget->installEventFilter(this);
   }
   OnLostFocus(controls_.principal, [this] { LeavePrincipal(); });
@@ -139,8 +141,8 @@ bool EntryFields::NumericFieldKey(QWidget* field, QKeyEvent* key) {
 
 bool EntryFields::ChoiceListKey(QWidget* list, QKeyEvent* key) {
   if (IsEnter(key)) {
-    QWidget* next = list == controls_.compounding ? static_cast<QWidget*>(controls_.frequency)
-                                                  : controls_.afterFrequency;
+    QWidget* next =
+        list == controls_.compounding ? static_cast<QWidget*>(controls_.frequency) : controls_.afterFrequency;
     if (next) next->setFocus(Qt::OtherFocusReason);
     return false;
   }

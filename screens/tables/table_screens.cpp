@@ -28,6 +28,7 @@
 #include "screens/tables/entry_fields.h"
 #include "screens/tables/prepay.h"
 #include "widgets/date_text.h"
+#include "widgets/focus_rules.h"
 #include "widgets/grid.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -49,13 +50,13 @@ struct ScreenSetup {
   QString calculateName;
   QString helpName;
   QString printerName;
-  QString daysCaption;        // Label15
+  QString daysCaption;          // Label15
   QString yearsToFinalCaption;  // Label11
-  QString totalPaidCaption;   // Label8
-  QString savingsCaption;     // Label5
-  QString principalCaption;   // Label1
-  QString rateCaption;        // Label2
-  QString termCaption;        // Label3
+  QString totalPaidCaption;     // Label8
+  QString savingsCaption;       // Label5
+  QString principalCaption;     // Label1
+  QString rateCaption;          // Label2
+  QString termCaption;          // Label3
   std::int64_t principalAtLoad = 0;
   QString principalTextAtLoad;  // after the blanks and the currency symbol
   Money termYearsAtLoad;
@@ -106,14 +107,28 @@ ScreenSetup MortgageSetup() {
   setup.helpText = JoinLines(
       {"To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. "
        "Results shown in white cells.  Read 'How to Use Programs' for details.",
-       "", "100,000.00", "", "", "         10%", "", "", "", "          25", "", "",
+       "",
+       "100,000.00",
+       "",
+       "",
+       "         10%",
+       "",
+       "",
+       "",
+       "          25",
+       "",
+       "",
        "Click down arrow to select different compound interest periods.",
-       "American = Monthly.  Canadian = Semi-Annual.", "",
+       "American = Monthly.  Canadian = Semi-Annual.",
+       "",
        "Click down arrow to select different payment frequencies.",
        "Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. "
        "Mortgage retired earlier.",
-       "", "Select option to show all payments or just the annual table.", "",
-       "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.", "",
+       "",
+       "Select option to show all payments or just the annual table.",
+       "",
+       "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.",
+       "",
        "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all changes, "
        "'Erase all' sets all cells to 0. Effects all calculations unless Amortization changed or "
        "'Erase all'. Amounts added at start of that year to Principal Payment."},
@@ -149,17 +164,42 @@ ScreenSetup PersonalLoanSetup() {
   setup.datesButtonLastInTabOrder = true;
   setup.graphTitle = "Personal Loan balance at start of each Year";
   setup.extraYearLabel = "Years  ";
-  setup.helpText = JoinLines(
-      {"                          How to use for Car, Consumer or Personal loans.", "", "10,000.00", "", "",
-       "", "         10%", "", "", "", "          60", "", "", "",
-       "Monthly.   Almost all Loans are based on monthly compounding.", "", "",
-       "Monthly.   Normally all Loans are based on one payment each month during the",
-       "               payback period.", "",
-       " All.         Select option to show all payments or just the annual table.", "",
-       "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.", "",
-       "Normally financial institutions do not allow additional payments. Use if allowed."},
-      true);
+  setup.helpText =
+      JoinLines({"                          How to use for Car, Consumer or Personal loans.",
+                 "",
+                 "10,000.00",
+                 "",
+                 "",
+                 "",
+                 "         10%",
+                 "",
+                 "",
+                 "",
+                 "          60",
+                 "",
+                 "",
+                 "",
+                 "Monthly.   Almost all Loans are based on monthly compounding.",
+                 "",
+                 "",
+                 "Monthly.   Normally all Loans are based on one payment each month during the",
+                 "               payback period.",
+                 "",
+                 " All.         Select option to show all payments or just the annual table.",
+                 "",
+                 "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.",
+                 "",
+                 "Normally financial institutions do not allow additional payments. Use if allowed."},
+                true);
   return setup;
+}
+
+// The face at its full size. Captions place their line breaks with runs of blanks, and the Quick Help
+// text sets each note level with its field with empty lines; both need the full line and blank widths.
+QFont FullSizeFont(double points) {
+  QFont font = SansFont(points);
+  font.setPointSizeF(points);
+  return font;
 }
 
 // A result label shows its number right-aligned in `width` characters; a longer text is shown whole
@@ -190,6 +230,8 @@ class TableScreen : public QWidget {
  public:
   TableScreen(ScreenSetup setup, std::function<void()> onExit)
       : setup_(std::move(setup)), onExit_(std::move(onExit)) {
+    // The fields' checks rely on an accelerator moving the focus first; make sure the rule is in force.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) InstallFocusRules(*app);
     BuildControls();
     Load();
   }
@@ -277,7 +319,9 @@ class TableScreen : public QWidget {
 
 QLabel* TableScreen::Caption(const QString& name, const QString& caption, int left, int top, int width,
                              int height) {
-  return MakeLabel(this, name, caption, left, top, width, height);
+  LabelStyle style;
+  style.font = FullSizeFont(8.25);
+  return MakeLabel(this, name, caption, left, top, width, height, style);
 }
 
 QLabel* TableScreen::Result(const QString& name, const QLabel* caption, int left, int top, int width,
@@ -346,7 +390,8 @@ void TableScreen::BuildControls() {
   rate_ = List("InRate", rateCaption_, 120, 1950, 1680, 315, true);
   termCaption_ = Caption("Label3", setup_.termCaption, 0, 2280, 1905, 780);
   term_ = List("InTerm", termCaption_, 135, 2730, 1680, 315, true);
-  const QLabel* compounding = Caption("Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
+  const QLabel* compounding =
+      Caption("Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
   compounding_ = List("Comperiod", compounding, 135, 3510, 1680, 315, false);
   const QLabel* frequency = Caption("Label10", " Frequency and type   of each payment.", 0, 3840, 1905, 780);
   frequency_ = List("FreqPmt", frequency, 120, 4290, 1680, 315, false);
@@ -373,8 +418,9 @@ void TableScreen::BuildControls() {
   helpText_->setAccessibleName("Quick Help");
   helpText_->setReadOnly(true);
   helpText_->setTabChangesFocus(true);
-  helpText_->setFont(SansFont(8.25));
-  helpText_->setVerticalScrollBarPolicy(setup_.helpScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  helpText_->setFont(FullSizeFont(8.25));
+  helpText_->setVerticalScrollBarPolicy(setup_.helpScrollBar ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
   SetBackground(helpText_, colour::kCyan);
   PlaceTwips(helpText_, 1935, 780, 7530, 5115);
   helpText_->hide();
@@ -403,9 +449,9 @@ void TableScreen::BuildControls() {
 }
 
 void TableScreen::SetTabOrder() {
-  std::vector<QWidget*> order{principal_,    rate_,          term_,   compounding_, frequency_, allOption_,
-                              annualOption_, dates_,         additional_, calculate_, help_,    graphs_,
-                              printer_,      exit_,          helpText_};
+  std::vector<QWidget*> order{principal_, rate_,         term_,    compounding_, frequency_,
+                              allOption_, annualOption_, dates_,   additional_,  calculate_,
+                              help_,      graphs_,       printer_, exit_,        helpText_};
   if (setup_.datesButtonLastInTabOrder) {
     order.erase(std::find(order.begin(), order.end(), dates_));
     order.insert(std::find(order.begin(), order.end(), exit_) + 1, dates_);
@@ -451,8 +497,10 @@ void TableScreen::Load() {
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
 
-  for (std::string_view item : kCompoundingItems) compounding_->addItem(QString::fromUtf8(item.data(), item.size()));
-  for (std::string_view item : kFrequencyItems) frequency_->addItem(QString::fromUtf8(item.data(), item.size()));
+  for (std::string_view item : kCompoundingItems)
+    compounding_->addItem(QString::fromUtf8(item.data(), item.size()));
+  for (std::string_view item : kFrequencyItems)
+    frequency_->addItem(QString::fromUtf8(item.data(), item.size()));
   const int choice = globals.DefaultCompounding;
   compounding_->setCurrentIndex(setup_.compoundingFromDefault && choice >= 1 && choice <= 4 ? choice : 0);
   frequency_->setCurrentIndex(0);
@@ -533,7 +581,8 @@ void TableScreen::Calculate() {
     const std::string& symbol = globals.CurrencySymbol;
     inDays_->setText(QString::fromStdString(DayCountLabel(terms.Frequency, globals.Days.DaysInYear)));
     periodicRate_->setText(QString::fromStdString(FormatNumber(terms.PeriodRate, "0.########")));
-    paymentsPerYear_->setText(ResultText(FormatNumber(static_cast<double>(terms.PaymentsPerYear), "###"), 12));
+    paymentsPerYear_->setText(
+        ResultText(FormatNumber(static_cast<double>(terms.PaymentsPerYear), "###"), 12));
     payment_->setText(ResultText(symbol + FormatNumber(terms.Payment, "###,,###.00"), 12));
 
     ScheduleInput input;
@@ -546,7 +595,8 @@ void TableScreen::Calculate() {
     input.extraPaymentCount = globals.ExtraPaymentCount;
     const ScheduleResult result = BuildSchedule(input, *globals.PaymentRowsTable, *globals.YearRowsTable);
     // The loan screen tells the time to the final payment in months.
-    const float toFinal = setup_.termUnit == TermUnit::Months ? result.YearsToFinal * 12.0f : result.YearsToFinal;
+    const float toFinal =
+        setup_.termUnit == TermUnit::Months ? result.YearsToFinal * 12.0f : result.YearsToFinal;
     yearsToFinal_->setText(ResultText(FormatNumber(toFinal, "###.00"), 12));
     globals.PaymentCount = result.PaymentCount;
     globals.YearsToFinal = result.YearsToFinal;
@@ -708,7 +758,9 @@ QWidget* Create(ScreenSetup setup, std::function<void()> onExit) {
 
 }  // namespace
 
-QWidget* CreateMortgageTables(std::function<void()> onExit) { return Create(MortgageSetup(), std::move(onExit)); }
+QWidget* CreateMortgageTables(std::function<void()> onExit) {
+  return Create(MortgageSetup(), std::move(onExit));
+}
 
 QWidget* CreatePersonalLoanTables(std::function<void()> onExit) {
   return Create(PersonalLoanSetup(), std::move(onExit));

@@ -1,0 +1,71 @@
+#include "screens/tables/date_input.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/app_globals.h"
+#include "screens/tables/fixed_dialog.h"
+#include "widgets/date_text.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+
+namespace hallbrook {
+namespace {
+
+class DateInputDialog : public FixedDialog {
+ public:
+  explicit DateInputDialog(QWidget* parent)
+      : FixedDialog(parent, "DateInput", "Input Date", 3825, 3015, 2535, 1440) {
+    MakeLabel(this, "Label1", " Type in the date of  the first payment.", 390, 60, 1785, 465);
+    date_ = MakeTextBox(this, "InDate", "Type in the date of the first payment.", 690, 600, 1245, 285);
+    ok_ = MakeButton(this, "OkExit", "&OK", 840, 1050, 1005, 345);
+
+    OnTypedCharacter(date_, [this](int character) { return DateKeyPress(character); });
+    OnFieldLeft(date_, [this] { CheckDate(); });
+    OnCommand(ok_, [this] { accept(); });
+
+    Globals().EntryChanged = 0;
+    date_->setText(FormatShortDate(Globals().FirstPaymentDate));
+    date_->setFocus(Qt::OtherFocusReason);
+  }
+
+ private:
+  bool DateKeyPress(int character) {
+    if (character == 13) {
+      ok_->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    // The first keystroke starts a new date; nothing is filtered, the validation reads the result.
+    if (Globals().EntryChanged == 0) {
+      date_->clear();
+      Globals().EntryChanged = 1;
+    }
+    return false;
+  }
+
+  void CheckDate() {
+    AppGlobals& globals = Globals();
+    if (const std::optional<QDate> date = ParseDate(date_->text())) {
+      date_->setText(FormatShortDate(*date));
+      globals.FirstPaymentDate = FromQDate(*date);
+    } else {
+      ShowMessage(this, "Entry error", "Not a valid date, try again. ");
+      date_->setText(FormatShortDate(globals.FirstPaymentDate));
+      RefuseEntry(date_);
+    }
+    globals.EntryChanged = 0;
+  }
+
+  QLineEdit* date_;
+  QPushButton* ok_;
+};
+
+}  // namespace
+
+void RunDateInput(QWidget* parent) {
+  DateInputDialog dialog(parent);
+  dialog.exec();
+}
+
+}  // namespace hallbrook

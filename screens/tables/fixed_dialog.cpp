@@ -1,0 +1,86 @@
+#include "screens/tables/fixed_dialog.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "widgets/focus_rules.h"
+#include "widgets/look.h"
+
+namespace hallbrook {
+
+int TypedCharacter(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return 0;
+    default:
+      break;
+  }
+  // An Alt chord is an accelerator or a menu key, not a typed character.
+  if (event->modifiers() & Qt::AltModifier) return 0;
+  const QString text = event->text();
+  return text.isEmpty() ? 0 : static_cast<int>(text.at(0).unicode());
+}
+
+FixedDialog::FixedDialog(QWidget* parent, const QString& objectName, const QString& caption, int left,
+                         int top, int width, int height)
+    : QDialog(parent) {
+  MakeFixedWindow(this, objectName, caption, left, top, width, height);
+  // A dialog window (kept on top of its screen, out of the task bar) with a title and no buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+}
+
+void FixedDialog::OnTypedCharacter(QLineEdit* field, std::function<bool(int)> handler) {
+  typedHandlers_.insert(field, std::move(handler));
+  field->installEventFilter(this);
+}
+
+void FixedDialog::OnFieldLeft(QLineEdit* field, std::function<void()> check) {
+  OnLostFocus(field, [this, check = std::move(check)] {
+    entryRefused_ = false;
+    check();
+  });
+}
+
+void FixedDialog::RefuseEntry(QWidget* field) {
+  entryRefused_ = true;
+  // The message box that refused the entry took the activation; without a window manager to hand
+  // it back, the dialog takes it again itself.
+  activateWindow();
+  field->setFocus(Qt::OtherFocusReason);
+}
+
+void FixedDialog::OnCommand(QPushButton* button, std::function<void()> command) {
+  button->installEventFilter(this);
+  connect(button, &QPushButton::clicked, this, [this, command = std::move(command)] {
+    // A refused entry brought the focus back to its field after this click or accelerator had
+    // taken it away: the user is to correct the entry first.
+    if (std::exchange(entryRefused_, false)) return;
+    command();
+  });
+}
+
+bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (auto* button = qobject_cast<QPushButton*>(watched)) {
+    if (TypedCharacter(key) == 13 && !key->isAutoRepeat()) {
+      button->click();
+      return true;
+    }
+    return false;
+  }
+  const auto handler = typedHandlers_.constFind(watched);
+  if (handler == typedHandlers_.cend()) return false;
+  const int character = TypedCharacter(key);
+  return character != 0 && (*handler)(character);
+}
+
+}  // namespace hallbrook

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+namespace hallbrook {
+
+// The character a key press types, as the table screens' handlers see it: 13 for Enter, the
+// character code of a typed character (8 for backspace), 0 for keys that type nothing (arrows,
+// Tab, Delete, accelerators).
+int TypedCharacter(const QKeyEvent* event);
+
+// A modal dialog of the table screens: fixed size, placed in twips, with no close button; its
+// command buttons are the only way out (Escape and the window manager's close do nothing).
+class FixedDialog : public QDialog {
+ public:
+  FixedDialog(QWidget* parent, const QString& objectName, const QString& caption, int left, int top,
+              int width, int height);
+
+  void reject() override {}
+
+ protected:
+  // `handler` sees each character typed into `field` (see TypedCharacter); true swallows it.
+  void OnTypedCharacter(QLineEdit* field, std::function<bool(int character)> handler);
+
+  // Runs `check` when the focus leaves `field`. A check that refuses the entry calls RefuseEntry.
+  void OnFieldLeft(QLineEdit* field, std::function<void()> check);
+
+  // The entry was refused: the focus goes (back) to `field`, and the command whose click or
+  // accelerator moved the focus away does not run.
+  void RefuseEntry(QWidget* field);
+
+  // Runs `command` when `button` is clicked, or when Enter is pressed while it has the focus (as
+  // a focused command button does), unless a field's check has just refused its entry.
+  void OnCommand(QPushButton* button, std::function<void()> command);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QHash<QObject*, std::function<bool(int)>> typedHandlers_;
+  bool entryRefused_ = false;
+};
+
+}  // namespace hallbrook

@@ -1,0 +1,165 @@
+#include "screens/tables/prepay.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/app_globals.h"
+#include "engine/number_format.h"
+#include "screens/tables/fixed_dialog.h"
+#include "widgets/grid.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/seams.h"
+#include "widgets/twips.h"
+
+namespace hallbrook {
+namespace {
+
+constexpr std::size_t kYearColumn = 1;
+constexpr std::size_t kAmountColumn = 2;
+
+double ReadNumber(const QLineEdit* field) { return ReadFieldNumber(field->text().toStdString()); }
+
+bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+
+class PrePayDialog : public FixedDialog {
+ public:
+  explicit PrePayDialog(QWidget* parent)
+      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580) {
+    // The bordered strip lies behind the buttons.
+    MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey});
+    year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, 2);
+    year_->setAlignment(Qt::AlignCenter);
+    payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330, 8);
+    payment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_ = new Grid(this, "Grid2");
+    PlaceTwips(grid_, 120, 330, 2085, 4815);
+    auto* ok = MakeButton(this, "UsePrePay", "&OK", 90, 5220, 705, 315);
+    auto* erase = MakeButton(this, "DoNotUse", "&Erase all", 1110, 5220, 1125, 315);
+
+    OnTypedCharacter(year_, [this](int character) { return YearKeyPress(character); });
+    OnTypedCharacter(payment_, [this](int character) { return PaymentKeyPress(character); });
+    OnFieldLeft(year_, [this] { CheckYear(); });
+    OnFieldLeft(payment_, [this] { CheckPayment(); });
+    OnCommand(ok, [this] { UsePayments(); });
+    OnCommand(erase, [this] { EraseAll(); });
+
+    Load();
+    year_->setFocus(Qt::OtherFocusReason);
+  }
+
+ private:
+  void Load() {
+    AppGlobals& globals = Globals();
+    globals.ExtraPaymentYears = ToInt16(globals.LoanInputsTable->at(3, 0).ToDouble());
+    SetUpExtraGrid();
+    ExtraPayments& extra = *globals.ExtraPaymentsTable;
+    grid_->BeginBatch();
+    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
+      // Every load numbers the offered years, so a term lengthened after amounts were entered
+      // still shows its later years by number.
+      extra.at(year, kYearColumn) = Money::FromWhole(year);
+      grid_->SetText(year, 0, QString::number(extra.at(year, kYearColumn).Units() / Money::kScale));
+      grid_->SetText(year, 1,
+                     QString::fromStdString(FormatNumber(extra.at(year, kAmountColumn), "###,###.00")));
+    }
+    grid_->EndBatch();
+  }
+
+  void SetUpExtraGrid() {
+    grid_->SetRows(std::max(Globals().ExtraPaymentYears + 1, 20));
+    grid_->SetCols(2);
+    grid_->SetHeadingHeight(460);
+    grid_->SetColWidth(0, grid_->ColWidth(0) + 200);
+    grid_->SetColWidth(1, grid_->ColWidth(1) + 460);
+    grid_->SetColAlignment(0, Qt::AlignHCenter);
+    grid_->SetColAlignment(1, Qt::AlignRight);
+    grid_->SetFixedAlignment(0, Qt::AlignHCenter);
+    grid_->SetFixedAlignment(1, Qt::AlignHCenter);
+    grid_->SetText(0, 0, "Year Number");
+    grid_->SetText(0, 1, "Amount of Payment");
+    grid_->SetSelectionEnd(1, 1);
+  }
+
+  bool YearKeyPress(int character) {
+    if (character == 13) {
+      payment_->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    return Refused(character == 8 || character == 127 || IsDigit(character));
+  }
+
+  bool PaymentKeyPress(int character) {
+    if (character == 13) {
+      year_->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    return Refused(character == 8 || character == 127 || character == '.' || IsDigit(character));
+  }
+
+  static bool Refused(bool passes) {
+    if (!passes) Beep();
+    return !passes;
+  }
+
+  void CheckYear() {
+    const double year = ReadNumber(year_);
+    if (year > Globals().ExtraPaymentYears || year < 0) {
+      ShowMessage(this, "Help", " Year number does not exist.");
+      RefuseEntry(year_);
+      return;
+    }
+    selectedYear_ = static_cast<float>(year);
+  }
+
+  void CheckPayment() {
+    if (payment_->text().isEmpty()) return;
+    if (ReadNumber(year_) <= 0) {
+      ShowMessage(this, "Help", " Must have a valid year number.");
+      payment_->clear();
+      RefuseEntry(year_);
+      return;
+    }
+    const double amount = ReadNumber(payment_);
+    const auto year = static_cast<int>(selectedYear_);
+    grid_->SetText(year, 1, QString::fromStdString(FormatNumber(amount, "##,,###.00")));
+    Globals().ExtraPaymentsTable->at(year, kAmountColumn) = Money::FromDouble(amount);
+    year_->clear();
+    payment_->clear();
+  }
+
+  void UsePayments() {
+    AppGlobals& globals = Globals();
+    std::int16_t count = 0;
+    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
+      if (globals.ExtraPaymentsTable->at(year, kAmountColumn) > Money()) ++count;
+    }
+    globals.ExtraPaymentCount = count;
+    accept();
+  }
+
+  void EraseAll() {
+    AppGlobals& globals = Globals();
+    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
+      globals.ExtraPaymentsTable->at(year, kAmountColumn) = Money();
+    }
+    globals.ExtraPaymentCount = 0;
+    accept();
+  }
+
+  QLineEdit* year_;
+  QLineEdit* payment_;
+  Grid* grid_;
+  float selectedYear_ = 0;  // SelectedYear: the year accepted when the year field was last left
+};
+
+}  // namespace
+
+void RunPrePay(QWidget* parent) {
+  PrePayDialog dialog(parent);
+  dialog.exec();
+}
+
+}  // namespace hallbrook

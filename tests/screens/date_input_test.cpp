@@ -1,0 +1,198 @@
+#include "screens/tables/date_input.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/app_globals.h"
+#include "tests/support/dialog_driver.h"
+#include "widgets/date_text.h"
+#include "widgets/focus_rules.h"
+
+using namespace hallbrook;
+using hallbrook::testing::AnswerNextMessage;
+using hallbrook::testing::DriveDialog;
+using hallbrook::testing::SeenMessage;
+
+namespace {
+
+const QDate kFirstPayment(2027, 1, 20);
+
+struct DateControls {
+  explicit DateControls(QDialog* dialog)
+      : date(dialog->findChild<QLineEdit*>("InDate")), ok(dialog->findChild<QPushButton*>("OkExit")) {}
+  bool Complete() const { return date && ok; }
+
+  QLineEdit* date;
+  QPushButton* ok;
+};
+
+QDate FirstPaymentDate() { return ToQDate(Globals().FirstPaymentDate); }
+
+}  // namespace
+
+class DateInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFocusRules(*qApp); }
+
+  void init() {
+    AppGlobals& globals = Globals();
+    savedDate_ = globals.FirstPaymentDate;
+    savedEntryChanged_ = globals.EntryChanged;
+    savedLocale_ = QLocale();
+    QLocale::setDefault(QLocale::c());  // short form "d MMM yyyy"
+    globals.FirstPaymentDate = FromQDate(kFirstPayment);
+  }
+
+  void cleanup() {
+    Globals().FirstPaymentDate = savedDate_;
+    Globals().EntryChanged = savedEntryChanged_;
+    QLocale::setDefault(savedLocale_);
+  }
+
+  void theFirstKeystrokeStartsANewDate() {
+    Globals().EntryChanged = 1;  // left over from the screen: the dialog's load starts afresh
+    DriveDialog([] { RunDateInput(nullptr); },
+                [&](QDialog* dialog) {
+                  const DateControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QCOMPARE(dialog->windowTitle(), QString("Input Date"));
+                  QCOMPARE(controls.date->text(), QString("20 Jan 2027"));
+                  QCOMPARE(QApplication::focusWidget(), controls.date);
+                  controls.date->setCursorPosition(3);
+
+                  QTest::keyClicks(controls.date, "x");  // nothing is filtered: the check reads the result
+                  QCOMPARE(controls.date->text(), QString("x"));
+                  QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+                  QTest::keyClicks(controls.date, "/y");
+                  QCOMPARE(controls.date->text(), QString("x/y"));
+
+                  controls.date->setText("2027-01-20");
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                  QVERIFY(!dialog->isVisible());
+                });
+  }
+
+  void enterMovesToOkWhichCloses() {
+    DriveDialog([] { RunDateInput(nullptr); },
+                [&](QDialog* dialog) {
+                  const DateControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QTest::keyClicks(controls.date, "2030-02-15");
+                  QTest::keyClick(controls.date, Qt::Key_Return);
+                  QTRY_COMPARE(QApplication::focusWidget(), controls.ok);
+                  QCOMPARE(controls.date->text(), QString("15 Feb 2030"));
+                  QCOMPARE(FirstPaymentDate(), QDate(2030, 2, 15));
+                  QCOMPARE(Globals().EntryChanged, std::int16_t{0});
+
+                  QTest::keyClick(controls.ok, Qt::Key_Return);  // Enter presses the focused button
+                  QVERIFY(!dialog->isVisible());
+                });
+    QCOMPARE(FirstPaymentDate(), QDate(2030, 2, 15));
+  }
+
+  void acceptedDates_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("US short form") << "en_US"
+                                   << "12/31/2029"
+                                   << "12/31/2029" << QDate(2029, 12, 31);
+    QTest::newRow("US two-digit year means 20yy") << "en_US"
+                                                  << "3/15/28"
+                                                  << "3/15/2028" << QDate(2028, 3, 15);
+    QTest::newRow("US, year-month-day") << "en_US"
+                                        << "2028-03-15"
+                                        << "3/15/2028" << QDate(2028, 3, 15);
+    QTest::newRow("UK short form") << "en_GB"
+                                   << "01/02/2031"
+                                   << "01/02/2031" << QDate(2031, 2, 1);
+    QTest::newRow("UK two-digit year") << "en_GB"
+                                       << "29/02/32"
+                                       << "29/02/2032" << QDate(2032, 2, 29);
+    QTest::newRow("C short form") << "C"
+                                  << "15 Mar 2028"
+                                  << "15 Mar 2028" << QDate(2028, 3, 15);
+    QTest::newRow("C two-digit year") << "C"
+                                      << "15 Mar 99"
+                                      << "15 Mar 2099" << QDate(2099, 3, 15);
+    QTest::newRow("C, year-month-day") << "C"
+                                       << "2028-03-15"
+                                       << "15 Mar 2028" << QDate(2028, 3, 15);
+  }
+
+  void acceptedDates() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QDate, date);
+    QLocale::setDefault(QLocale(locale));
+    DriveDialog([] { RunDateInput(nullptr); },
+                [&](QDialog* dialog) {
+                  const DateControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QCOMPARE(controls.date->text(), FormatShortDate(kFirstPayment));
+                  QTest::keyClicks(controls.date, typed);
+                  QTest::keyClick(controls.date, Qt::Key_Tab);
+                  QCOMPARE(controls.date->text(), shown);
+                  QCOMPARE(FirstPaymentDate(), date);
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                  QVERIFY(!dialog->isVisible());
+                });
+    QCOMPARE(FirstPaymentDate(), date);
+  }
+
+  // Leaving by Enter, or by the accelerator of "&OK", which must not close the dialog on a bad date.
+  void aBadDateIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byAccelerator");
+    QTest::newRow("words, Enter") << "next month" << false;
+    QTest::newRow("30 February, Enter") << "2028-02-30" << false;
+    QTest::newRow("month 13, accelerator") << "2028-13-01" << true;
+  }
+
+  void aBadDateIsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byAccelerator);
+    DriveDialog([] { RunDateInput(nullptr); },
+                [&](QDialog* dialog) {
+                  const DateControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QTest::keyClicks(controls.date, typed);
+                  SeenMessage seen;
+                  AnswerNextMessage(&seen);
+                  if (byAccelerator) {
+                    QTest::keyClick(controls.date, Qt::Key_O, Qt::AltModifier);
+                  } else {
+                    QTest::keyClick(controls.date, Qt::Key_Return);
+                  }
+                  QCOMPARE(seen.title, QString("Entry error"));
+                  QCOMPARE(seen.text, QString("Not a valid date, try again. "));
+                  QCOMPARE(controls.date->text(), QString("20 Jan 2027"));
+                  QCOMPARE(FirstPaymentDate(), kFirstPayment);
+                  QTRY_COMPARE(QApplication::focusWidget(), controls.date);
+                  QTest::qWait(300);  // longer than an accelerator's animated click
+                  QVERIFY(dialog->isVisible());
+
+                  // The restored date is the one in force, and the next keystroke starts a new date again.
+                  QTest::keyClicks(controls.date, "2028-05-04");
+                  QCOMPARE(controls.date->text(), QString("2028-05-04"));
+                  QTest::keyClick(controls.date, Qt::Key_O, Qt::AltModifier);
+                  QTRY_VERIFY(!dialog->isVisible());
+                });
+    QCOMPARE(FirstPaymentDate(), QDate(2028, 5, 4));
+  }
+
+ private:
+  Date savedDate_{};
+  std::int16_t savedEntryChanged_ = 0;
+  QLocale savedLocale_;
+};
+
+QTEST_MAIN(DateInputTest)
+#include "date_input_test.moc"

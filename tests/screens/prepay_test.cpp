@@ -1,0 +1,372 @@
+#include "screens/tables/prepay.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/app_globals.h"
+#include "tests/support/dialog_driver.h"
+#include "widgets/focus_rules.h"
+#include "widgets/grid.h"
+#include "widgets/seams.h"
+
+using namespace hallbrook;
+using hallbrook::testing::AnswerNextMessage;
+using hallbrook::testing::DriveDialog;
+using hallbrook::testing::SeenMessage;
+
+namespace {
+
+Money Amount(double value) { return Money::FromDouble(value); }
+
+// The controls of the open dialog.
+struct PrePayControls {
+  explicit PrePayControls(QDialog* dialog)
+      : year(dialog->findChild<QLineEdit*>("InYear")),
+        payment(dialog->findChild<QLineEdit*>("InPayment")),
+        grid(dialog->findChild<Grid*>("Grid2")),
+        ok(dialog->findChild<QPushButton*>("UsePrePay")),
+        erase(dialog->findChild<QPushButton*>("DoNotUse")) {}
+  bool Complete() const { return year && payment && grid && ok && erase; }
+
+  QLineEdit* year;
+  QLineEdit* payment;
+  Grid* grid;
+  QPushButton* ok;
+  QPushButton* erase;
+};
+
+// Types a year, Enter, an amount, Enter: the way a user enters one additional payment.
+void EnterPayment(const PrePayControls& controls, const QString& year, const QString& amount) {
+  QTest::keyClicks(controls.year, year);
+  QTest::keyClick(controls.year, Qt::Key_Return);
+  QTest::keyClicks(controls.payment, amount);
+  QTest::keyClick(controls.payment, Qt::Key_Return);
+}
+
+}  // namespace
+
+class PrePayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFocusRules(*qApp); }
+
+  // What the calling screen creates before it opens the dialog; restored afterwards.
+  void init() {
+    AppGlobals& globals = Globals();
+    savedExtra_ = std::move(globals.ExtraPaymentsTable);
+    savedInputs_ = std::move(globals.LoanInputsTable);
+    savedYears_ = globals.ExtraPaymentYears;
+    savedCount_ = globals.ExtraPaymentCount;
+    globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+    globals.LoanInputsTable = std::make_unique<LoanInputs>();
+    globals.ExtraPaymentYears = 0;
+    globals.ExtraPaymentCount = 0;
+    beeps_ = 0;
+    SetBeepHandler([this] { ++beeps_; });
+  }
+
+  void cleanup() {
+    AppGlobals& globals = Globals();
+    globals.ExtraPaymentsTable = std::move(savedExtra_);
+    globals.LoanInputsTable = std::move(savedInputs_);
+    globals.ExtraPaymentYears = savedYears_;
+    globals.ExtraPaymentCount = savedCount_;
+    SetBeepHandler({});
+  }
+
+  void typedAmountsAreStoredAtOnceAndCountedByOk() {
+    SetTerm(25);
+    ExtraPayments& extra = *Globals().ExtraPaymentsTable;
+    extra.at(30, 2) = Amount(700);  // left from a longer term typed earlier: not offered, not counted
+
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  EnterPayment(controls, "3", "1500");
+                  QCOMPARE(controls.grid->Text(3, 1), QString("1,500.00"));
+                  QCOMPARE(extra.at(3, 2), Amount(1500));
+                  QCOMPARE(controls.year->text(), QString());
+                  QCOMPARE(controls.payment->text(), QString());
+                  QTRY_COMPARE(QApplication::focusWidget(), controls.year);
+
+                  EnterPayment(controls, "12", "12345.5");
+                  QCOMPARE(controls.grid->Text(12, 1), QString("12,345.50"));
+                  QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});  // only "&OK" counts
+
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                  QVERIFY(!dialog->isVisible());
+                });
+
+    QCOMPARE(extra.at(3, 2), Amount(1500));
+    QCOMPARE(extra.at(12, 2), Amount(12345.5));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{2});
+  }
+
+  void okStoresAnAmountStillInItsField() {
+    SetTerm(25);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QTest::keyClicks(controls.year, "7");
+                  QTest::keyClick(controls.year, Qt::Key_Return);
+                  QTest::keyClicks(controls.payment, "2000");
+                  QTest::keyClick(controls.payment, Qt::Key_O, Qt::AltModifier);
+                  QTRY_VERIFY(!dialog->isVisible());
+                });
+    QCOMPARE(Globals().ExtraPaymentsTable->at(7, 2), Amount(2000));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+  }
+
+  void eraseAllZeroesTheOfferedYears() {
+    SetTerm(25);
+    ExtraPayments& extra = *Globals().ExtraPaymentsTable;
+    extra.at(2, 2) = Amount(1000);
+    extra.at(25, 2) = Amount(250.75);
+    extra.at(30, 2) = Amount(700);
+    Globals().ExtraPaymentCount = 2;
+
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QCOMPARE(controls.grid->Text(2, 1), QString("1,000.00"));
+                  QCOMPARE(controls.grid->Text(25, 1), QString("250.75"));
+                  QCOMPARE(controls.grid->Text(24, 1), QString(".00"));
+                  QTest::mouseClick(controls.erase, Qt::LeftButton);
+                  QVERIFY(!dialog->isVisible());
+                });
+
+    QCOMPARE(extra.at(2, 2), Money());
+    QCOMPARE(extra.at(25, 2), Money());
+    QCOMPARE(extra.at(30, 2), Amount(700));  // beyond the offered years
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
+  }
+
+  void keyRules_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("year: digits") << "InYear"
+                                  << "12"
+                                  << "12" << 0;
+    QTest::newRow("year: two digits at most") << "InYear"
+                                              << "123"
+                                              << "12" << 0;
+    QTest::newRow("year: a letter beeps") << "InYear"
+                                          << "1a"
+                                          << "1" << 1;
+    QTest::newRow("year: no decimal point") << "InYear"
+                                            << "1."
+                                            << "1" << 1;
+    QTest::newRow("year: backspace passes") << "InYear"
+                                            << "12\b"
+                                            << "1" << 0;
+    QTest::newRow("amount: digits and a point") << "InPayment"
+                                                << "1500.75"
+                                                << "1500.75" << 0;
+    QTest::newRow("amount: eight characters at most") << "InPayment"
+                                                      << "123456789"
+                                                      << "12345678" << 0;
+    QTest::newRow("amount: no thousands separator") << "InPayment"
+                                                    << "1,500"
+                                                    << "1500" << 1;
+    QTest::newRow("amount: no currency symbol or blank") << "InPayment"
+                                                         << "$9 5"
+                                                         << "95" << 2;
+  }
+
+  void keyRules() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    SetTerm(25);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QLineEdit* box = dialog->findChild<QLineEdit*>(field);
+                  if (box == controls.payment) QTest::keyClick(controls.year, Qt::Key_Return);
+                  QTRY_COMPARE(QApplication::focusWidget(), box);
+                  QTest::keyClicks(box, typed);
+                  QCOMPARE(box->text(), shown);
+                  QCOMPARE(beeps_, beeps);
+                  // Leave nothing half-entered behind: an amount without a year would bring a message.
+                  box->clear();
+                });
+  }
+
+  void yearAndAmountMessages() {
+    SetTerm(25);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+
+                  QTest::keyClicks(controls.year, "26");
+                  SeenMessage noSuchYear;
+                  AnswerNextMessage(&noSuchYear);
+                  QTest::keyClick(controls.year, Qt::Key_Return);
+                  QCOMPARE(noSuchYear.title, QString("Help"));
+                  QCOMPARE(noSuchYear.text, QString(" Year number does not exist."));
+                  QTRY_COMPARE(QApplication::focusWidget(), controls.year);
+
+                  // A year of 0 is accepted by its field but refused once an amount is entered for it.
+                  controls.year->clear();
+                  QTest::keyClicks(controls.year, "0");
+                  QTest::keyClick(controls.year, Qt::Key_Return);
+                  QTRY_COMPARE(QApplication::focusWidget(), controls.payment);
+                  QTest::keyClicks(controls.payment, "100");
+                  SeenMessage noYear;
+                  AnswerNextMessage(&noYear);
+                  QTest::keyClick(controls.payment, Qt::Key_Return);
+                  QCOMPARE(noYear.title, QString("Help"));
+                  QCOMPARE(noYear.text, QString(" Must have a valid year number."));
+                  QCOMPARE(controls.payment->text(), QString());
+                  QTRY_COMPARE(QApplication::focusWidget(), controls.year);
+
+                  // The user can go on: a valid year and its amount are taken.
+                  controls.year->clear();
+                  EnterPayment(controls, "25", "100");
+                  QCOMPARE(controls.grid->Text(25, 1), QString("100.00"));
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                  QVERIFY(!dialog->isVisible());
+                });
+    ExtraPayments& extra = *Globals().ExtraPaymentsTable;
+    QCOMPARE(extra.at(0, 2), Money());
+    QCOMPARE(extra.at(25, 2), Amount(100));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+  }
+
+  void aRefusedYearKeepsTheDialogOpen() {
+    SetTerm(10);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QTest::keyClicks(controls.year, "11");
+                  SeenMessage seen;
+                  AnswerNextMessage(&seen);
+                  QTest::keyClick(controls.year, Qt::Key_O, Qt::AltModifier);
+                  QCOMPARE(seen.text, QString(" Year number does not exist."));
+                  QTest::qWait(300);  // longer than the accelerator's animated click
+                  QVERIFY(dialog->isVisible());
+                  QCOMPARE(QApplication::focusWidget(), controls.year);
+
+                  controls.year->clear();
+                  QTest::keyClick(controls.year, Qt::Key_O, Qt::AltModifier);
+                  QTRY_VERIFY(!dialog->isVisible());
+                });
+  }
+
+  // 50 months on the loan screen is a term of 4.1667 years.
+  void gridRowsFollowTheTerm_data() {
+    QTest::addColumn<double>("term");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("lastYear");
+    QTest::newRow("25 years: 25 offered in 26 rows") << 25.0 << 26 << 25;
+    QTest::newRow("30 years") << 30.0 << 31 << 30;
+    QTest::newRow("40 years") << 40.0 << 41 << 40;
+    QTest::newRow("5 years: never fewer than 20 rows") << 5.0 << 20 << 5;
+    QTest::newRow("50 months") << 4.1667 << 20 << 4;
+    QTest::newRow("24.5 years: halves go to even") << 24.5 << 25 << 24;
+    QTest::newRow("25.5 years: halves go to even") << 25.5 << 27 << 26;
+  }
+
+  void gridRowsFollowTheTerm() {
+    QFETCH(double, term);
+    QFETCH(int, rows);
+    QFETCH(int, lastYear);
+    Globals().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QCOMPARE(controls.grid->Rows(), rows);
+                  QCOMPARE(controls.grid->Text(1, 0), QString("1"));
+                  QCOMPARE(controls.grid->Text(lastYear, 0), QString::number(lastYear));
+                  QCOMPARE(controls.grid->Text(lastYear, 1), QString(".00"));
+                  QCOMPARE(controls.grid->Text(lastYear + 1, 0), QString());
+                  QCOMPARE(controls.grid->Text(lastYear + 1, 1), QString());
+                });
+    QCOMPARE(Globals().ExtraPaymentYears, std::int16_t(lastYear));
+  }
+
+  void gridHeadingsWidthsAndAlignments() {
+    SetTerm(25);
+    DriveDialog(
+        [] { RunPrePay(nullptr); },
+        [&](QDialog* dialog) {
+          const PrePayControls controls(dialog);
+          QVERIFY(controls.Complete());
+          Grid& grid = *controls.grid;
+          QCOMPARE(grid.Cols(), 2);
+          QCOMPARE(grid.Text(0, 0), QString("Year Number"));
+          QCOMPARE(grid.Text(0, 1), QString("Amount of Payment"));
+          QCOMPARE(grid.ColWidth(0), Grid::kDefaultColumnWidth + 200);
+          QCOMPARE(grid.ColWidth(1), Grid::kDefaultColumnWidth + 460);
+          const auto horizontal = [&](int column, bool heading) {
+            const QVariant alignment =
+                heading ? grid.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
+                        : grid.model()->index(0, column).data(Qt::TextAlignmentRole);
+            return alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+          };
+          QCOMPARE(horizontal(0, false), Qt::Alignment(Qt::AlignHCenter));
+          QCOMPARE(horizontal(1, false), Qt::Alignment(Qt::AlignRight));
+          QCOMPARE(horizontal(0, true), Qt::Alignment(Qt::AlignHCenter));
+          QCOMPARE(horizontal(1, true), Qt::Alignment(Qt::AlignHCenter));
+          QCOMPARE(controls.year->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignHCenter));
+          QCOMPARE(controls.payment->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignRight));
+          QCOMPARE(dialog->windowTitle(), QString("Additional Payments"));
+          QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+          QVERIFY(!controls.ok->isDefault() && !controls.ok->autoDefault());
+          QVERIFY(!controls.erase->isDefault() && !controls.erase->autoDefault());
+        });
+  }
+
+  // Amounts entered under a 10-year term, then the term typed longer on the screen (which keeps the
+  // amounts): every offered year shows its own number.
+  void aLongerTermShowsEveryYearNumber() {
+    SetTerm(10);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  EnterPayment(controls, "3", "500");
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                });
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+
+    SetTerm(25);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  for (int year = 1; year <= 25; ++year) {
+                    QCOMPARE(controls.grid->Text(year, 0), QString::number(year));
+                    QCOMPARE(controls.grid->Text(year, 1), QString(year == 3 ? "500.00" : ".00"));
+                  }
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                });
+    for (int year = 1; year <= 25; ++year)
+      QCOMPARE(Globals().ExtraPaymentsTable->at(year, 1), Money::FromWhole(year));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+  }
+
+ private:
+  static void SetTerm(int years) { Globals().LoanInputsTable->at(3, 0) = Money::FromWhole(years); }
+
+  std::unique_ptr<ExtraPayments> savedExtra_;
+  std::unique_ptr<LoanInputs> savedInputs_;
+  std::int16_t savedYears_ = 0;
+  std::int16_t savedCount_ = 0;
+  int beeps_ = 0;
+};
+
+QTEST_MAIN(PrePayTest)
+#include "prepay_test.moc"

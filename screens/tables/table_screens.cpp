@@ -690,6 +690,7 @@ void TableScreen::ToggleDates() {
     dates_->setText(kViewNumbersCaption);
     globals.ShowDates = 1;
     RunDateInput(this);
+    activateWindow();  // nothing else hands it back without a window manager
   } else {
     dates_->setText(kViewDatesCaption);
     globals.ShowDates = 0;
@@ -701,6 +702,7 @@ void TableScreen::OpenAdditionalPayments() {
   ClearResults();
   Globals().EntryChanged = 0;
   RunPrePay(this);
+  activateWindow();  // nothing else hands it back without a window manager
 }
 
 void TableScreen::ChooseView(TableView view) {

@@ -9,6 +9,7 @@
 
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
+#include "tests/support/dialog_driver.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -63,6 +64,7 @@ class MortgageTablesTest : public QObject {
   }
   Grid* Table() { return Child<Grid>(screen_, "Grid4"); }
   QWidget* Focused() { return QApplication::focusWidget(); }
+  QString FocusedName() { return Focused() ? Focused()->objectName() : QString(); }
 
   void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(screen_, name), Qt::LeftButton); }
 
@@ -213,6 +215,8 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(message_.text, QString("Wrong entry, 40 Years limit."));
     QCOMPARE(FieldText(screen_, "InTerm"), Right("40", 16));
     QCOMPARE(LoanInput(3), 40.0);
+    // Tab went on to the compounding list, and the keyboard still reaches it after the message.
+    QTRY_COMPARE(FocusedName(), QString("Comperiod"));
   }
 
   void termOfZeroShowsEmpty() {
@@ -225,7 +229,7 @@ class MortgageTablesTest : public QObject {
     ClickInto("InPrincipal");
     for (const char* next : {"InRate", "InTerm", "Comperiod", "FreqPmt", "Calc4"}) {
       QTest::keyClick(Focused(), Qt::Key_Return);
-      QCOMPARE(Focused()->objectName(), QString(next));
+      QCOMPARE(FocusedName(), QString(next));
     }
     QVERIFY(ResultsCleared());
     QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
@@ -236,7 +240,7 @@ class MortgageTablesTest : public QObject {
     // Through the window, as the platform delivers keys, so the accelerator map sees it.
     QTest::keyClick(screen_->windowHandle(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(FieldText(screen_, "InRate"), QString("          8.500%"));
-    QCOMPARE(Focused()->objectName(), QString("Calc4"));
+    QCOMPARE(FocusedName(), QString("Calc4"));
     // The button's click follows its accelerator after a short press animation.
     // Published rule: 8.5 % compounded monthly gives a factor of 0.00708330 and 805.22 a month.
     QTRY_COMPARE(LabelText(screen_, "PeriodicR"), QString("0.0070833"));
@@ -348,7 +352,7 @@ class MortgageTablesTest : public QObject {
     QTest::keyClick(help, Qt::Key_A);
     QCOMPARE(guard_->beeps, 1);
     QTest::keyClick(help, Qt::Key_Return);
-    QCOMPARE(Focused()->objectName(), QString("InPrincipal"));
+    QCOMPARE(FocusedName(), QString("InPrincipal"));
 
     // Typing into a field while the help is up leaves the help up.
     QTest::keyClicks(Focused(), "5");
@@ -420,26 +424,96 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
   }
 
-  void termChosenFromTheListDiscardsAdditionalPaymentsButATypedOneKeepsThem() {
-    Globals().ExtraPaymentsTable->at(3, 1) = Money::FromWhole(3);
-    Globals().ExtraPaymentsTable->at(3, 2) = Money::FromWhole(1000);
-    Globals().ExtraPaymentCount = 1;
+  // Year, Enter, amount, Enter, "&OK" in the Additional Payments dialog; true once the screen is
+  // active again.
+  bool EnterAdditionalPayment(const QString& year, const QString& amount) {
+    DriveDialog([this] { Click("AddPrePay"); },
+                [&](QDialog* dialog) {
+                  QTRY_VERIFY(HoldsTheFocus(dialog));
+                  auto* yearField = dialog->findChild<QLineEdit*>("InYear");
+                  QTest::keyClicks(yearField, year);
+                  QTest::keyClick(yearField, Qt::Key_Return);
+                  auto* amountField = dialog->findChild<QLineEdit*>("InPayment");
+                  QTest::keyClicks(amountField, amount);
+                  QTest::keyClick(amountField, Qt::Key_Return);
+                  QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
+                });
+    return QTest::qWaitForWindowActive(screen_);
+  }
 
+  void additionalPaymentFromTheDialogIsAppliedAndListed() {
+    QVERIFY(EnterAdditionalPayment("3", "1000"));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    Click("Option1");
+    Click("Calc4");
+    // Worked example: 100,000 at 10.125 %, 25 years, 1,000 more in year 3: added to payment 25,
+    // the loan ends at payment 290.
+    QCOMPARE(Table()->Text(25, 2), QString("1,090.26"));
+    QCOMPARE(LabelText(screen_, "EndMortYear"), Right("24.17", 12));
+    QCOMPARE(LabelText(screen_, "AllPayments"), Right("$266,578.37", 12));
+    QCOMPARE(LabelText(screen_, "TotSavd"), Right("$8,680.19", 12));
+    QCOMPARE(Table()->Rows(), 290 + 4 + 1 + 4);
+    QCOMPARE(GridRow(Table(), 294), (QStringList{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
+    QCOMPARE(GridRow(Table(), 296), (QStringList{"Year    3", "", "1,000.00", "", "", ""}));
+    QCOMPARE(QString::fromStdString(Globals().ReportExtraText->at(1)),
+             QString("Additional  Payments     Applied\r\n\r\n Year     3              1,000.00\r\n"));
+  }
+
+  void termChosenFromTheListDiscardsAdditionalPaymentsButATypedOneKeepsThem() {
+    QVERIFY(EnterAdditionalPayment("3", "1000"));
     Type("InTerm", "20");
     Leave();
     Click("Calc4");
-    // Worked example: 100,000 at 10.125 %, 20 years, 1,000 more in year 3 (added at payment 25).
+    // Worked example: 100,000 at 10.125 %, 20 years, 1,000 more in year 3.
     QCOMPARE(Table()->Rows(), 20 + 4 + 1 + 4);
-    QCOMPARE(GridRow(Table(), 24), (QStringList{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
     QCOMPARE(GridRow(Table(), 26), (QStringList{"Year    3", "", "1,000.00", "", "", ""}));
     QCOMPARE(LabelText(screen_, "AllPayments"), Right("$228,638.22", 12));
-    QCOMPARE(Globals().ExtraPaymentLines, std::int16_t{1});
 
     QWidget* term = Child<QWidget>(screen_, "InTerm");
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
+    QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
     QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
-    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Money());
+    QString shownAmount;
+    DriveDialog([this] { Click("AddPrePay"); },
+                [&](QDialog* dialog) {
+                  QTRY_VERIFY(HoldsTheFocus(dialog));
+                  shownAmount = dialog->findChild<Grid*>("Grid2")->Text(3, 1);
+                  QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
+                });
+    QCOMPARE(shownAmount, QString(".00"));
+    Click("Calc4");
+    QCOMPARE(Table()->Rows(), 30 + 4);  // no rows of additional payments
+  }
+
+  void datesAreShownFromTheFirstPaymentDate() {
+    Click("Option1");
+    QWidget* frequency = Child<QWidget>(screen_, "FreqPmt");
+    frequency->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(frequency, Qt::Key_Down);
+    QCOMPARE(FieldText(screen_, "FreqPmt"), QString("  Semimonthly"));
+    DriveDialog([this] { Click("DateNumber"); },
+                [](QDialog* dialog) {
+                  QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton);
+                });
+    QCOMPARE(Child<QPushButton>(screen_, "DateNumber")->text(), QString("&View Payment No."));
+
+    Click("Calc4");
+    QCOMPARE(Table()->Text(0, 0), QString(" Payment  Date"));
+    QCOMPARE(LabelText(screen_, "InDays"), QString("365"));
+    // Semimonthly from January 20: the same day each month, and 14 days after it.
+    const QDate expected[] = {{2027, 1, 20}, {2027, 2, 3}, {2027, 2, 20}, {2027, 3, 6}, {2027, 3, 20}};
+    for (int row = 1; row <= 5; ++row) QCOMPARE(Table()->Text(row, 0), FormatShortDate(expected[row - 1]));
+
+    Click("Option2");
+    Click("Calc4");
+    QCOMPARE(Table()->Text(2, 0), FormatShortDate(QDate(2028, 1, 20)));
+
+    Click("DateNumber");
+    QCOMPARE(Child<QPushButton>(screen_, "DateNumber")->text(), QString("&View Payment dates"));
+    Click("Calc4");
+    QCOMPARE(Table()->Text(0, 0), QString(" Payment  Year"));
+    QCOMPARE(Table()->Text(2, 0), QString("   2"));
   }
 
   void leavingAndReopeningBringsTheMenuBackTheSame() {

@@ -93,6 +93,9 @@ inline QStringList GridRow(const Grid* grid, int row) {
   return cells;
 }
 
+// A dialog opened from a screen reports itself active a moment before the focus moves into it.
+inline bool HoldsTheFocus(const QWidget* dialog) { return dialog->isAncestorOf(QApplication::focusWidget()); }
+
 inline QString Right(const QString& text, int width) { return text.rightJustified(width, ' '); }
 
 inline double LoanInput(int cell) { return Globals().LoanInputsTable->at(cell, 0).ToDouble(); }

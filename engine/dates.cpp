@@ -2,11 +2,7 @@
 
 namespace hallbrook {
 
-Money DateToCell(Date date) { return Money::FromWhole(date.time_since_epoch().count()); }
-
-Date CellToDate(Money cell) {
-  return Date(std::chrono::days(cell.Units() / Money::kScale));
-}
+Date CellToDate(Money cell) { return Date(std::chrono::days(cell.Units() / Money::kScale)); }
 
 Date AddMonths(Date date, int months) {
   using namespace std::chrono;

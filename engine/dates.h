@@ -10,7 +10,7 @@ namespace hallbrook {
 using Date = std::chrono::sys_days;
 
 // A date stored in a money cell (column 7 of PaymentRows) and back.
-Money DateToCell(Date date);
+inline Money DateToCell(Date date) { return Money::FromWhole(date.time_since_epoch().count()); }
 Date CellToDate(Money cell);
 
 // `months` calendar months after `date`, keeping its day or taking the target month's last day.

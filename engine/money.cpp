@@ -7,19 +7,7 @@
 
 namespace hallbrook {
 
-Money Money::FromDouble(double value) {
-  const double scaled = std::nearbyint(value * kScale);  // default rounding mode: half to even
-  // 2^63 is exactly representable; anything at or beyond it does not fit.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (!std::isfinite(scaled) || scaled >= kLimit || scaled < -kLimit) throw EngineError::Arithmetic();
-  return Money(static_cast<std::int64_t>(scaled));
-}
-
-Money Money::FromWhole(std::int64_t whole) {
-  std::int64_t units = 0;
-  if (__builtin_mul_overflow(whole, kScale, &units)) throw EngineError::Arithmetic();
-  return Money(units);
-}
+void Money::FailOutOfRange() { throw EngineError::Arithmetic(); }
 
 Money Money::operator+(Money other) const {
   std::int64_t sum = 0;

@@ -27,17 +27,4 @@ PaymentDates::PaymentDates(Date firstPaymentDate, PaymentFrequency frequency, Ta
       semimonthly_(frequency == PaymentFrequency::Semimonthly && view == TableView::AllPayments),
       offset_(rule_.startOffset) {}
 
-Date PaymentDates::Next() {
-  ++counter_;
-  // Semimonthly: every second payment falls 14 days after the one before, mid-month.
-  if (semimonthly_ && counter_ % 2 == 0) {
-    previous_ += std::chrono::days(14);
-    return previous_;
-  }
-  const int units = rule_.step + offset_;
-  previous_ = rule_.unit == 'm' ? AddMonths(first_, units) : first_ + std::chrono::days(units);
-  offset_ = static_cast<std::int16_t>(offset_ + rule_.step);
-  return previous_;
-}
-
 }  // namespace hallbrook

@@ -26,7 +26,15 @@ class PaymentDates {
  public:
   PaymentDates(Date firstPaymentDate, PaymentFrequency frequency, TableView view);
 
-  Date Next();
+  Date Next() {
+    ++counter_;
+    // Semimonthly: every second payment falls 14 days after the one before, mid-month.
+    if (semimonthly_ && counter_ % 2 == 0) return previous_ += std::chrono::days(14);
+    const int units = rule_.step + offset_;
+    previous_ = rule_.unit == 'm' ? AddMonths(first_, units) : first_ + std::chrono::days(units);
+    offset_ = static_cast<std::int16_t>(offset_ + rule_.step);
+    return previous_;
+  }
 
  private:
   Date first_;

@@ -15,17 +15,59 @@ constexpr const char* kLineEnd = "\r\n";
 
 // The applied-payments note: a heading, a blank line, then one line per applied payment.
 std::string AppliedPaymentsNote(const std::vector<AppliedPayment>& listed) {
-  std::string note = "Additional  Payments     Applied";
+  std::string note;
+  note.reserve(40 + 40 * listed.size());  // one allocation: each line is 33 characters
+  note += "Additional  Payments     Applied";
   note += kLineEnd;
   note += kLineEnd;
   for (const AppliedPayment& payment : listed) {
     note += " Year   ";
-    note += RightAlign(FormatNumber(static_cast<double>(payment.year), "###"), 3);
+    note += RightAlign(FormatNumber(Money::FromWhole(payment.year), "###"), 3);
     note += "          ";
     note += RightAlign(FormatNumber(payment.amount, "###,,###.00"), 12);
     note += kLineEnd;
   }
   return note;
+}
+
+// The running figures of the per-payment loop. The interest and principal parts are those of the
+// next payment.
+struct Running {
+  double balance = 0;
+  double interest = 0;
+  double principalPart = 0;
+  double cumulativeInterest = 0;
+  double cumulativePrincipal = 0;
+};
+
+// Payments `first` to `end` of one year into `rows`, or up to the one that finds the balance already
+// below zero (negative interest), which is not written. Returns the last payment written. A function
+// of its own, with no calls in its loop, so the running figures stay in registers.
+[[gnu::noinline]] int PayYear(Running& running, double rate, double level, int first, int end,
+                              const Money* yearLabel, PaymentRows& rows) {
+  Running r = running;
+  int k = first;
+  for (; k <= end; ++k) {
+    r.balance -= r.principalPart;
+    const double nextInterest = rate * r.balance;
+    const double nextPrincipal = level - nextInterest;
+    if (r.interest < 0) break;
+    r.cumulativeInterest += r.interest;
+    r.cumulativePrincipal += r.principalPart;
+
+    const auto row = rows.row(k);
+    row[kNumber] = Money::FromWhole(k);
+    row[kInterest] = Money::FromDouble(r.interest);
+    row[kPrincipal] = Money::FromDouble(r.principalPart);
+    row[kBalance] = Money::FromDouble(r.balance);
+    row[kCumulativeInterest] = Money::FromDouble(r.cumulativeInterest);
+    row[kCumulativePrincipal] = Money::FromDouble(r.cumulativePrincipal);
+    if (yearLabel) row[kYearLabel] = *yearLabel;
+    r.interest = nextInterest;
+    r.principalPart = nextPrincipal;
+  }
+  running = r;
+  return k - 1;
 }
 
 }  // namespace
@@ -78,52 +120,36 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
   const bool allPayments = input.view == TableView::AllPayments;
   const bool writeDates = allPayments && input.showDates;
   const bool writeYearLabels = allPayments && !input.showDates;
-  PaymentDates dates(input.firstPaymentDate, terms.Frequency, TableView::AllPayments);
 
   const double rate = terms.AppliedRate;
-  const double level = terms.Payment;
-  double balance = input.principal.ToDouble();
-  double interest = rate * balance;
-  double principalPart = level - interest;
-  double cumulativeInterest = 0;
-  double cumulativePrincipal = 0;
-  Money yearLabel;
+  Running running;
+  running.balance = input.principal.ToDouble();
+  running.interest = rate * running.balance;
+  running.principalPart = terms.Payment - running.interest;
   int last = 0;
 
-  for (int k = 1; k <= terms.PaymentLimit; ++k) {
-    if ((k - 1) % perYear == 0) {
-      const int year = (k - 1) / perYear + 1;
-      const Money extra = input.extraPayments ? input.extraPayments->at(year, 2) : Money{};
-      // The year's first payment rounds its principal part to money even without an additional
-      // payment, so the later rows match a hand calculation. An amount is applied whole or not at all.
-      if (extra < Money::FromDouble(balance) - rows.at(k - 1, kPrincipal)) {
-        principalPart = (Money::FromDouble(principalPart) + extra).ToDouble();
-        if (extra > Money{}) result.Applied.push_back({year, extra});
-      }
-      yearLabel = Money::FromDouble(static_cast<float>(static_cast<double>(k) / perYear + 1.0));
+  for (int year = 1; last < terms.PaymentLimit; ++year) {
+    const int first = last + 1;
+    const Money extra = input.extraPayments ? input.extraPayments->at(year, 2) : Money{};
+    // The year's first payment rounds its principal part to money even without an additional
+    // payment, so the later rows match a hand calculation. An amount is applied whole or not at all.
+    if (extra < Money::FromDouble(running.balance) - rows.at(first - 1, kPrincipal)) {
+      running.principalPart = (Money::FromDouble(running.principalPart) + extra).ToDouble();
+      if (extra > Money{}) result.Applied.push_back({year, extra});
     }
-    balance -= principalPart;
-    const double nextInterest = rate * balance;
-    const double nextPrincipal = level - nextInterest;
-    // Negative interest means the balance was already below zero: the previous payment was the last.
-    if (interest < 0) break;
-    cumulativeInterest += interest;
-    cumulativePrincipal += principalPart;
+    const Money yearLabel = Money::FromDouble(static_cast<float>(static_cast<double>(first) / perYear + 1.0));
+    const int end = std::min(last + perYear, static_cast<int>(terms.PaymentLimit));
+    last = PayYear(running, rate, terms.Payment, first, end, writeYearLabels ? &yearLabel : nullptr, rows);
+    if (last < end) break;  // the balance was already below zero
+  }
+  const double balance = running.balance;
+  result.CumulativeInterest = running.cumulativeInterest;
 
-    rows.at(k, kNumber) = Money::FromWhole(k);
-    rows.at(k, kInterest) = Money::FromDouble(interest);
-    rows.at(k, kPrincipal) = Money::FromDouble(principalPart);
-    rows.at(k, kBalance) = Money::FromDouble(balance);
-    rows.at(k, kCumulativeInterest) = Money::FromDouble(cumulativeInterest);
-    rows.at(k, kCumulativePrincipal) = Money::FromDouble(cumulativePrincipal);
-    if (writeDates) {
-      rows.at(k, kDate) = DateToCell(dates.Next());
-    } else if (writeYearLabels) {
-      rows.at(k, kYearLabel) = yearLabel;
-    }
-    last = k;
-    interest = nextInterest;
-    principalPart = nextPrincipal;
+  // Dates depend only on the payment's place in the schedule, so they are written in a pass of their
+  // own, which keeps the calendar arithmetic out of the loop above.
+  if (writeDates) {
+    PaymentDates dates(input.firstPaymentDate, terms.Frequency, TableView::AllPayments);
+    for (int k = 1; k <= last; ++k) rows.at(k, kDate) = DateToCell(dates.Next());
   }
 
   // A residual below 2 is absorbed by the last payment: its principal part becomes the balance
@@ -138,7 +164,7 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
 
   result.LastPayment = static_cast<std::int16_t>(last);
   result.YearsToFinal = static_cast<float>(last) / static_cast<float>(perYear);
-  if (allPayments) {
+  if (input.view != TableView::Annual) {
     result.PaymentCount = result.LastPayment;
   } else {
     result.PaymentCount = SummariseYears(rows, years,
@@ -150,8 +176,16 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
       rows.at(result.PaymentCount, kCumulativeInterest) + rows.at(result.PaymentCount, kCumulativePrincipal);
   const double savings = terms.BaselineTotal - result.TotalPaid.ToDouble();
   result.InterestSavings = savings < 10 ? 0 : savings;
-  result.ResultRowCount = allPayments ? static_cast<std::int16_t>(result.PaymentCount + 1)
-                                      : ToInt16(static_cast<double>(result.YearsToFinal));
+  switch (input.view) {
+    case TableView::AllPayments:
+      result.ResultRowCount = static_cast<std::int16_t>(result.PaymentCount + 1);
+      break;
+    case TableView::Annual:
+      result.ResultRowCount = ToInt16(static_cast<double>(result.YearsToFinal));
+      break;
+    case TableView::None:
+      break;  // the caller counts its own rows
+  }
 
   if (input.extraPaymentCount > 0) {
     result.ListedPayments = result.Applied;

@@ -11,7 +11,8 @@
 
 namespace hallbrook {
 
-// Which table a screen shows (TableView): one line a year, or one line a payment.
+// Which table a screen shows (TableView): one line a year, or one line a payment. None runs the
+// per-payment loop alone (no year labels, dates or summary), as the comparison does.
 enum class TableView : std::int16_t { None = 0, Annual = 1, AllPayments = 2 };
 
 // An additional payment the schedule applied: the year it belongs to and its amount.
@@ -41,6 +42,7 @@ struct ScheduleResult {
   std::vector<AppliedPayment> ListedPayments;  // the lines of the note (and of the grid under the table)
   std::string ExtraNote;  // ReportExtraText element 1: the applied-payments note, or empty
   std::int16_t ExtraPaymentLines = 0;
+  double CumulativeInterest = 0;  // the loop's sum of the written interest parts, before settlement
 };
 
 // What the annual summary reads from the per-payment schedule it follows.

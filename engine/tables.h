@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -21,6 +22,8 @@ class Table {
 
   Cell& at(std::size_t row, std::size_t column) { return cells_[Index(row, column)]; }
   const Cell& at(std::size_t row, std::size_t column) const { return cells_[Index(row, column)]; }
+  // A whole row, checked once: for loops that write every column of a row.
+  std::span<Cell, Cols> row(std::size_t row) { return std::span<Cell, Cols>(&cells_[Index(row, 0)], Cols); }
 
  private:
   static std::size_t Index(std::size_t row, std::size_t column) {

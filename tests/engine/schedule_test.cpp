@@ -90,11 +90,36 @@ TEST(BuildSchedule, HowEachPlanEnds) {
     }
     EXPECT_EQ(Exact(r.TotalPaid),
               Exact(s.At(c.lastPayment, kCumulativeInterest) + s.At(c.lastPayment, kCumulativePrincipal)));
+    // The unrounded sum of the written interest parts, which the comparison graphs.
+    EXPECT_NEAR(r.CumulativeInterest, s.At(c.lastPayment, kCumulativeInterest).ToDouble(), 0.01);
     if (c.savingsAtLeast == 0) {
       EXPECT_EQ(r.InterestSavings, 0.0);
     } else {
       EXPECT_GE(r.InterestSavings, c.savingsAtLeast);
     }
+  }
+}
+
+TEST(BuildSchedule, LoopAloneWritesThePaymentsOnly) {
+  // Worked example of the comparison: 100,000 at 10.125 %, 25 years, accelerated biweekly, 482 payments.
+  const Loan loan{.frequency = " Biweekly(Acc)"};
+  const Schedule all = Build(loan, TableView::AllPayments);
+  Schedule s;
+  const Money earlier = Money::FromWhole(-7);
+  for (int row = 1; row <= 482; ++row) s.rows->at(row, kYearLabel) = s.rows->at(row, kDate) = earlier;
+  ScheduleInput input = InputOf(loan, TableView::None);
+  input.showDates = true;
+  Calculate(s, input);
+  EXPECT_EQ(s.result.LastPayment, 482);
+  EXPECT_EQ(s.result.PaymentCount, 482);
+  EXPECT_EQ(s.result.ResultRowCount, 0);
+  EXPECT_EQ(s.result.CumulativeInterest, all.result.CumulativeInterest);
+  for (int row : {1, 27, 482}) {
+    for (std::size_t col = kNumber; col <= kCumulativePrincipal; ++col) {
+      EXPECT_EQ(Exact(s.At(row, col)), Exact(all.At(row, col))) << row << "/" << col;
+    }
+    EXPECT_EQ(s.At(row, kYearLabel), earlier);
+    EXPECT_EQ(s.At(row, kDate), earlier);
   }
 }
 

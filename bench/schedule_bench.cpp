@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "allocation_count.h"
+#include "engine/money.h"
+#include "engine/number_format.h"
+#include "engine/rate_model.h"
+#include "engine/schedule.h"
+#include "engine/tables.h"
+
+namespace hallbrook {
+namespace {
+
+ScheduleInput LoanOf(double termYears, std::string_view frequency, float days, TableView view) {
+  const DayCount dayCount{days, Round8(days / 14.0), Round8(days / 7.0)};
+  ScheduleInput input;
+  input.principal = Money::FromWhole(100000);
+  input.terms = ComputeRateTerms(input.principal, Money::FromDouble(10.125), Money::FromDouble(termYears),
+                                 "      Monthly", frequency, dayCount);
+  input.view = view;
+  return input;
+}
+
+void Run(benchmark::State& state, ScheduleInput input, int expectedRows) {
+  auto rows = std::make_unique<PaymentRows>();
+  YearRows years;
+  const long before = AllocationCount();
+  for (auto _ : state) {
+    ScheduleResult result = BuildSchedule(input, *rows, years);
+    benchmark::DoNotOptimize(result);
+    if (result.PaymentCount != expectedRows) {
+      state.SkipWithError("unexpected schedule length");
+      break;
+    }
+  }
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+// The longest plan: 40 years of weekly payments at 360 days a year, which the payment never retires,
+// so all 2,080 payments run; payment dates shown and an additional payment every year.
+void BM_LongestPlanAllPaymentsWithDates(benchmark::State& state) {
+  ScheduleInput input = LoanOf(40, "      1 Week", 360, TableView::AllPayments);
+  input.showDates = true;
+  input.firstPaymentDate = std::chrono::sys_days{std::chrono::year{2024} / 1 / 31};
+  static ExtraPayments extras;
+  for (int year = 1; year <= 40; ++year) {
+    extras.at(year, 1) = Money::FromWhole(year);
+    extras.at(year, 2) = Money::FromWhole(25);
+  }
+  input.extraPayments = &extras;
+  input.extraPaymentCount = 40;
+  Run(state, input, 2080);
+}
+BENCHMARK(BM_LongestPlanAllPaymentsWithDates);
+
+// The worked example as the annual table: 100,000 at 10.125 %, 25 years monthly.
+void BM_MonthlyAnnualTable25Years(benchmark::State& state) {
+  Run(state, LoanOf(25, "      Monthly", 365, TableView::Annual), 25);
+}
+BENCHMARK(BM_MonthlyAnnualTable25Years);
+
+}  // namespace
+}  // namespace hallbrook
+
+BENCHMARK_MAIN();

@@ -233,6 +233,9 @@ class MortgageTablesTest : public QObject {
     }
     QVERIFY(ResultsCleared());
     QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
+    // Enter on the focused button presses it.
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$917.53", 12));
   }
 
   void acceleratorChecksTheFieldBeforeCalculating() {

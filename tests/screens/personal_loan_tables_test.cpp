@@ -60,6 +60,7 @@ class PersonalLoanTablesTest : public QObject {
     QCOMPARE(Table()->Text(0, 0), QString(" Year Number"));
     QCOMPARE(LabelText(screen_, "Label3"), QString(" Payback period of     the loan in months."));
     QCOMPARE(screen_->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(Table()->palette().color(QPalette::Base), QColor(Qt::white));
   }
 
   void calculateShowsTheLoan() {

@@ -103,6 +103,10 @@ Grid::Grid(QWidget* parent, const QString& objectName) : QTableView(parent), mod
   setObjectName(objectName);
   setAccessibleName(objectName);
   setModel(model_);
+  // White cells on any form; the heading row keeps the form's button face.
+  QPalette cells = palette();
+  cells.setColor(QPalette::Base, colour::kWhite);
+  setPalette(cells);
   setFont(SansFont(8.25, false));
   horizontalHeader()->setFont(SansFont(8.25, true));
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,0 +1,213 @@
+#include "screens/tables/entry_fields.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "app/app_globals.h"
+#include "engine/engine_error.h"
+#include "engine/number_format.h"
+#include "widgets/focus_rules.h"
+#include "widgets/message_box.h"
+#include "widgets/seams.h"
+
+namespace hallbrook {
+namespace {
+
+constexpr std::size_t kPrincipalCell = 1;
+constexpr std::size_t kRateCell = 2;
+constexpr std::size_t kTermCell = 3;
+
+constexpr int kBackspace = 8;
+constexpr int kDeleteCharacter = 127;
+constexpr int kDecimalPoint = 46;
+
+QString FieldText(QWidget* field) {
+  if (auto* box = qobject_cast<QLineEdit*>(field)) return box->text();
+  if (auto* list = qobject_cast<QComboBox*>(field)) return list->currentText();
+  return {};
+}
+
+void SetFieldText(QWidget* field, const QString& text) {
+  if (auto* box = qobject_cast<QLineEdit*>(field)) box->setText(text);
+  if (auto* list = qobject_cast<QComboBox*>(field)) list->setEditText(text);
+}
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// A key that types a character (what the fields filter). Tab and Backtab move the focus, Delete is a
+// key-down rule of its own, and an Alt combination is an accelerator, never text.
+bool TypesCharacter(const QKeyEvent* key) {
+  if (key->text().isEmpty()) return false;
+  if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return false;
+    default:
+      return true;
+  }
+}
+
+double ReadShownNumber(QWidget* field) {
+  return ReadDisplayNumber(FieldText(field).toStdString(), Globals().CurrencySymbol);
+}
+
+}  // namespace
+
+std::string PrincipalDisplay(Money principal, const std::string& currencySymbol) {
+  return RightAlign(currencySymbol + FormatNumber(principal, "####,,###.00"), 16);
+}
+
+std::string RateDisplay(Money ratePercent) {
+  return RightAlign(FormatNumber(ratePercent, "###.000"), 15) + "%";
+}
+
+std::string TermDisplay(Money termYears, TermUnit unit) {
+  // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
+  const Money shown = unit == TermUnit::Months ? Money::FromUnits(termYears.Units() * 12) : termYears;
+  return RightAlign(FormatNumber(shown, "###"), 16);
+}
+
+int FilterDigitKey(int code) {
+  if (code == kBackspace || code == kDeleteCharacter || (code >= '0' && code <= '9')) return code;
+  Beep();
+  return 0;
+}
+
+int FilterNumberKey(int code) {
+  if (code == kDecimalPoint) return code;
+  return FilterDigitKey(code);
+}
+
+EntryFields::EntryFields(EntryFieldControls controls)
+    : QObject(controls.principal), controls_(std::move(controls)) {
+  if (!controls_.termChosen) controls_.termChosen = controls_.reset;
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{controls_.principal, controls_.rate, controls_.term,
+                                       controls_.compounding, controls_.frequency, controls_.helpText}) {
+    widget->installEventFilter(this);
+  }
+  OnLostFocus(controls_.principal, [this] { LeavePrincipal(); });
+  OnLostFocus(controls_.rate, [this] { LeaveRate(); });
+  OnLostFocus(controls_.term, [this] { LeaveTerm(); });
+
+  const auto reset = [this] { controls_.reset(); };
+  connect(controls_.rate, &QComboBox::activated, this, reset);
+  connect(controls_.compounding, &QComboBox::activated, this, reset);
+  connect(controls_.frequency, &QComboBox::activated, this, reset);
+  connect(controls_.term, &QComboBox::activated, this, [this] { controls_.termChosen(); });
+}
+
+bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == controls_.principal || watched == controls_.rate || watched == controls_.term) {
+    return NumericFieldKey(static_cast<QWidget*>(watched), key);
+  }
+  if (watched == controls_.compounding || watched == controls_.frequency) {
+    return ChoiceListKey(static_cast<QWidget*>(watched), key);
+  }
+  if (watched == controls_.helpText) return HelpTextKey(key);
+  return false;
+}
+
+bool EntryFields::NumericFieldKey(QWidget* field, QKeyEvent* key) {
+  if (IsEnter(key)) {
+    QWidget* next = field == controls_.principal ? static_cast<QWidget*>(controls_.rate)
+                    : field == controls_.rate    ? static_cast<QWidget*>(controls_.term)
+                                                 : static_cast<QWidget*>(controls_.compounding);
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) {
+    controls_.reset();
+    return false;  // the key still deletes
+  }
+  if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return !key->text().isEmpty();
+  if (!TypesCharacter(key)) return false;
+
+  const int code = key->text().at(0).unicode();
+  const int passed = field == controls_.term ? FilterDigitKey(code) : FilterNumberKey(code);
+  // The first keystroke starts a new entry, even when the key itself is refused.
+  if (Globals().EntryChanged == 0) {
+    SetFieldText(field, QString());
+    controls_.reset();
+  }
+  return passed == 0;
+}
+
+bool EntryFields::ChoiceListKey(QWidget* list, QKeyEvent* key) {
+  if (IsEnter(key)) {
+    QWidget* next =
+        list == controls_.compounding ? static_cast<QWidget*>(controls_.frequency) : controls_.afterFrequency;
+    if (next) next->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  if (!TypesCharacter(key)) return false;
+  // Items are chosen from the list, never typed.
+  Beep();
+  controls_.reset();
+  return true;
+}
+
+bool EntryFields::HelpTextKey(QKeyEvent* key) {
+  if (IsEnter(key)) {
+    controls_.principal->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  if (!TypesCharacter(key)) return false;
+  Beep();
+  return true;
+}
+
+void EntryFields::LeavePrincipal() {
+  if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
+  StoreField(controls_.principal, kPrincipalCell, ReadShownNumber(controls_.principal));
+}
+
+void EntryFields::LeaveRate() {
+  if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
+  StoreField(controls_.rate, kRateCell, ReadShownNumber(controls_.rate));
+}
+
+void EntryFields::LeaveTerm() {
+  if (!Globals().LoanInputsTable) return;  // the screen has been left
+  const bool months = controls_.termUnit == TermUnit::Months;
+  const double limit = months ? 480 : 40;
+  if (ReadShownNumber(controls_.term) > limit) {
+    ShowMessage(controls_.term->window(), "Help",
+                months ? "Wrong entry, 480 Month limit." : QString(kTermLimitMessage));
+    SetFieldText(controls_.term, months ? "480" : "40");
+  }
+  if (Globals().EntryChanged != 1) return;
+  const double number = ReadShownNumber(controls_.term);
+  StoreField(controls_.term, kTermCell, months ? number / 12 : number);
+}
+
+void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
+  AppGlobals& globals = Globals();
+  try {
+    globals.LoanInputsTable->at(index, 0) = Money::FromDouble(number);
+  } catch (const EngineError&) {
+    ShowMessage(field->window(), "Help", kWrongEntryMessage);
+  }
+  SetFieldText(field, DisplayForm(index));
+  globals.EntryChanged = 0;
+}
+
+QString EntryFields::DisplayForm(std::size_t index) const {
+  const Money value = Globals().LoanInputsTable->at(index, 0);
+  switch (index) {
+    case kPrincipalCell:
+      return QString::fromStdString(PrincipalDisplay(value, Globals().CurrencySymbol));
+    case kRateCell:
+      return QString::fromStdString(RateDisplay(value));
+    default:
+      return QString::fromStdString(TermDisplay(value, controls_.termUnit));
+  }
+}
+
+}  // namespace hallbrook

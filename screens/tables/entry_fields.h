@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "engine/money.h"
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace hallbrook {
+
+// The unit the term field is typed in: years (40 at most) or months (480 at most; LoanInputs still
+// holds years).
+enum class TermUnit { Years, Months };
+
+// One screen's entry fields and what the screen does when an entry changes. The loan, mortgage and
+// comparison screens share the behaviour; only their controls and reset step differ.
+struct EntryFieldControls {
+  QLineEdit* principal = nullptr;
+  QComboBox* rate = nullptr;
+  QComboBox* term = nullptr;
+  QComboBox* compounding = nullptr;
+  QComboBox* frequency = nullptr;
+  QPlainTextEdit* helpText = nullptr;  // the Quick Help text box
+  QWidget* afterFrequency = nullptr;   // where Enter in the frequency list sends the focus
+  TermUnit termUnit = TermUnit::Years;
+  std::function<void()> reset;       // the screen's reset step: clears its results
+  std::function<void()> termChosen;  // an item chosen from the term list (at least the reset)
+};
+
+// The display forms the fields are rewritten in once read.
+std::string PrincipalDisplay(Money principal, const std::string& currencySymbol);
+std::string RateDisplay(Money ratePercent);
+std::string TermDisplay(Money termYears, TermUnit unit);
+
+// Key rules of the numeric fields: the code passes (backspace, delete character, a digit and, for
+// FilterNumberKey, the decimal point) or is swallowed with a beep (0).
+int FilterDigitKey(int code);
+int FilterNumberKey(int code);
+
+// Gives the controls the shared behaviour: key filtering with beeps, Enter moving the focus, the
+// first keystroke starting a new entry, Delete and list choices resetting the results, and the
+// lost-focus checks that store each field in LoanInputs and rewrite it in its display form.
+// Lives as long as the principal field's window.
+class EntryFields : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EntryFields(EntryFieldControls controls);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool NumericFieldKey(QWidget* field, QKeyEvent* key);
+  bool ChoiceListKey(QWidget* list, QKeyEvent* key);
+  bool HelpTextKey(QKeyEvent* key);
+
+  void LeavePrincipal();
+  void LeaveRate();
+  void LeaveTerm();
+  // Stores `number` as LoanInputs cell `index` and shows its display form; a number beyond the money
+  // range is refused and the field shows the stored value again.
+  void StoreField(QWidget* field, std::size_t index, double number);
+  QString DisplayForm(std::size_t index) const;
+
+  EntryFieldControls controls_;
+};
+
+}  // namespace hallbrook

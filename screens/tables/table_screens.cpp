@@ -1,0 +1,771 @@
+#include "screens/tables/table_screens.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_globals.h"
+#include "engine/engine_error.h"
+#include "engine/number_format.h"
+#include "engine/rate_model.h"
+#include "engine/schedule.h"
+#include "engine/tables.h"
+#include "screens/tables/date_input.h"
+#include "screens/tables/entry_fields.h"
+#include "screens/tables/prepay.h"
+#include "widgets/date_text.h"
+#include "widgets/focus_rules.h"
+#include "widgets/grid.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/twips.h"
+
+namespace hallbrook {
+namespace {
+
+const QString kQuickHelpCaption = "Quick &Help";
+const QString kCloseHelpCaption = "Close &Help";
+const QString kViewDatesCaption = "&View Payment dates";
+const QString kViewNumbersCaption = "&View Payment No.";
+
+// What differs between the mortgage and the personal loan screen.
+struct ScreenSetup {
+  QString formName;
+  QString caption;
+  QString gridName;
+  QString calculateName;
+  QString helpName;
+  QString printerName;
+  QString daysCaption;          // Label15
+  QString yearsToFinalCaption;  // Label11
+  QString totalPaidCaption;     // Label8
+  QString savingsCaption;       // Label5
+  QString principalCaption;     // Label1
+  QString rateCaption;          // Label2
+  QString termCaption;          // Label3
+  std::int64_t principalAtLoad = 0;
+  QString principalTextAtLoad;  // after the blanks and the currency symbol
+  Money termYearsAtLoad;
+  QString termTextAtLoad;
+  QStringList termItems;
+  TermUnit termUnit = TermUnit::Years;
+  bool allPaymentsAtLoad = false;
+  bool compoundingFromDefault = true;
+  bool greyBackground = false;
+  bool helpScrollBar = true;
+  bool datesButtonLastInTabOrder = false;
+  QString graphTitle;
+  QString extraYearLabel;  // first cell of each applied-payment row under the table
+  QString helpText;
+};
+
+QString JoinLines(const std::vector<QString>& lines, bool endLastLine) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (i + 1 < lines.size() || endLastLine) text += "\r\n";
+  }
+  return text;
+}
+
+ScreenSetup MortgageSetup() {
+  ScreenSetup setup;
+  setup.formName = "CdnMort";
+  setup.caption = "Mortgage Tables";
+  setup.gridName = "Grid4";
+  setup.calculateName = "Calc4";
+  setup.helpName = "Help4";
+  setup.printerName = "Ptr3";
+  setup.daysCaption = " Days      in year.";
+  setup.yearsToFinalCaption = " No. of years to  final payment.";
+  setup.totalPaidCaption = " Total paid over   life of mortgage";
+  setup.savingsCaption = " Total interest    savings.";
+  setup.principalCaption = " Principal amount of    mortgage.";
+  setup.rateCaption = " Annual interest          rate %";
+  setup.termCaption = " Amortization period    in years.";
+  setup.principalAtLoad = 100000;
+  setup.principalTextAtLoad = "100,000.00";
+  setup.termYearsAtLoad = Money::FromWhole(25);
+  setup.termTextAtLoad = "            25";
+  setup.termItems = {"25", "30", "40"};
+  setup.graphTitle = "Mortgage balance at start of each Year";
+  setup.extraYearLabel = "Year  ";
+  setup.helpText = JoinLines(
+      {"To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. "
+       "Results shown in white cells.  Read 'How to Use Programs' for details.",
+       "",
+       "100,000.00",
+       "",
+       "",
+       "         10%",
+       "",
+       "",
+       "",
+       "          25",
+       "",
+       "",
+       "Click down arrow to select different compound interest periods.",
+       "American = Monthly.  Canadian = Semi-Annual.",
+       "",
+       "Click down arrow to select different payment frequencies.",
+       "Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. "
+       "Mortgage retired earlier.",
+       "",
+       "Select option to show all payments or just the annual table.",
+       "",
+       "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.",
+       "",
+       "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all changes, "
+       "'Erase all' sets all cells to 0. Effects all calculations unless Amortization changed or "
+       "'Erase all'. Amounts added at start of that year to Principal Payment."},
+      false);
+  return setup;
+}
+
+ScreenSetup PersonalLoanSetup() {
+  ScreenSetup setup;
+  setup.formName = "Loans";
+  setup.caption = "Personal Loan Tables";
+  setup.gridName = "Grid2";
+  setup.calculateName = "Calc2";
+  setup.helpName = "Help2";
+  setup.printerName = "Ptr2";
+  setup.daysCaption = " Days in   year.";
+  setup.yearsToFinalCaption = " No. months to   final payment.";
+  setup.totalPaidCaption = " Total paid over   life of the loan.";
+  setup.savingsCaption = " Total interest      savings.";
+  setup.principalCaption = " Principal amount of    the loan.";
+  setup.rateCaption = " Annual interest          rate %.";
+  setup.termCaption = " Payback period of     the loan in months.";
+  setup.principalAtLoad = 20000;
+  setup.principalTextAtLoad = "20,000.00";
+  setup.termYearsAtLoad = Money::FromWhole(4);
+  setup.termTextAtLoad = "            48";
+  setup.termItems = {"24", "36", "48", "60"};
+  setup.termUnit = TermUnit::Months;
+  setup.allPaymentsAtLoad = true;
+  setup.compoundingFromDefault = false;
+  setup.greyBackground = true;
+  setup.helpScrollBar = false;
+  setup.datesButtonLastInTabOrder = true;
+  setup.graphTitle = "Personal Loan balance at start of each Year";
+  setup.extraYearLabel = "Years  ";
+  setup.helpText =
+      JoinLines({"                          How to use for Car, Consumer or Personal loans.",
+                 "",
+                 "10,000.00",
+                 "",
+                 "",
+                 "",
+                 "         10%",
+                 "",
+                 "",
+                 "",
+                 "          60",
+                 "",
+                 "",
+                 "",
+                 "Monthly.   Almost all Loans are based on monthly compounding.",
+                 "",
+                 "",
+                 "Monthly.   Normally all Loans are based on one payment each month during the",
+                 "               payback period.",
+                 "",
+                 " All.         Select option to show all payments or just the annual table.",
+                 "",
+                 "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.",
+                 "",
+                 "Normally financial institutions do not allow additional payments. Use if allowed."},
+                true);
+  return setup;
+}
+
+// The face at its full size. Captions place their line breaks with runs of blanks, and the Quick Help
+// text sets each note level with its field with empty lines; both need the full line and blank widths.
+QFont FullSizeFont(double points) {
+  QFont font = SansFont(points);
+  font.setPointSizeF(points);
+  return font;
+}
+
+// A result label shows its number right-aligned in `width` characters; a longer text is shown whole
+// rather than cut (a total of a million or more needs 13).
+QString ResultText(const std::string& text, int width) {
+  return QString::fromStdString(RightAlign(text, std::max(width, TextLength(text))));
+}
+
+QString Formatted(Money value, std::string_view pattern) {
+  return QString::fromStdString(FormatNumber(value, pattern));
+}
+
+// The hourglass for the length of a command; restored however the command ends.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { Restore(); }
+  void Restore() {
+    if (active_) QApplication::restoreOverrideCursor();
+    active_ = false;
+  }
+
+ private:
+  bool active_ = true;
+};
+
+class TableScreen : public QWidget {
+ public:
+  TableScreen(ScreenSetup setup, std::function<void()> onExit)
+      : setup_(std::move(setup)), onExit_(std::move(onExit)) {
+    // The fields' checks rely on an accelerator moving the focus first; make sure the rule is in force.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) InstallFocusRules(*app);
+    BuildControls();
+    Load();
+  }
+
+ protected:
+  // The screen is left only through "E&xit to Menu".
+  void closeEvent(QCloseEvent* event) override {
+    if (exiting_) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+
+  // A focused command button answers Enter, as the desktop's buttons do.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && button->isEnabled()) {
+          button->click();
+          return true;
+        }
+      }
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  void BuildControls();
+  QLabel* Caption(const QString& name, const QString& caption, int left, int top, int width, int height);
+  QLabel* Result(const QString& name, const QLabel* caption, int left, int top, int width, int height);
+  QComboBox* List(const QString& name, const QLabel* caption, int left, int top, int width, int height,
+                  bool typed);
+  QPushButton* Button(const QString& name, const QString& caption, int left, int top, int width, int height);
+  void SetTabOrder();
+
+  void Load();
+  void SetUpResultGrid();
+  void SizeResultGrid();
+  void ClearResults();
+  void Calculate();
+  void FillRows(const ScheduleResult& result);
+  void ToggleQuickHelp();
+  void ToggleDates();
+  void OpenAdditionalPayments();
+  void ChooseView(TableView view);
+  void ChooseTerm();
+  void ShowGraph();
+  void ToPrinter();
+  void Exit();
+
+  ScreenSetup setup_;
+  std::function<void()> onExit_;
+  bool exiting_ = false;
+
+  std::array<QLabel*, 7> results_{};
+  QLabel* inDays_ = nullptr;
+  QLabel* periodicRate_ = nullptr;
+  QLabel* paymentsPerYear_ = nullptr;
+  QLabel* yearsToFinal_ = nullptr;
+  QLabel* payment_ = nullptr;
+  QLabel* totalPaid_ = nullptr;
+  QLabel* savings_ = nullptr;
+  QLabel* principalCaption_ = nullptr;
+  QLabel* rateCaption_ = nullptr;
+  QLabel* termCaption_ = nullptr;
+  QLineEdit* principal_ = nullptr;
+  QComboBox* rate_ = nullptr;
+  QComboBox* term_ = nullptr;
+  QComboBox* compounding_ = nullptr;
+  QComboBox* frequency_ = nullptr;
+  QRadioButton* allOption_ = nullptr;
+  QRadioButton* annualOption_ = nullptr;
+  QPushButton* dates_ = nullptr;
+  QPushButton* additional_ = nullptr;
+  Grid* grid_ = nullptr;
+  QPlainTextEdit* helpText_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  QPushButton* printer_ = nullptr;
+  QPushButton* graphs_ = nullptr;
+  QPushButton* help_ = nullptr;
+  QPushButton* calculate_ = nullptr;
+};
+
+QLabel* TableScreen::Caption(const QString& name, const QString& caption, int left, int top, int width,
+                             int height) {
+  LabelStyle style;
+  style.font = FullSizeFont(8.25);
+  return MakeLabel(this, name, caption, left, top, width, height, style);
+}
+
+QLabel* TableScreen::Result(const QString& name, const QLabel* caption, int left, int top, int width,
+                            int height) {
+  LabelStyle style;
+  style.background = colour::kWhite;
+  style.alignment = Qt::AlignCenter;
+  style.font = SansFont(9.75);
+  QLabel* label = MakeLabel(this, name, QString(), left, top, width, height, style);
+  label->setWordWrap(false);
+  label->setAccessibleName(caption->text().simplified());
+  return label;
+}
+
+QComboBox* TableScreen::List(const QString& name, const QLabel* caption, int left, int top, int width,
+                             int height, bool typed) {
+  auto* list = new QComboBox(this);
+  list->setObjectName(name);
+  list->setAccessibleName(caption->text().simplified());
+  list->setFont(SansFont(9.75));
+  if (typed) {
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+  }
+  list->setMaxVisibleItems(8);
+  SetBackground(list, colour::kYellow);
+  PlaceTwips(list, left, top, width, height);
+  return list;
+}
+
+QPushButton* TableScreen::Button(const QString& name, const QString& caption, int left, int top, int width,
+                                 int height) {
+  QPushButton* button = MakeButton(this, name, caption, left, top, width, height);
+  button->installEventFilter(this);
+  return button;
+}
+
+void TableScreen::BuildControls() {
+  MakeFixedWindow(this, setup_.formName, setup_.caption, 60, 345, 9480, 6360);
+  setFont(SansFont(9.75));
+  if (setup_.greyBackground) SetBackground(this, colour::kLightGrey);
+
+  // The caption strip first, so the white results lie over it.
+  const QLabel* days = Caption("Label15", setup_.daysCaption, 0, 0, 825, 735);
+  const QLabel* factor = Caption("Label14", " Interest rate  factor.", 810, 0, 1215, 735);
+  const QLabel* perYear = Caption("Label9", " No. of payments  each year.", 2010, 0, 1530, 735);
+  const QLabel* toFinal = Caption("Label11", setup_.yearsToFinalCaption, 3540, 0, 1395, 735);
+  const QLabel* pi = Caption("Label4", " Principal+Interest  payment.", 4920, 0, 1650, 735);
+  const QLabel* paid = Caption("Label8", setup_.totalPaidCaption, 6570, 0, 1500, 735);
+  const QLabel* saved = Caption("Label5", setup_.savingsCaption, 8055, 0, 1410, 735);
+  inDays_ = Result("InDays", days, 45, 450, 720, 240);
+  SetTextColour(inDays_, colour::kRed);
+  periodicRate_ = Result("PeriodicR", factor, 870, 450, 1095, 240);
+  paymentsPerYear_ = Result("NumPmtsYear", perYear, 2130, 450, 1260, 240);
+  yearsToFinal_ = Result("EndMortYear", toFinal, 3600, 450, 1260, 240);
+  payment_ = Result("InMonthPI", pi, 5070, 450, 1410, 240);
+  totalPaid_ = Result("AllPayments", paid, 6660, 450, 1350, 240);
+  savings_ = Result("TotSavd", saved, 8100, 450, 1320, 240);
+  results_ = {inDays_, periodicRate_, paymentsPerYear_, yearsToFinal_, payment_, savings_, totalPaid_};
+
+  principalCaption_ = Caption("Label1", setup_.principalCaption, 0, 780, 1905, 750);
+  principal_ = MakeTextBox(this, "InPrincipal", setup_.principalCaption, 135, 1230, 1680, 300);
+  principal_->setFont(SansFont(9.75));
+  rateCaption_ = Caption("Label2", setup_.rateCaption, 0, 1530, 1905, 765);
+  rate_ = List("InRate", rateCaption_, 120, 1950, 1680, 315, true);
+  termCaption_ = Caption("Label3", setup_.termCaption, 0, 2280, 1905, 780);
+  term_ = List("InTerm", termCaption_, 135, 2730, 1680, 315, true);
+  const QLabel* compounding =
+      Caption("Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
+  compounding_ = List("Comperiod", compounding, 135, 3510, 1680, 315, false);
+  const QLabel* frequency = Caption("Label10", " Frequency and type   of each payment.", 0, 3840, 1905, 780);
+  frequency_ = List("FreqPmt", frequency, 120, 4290, 1680, 315, false);
+  Caption("Label12", " Show Payments.", 0, 4620, 1905, 585);
+  allOption_ = new QRadioButton("All ", this);
+  annualOption_ = new QRadioButton("Annual", this);
+  const auto placeOption = [](QRadioButton* option, const char* name, int left, int width) {
+    option->setObjectName(name);
+    option->setFont(SansFont(8.25));
+    SetBackground(option, colour::kYellow);
+    PlaceTwips(option, left, 4890, width, 195);
+  };
+  placeOption(allOption_, "Option1", 60, 660);
+  placeOption(annualOption_, "Option2", 900, 945);
+  dates_ = Button("DateNumber", kViewDatesCaption, 30, 5250, 1875, 315);
+  additional_ = Button("AddPrePay", "&Additional Payments", 30, 5580, 1875, 315);
+
+  grid_ = new Grid(this, setup_.gridName);
+  grid_->setAccessibleName(setup_.caption);
+  grid_->setFocusPolicy(Qt::ClickFocus);
+  PlaceTwips(grid_, 1935, 780, 7530, 5115);
+  helpText_ = new QPlainTextEdit(this);
+  helpText_->setObjectName("TxtBox");
+  helpText_->setAccessibleName("Quick Help");
+  helpText_->setReadOnly(true);
+  helpText_->setTabChangesFocus(true);
+  helpText_->setFont(FullSizeFont(8.25));
+  helpText_->setVerticalScrollBarPolicy(setup_.helpScrollBar ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+  SetBackground(helpText_, colour::kCyan);
+  PlaceTwips(helpText_, 1935, 780, 7530, 5115);
+  helpText_->hide();
+
+  LabelStyle strip;
+  strip.background = palette().color(QPalette::Window);
+  MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip)->setAutoFillBackground(false);
+  exit_ = Button("ExitButt", "E&xit to Menu", 225, 6000, 1545, 325);
+  printer_ = Button(setup_.printerName, " To &Printer", 2205, 6000, 1455, 325);
+  graphs_ = Button("Graphs", "&Show Graph", 4050, 6000, 1500, 325);
+  help_ = Button(setup_.helpName, kQuickHelpCaption, 5985, 6000, 1455, 325);
+  calculate_ = Button(setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
+  SetTabOrder();
+
+  new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, setup_.termUnit,
+                   [this] { ClearResults(); }, [this] { ChooseTerm(); }});
+  connect(calculate_, &QPushButton::clicked, this, [this] { Calculate(); });
+  connect(help_, &QPushButton::clicked, this, [this] { ToggleQuickHelp(); });
+  connect(graphs_, &QPushButton::clicked, this, [this] { ShowGraph(); });
+  connect(printer_, &QPushButton::clicked, this, [this] { ToPrinter(); });
+  connect(dates_, &QPushButton::clicked, this, [this] { ToggleDates(); });
+  connect(additional_, &QPushButton::clicked, this, [this] { OpenAdditionalPayments(); });
+  connect(allOption_, &QRadioButton::clicked, this, [this] { ChooseView(TableView::AllPayments); });
+  connect(annualOption_, &QRadioButton::clicked, this, [this] { ChooseView(TableView::Annual); });
+  connect(exit_, &QPushButton::clicked, this, [this] { Exit(); });
+}
+
+void TableScreen::SetTabOrder() {
+  std::vector<QWidget*> order{principal_, rate_,         term_,    compounding_, frequency_,
+                              allOption_, annualOption_, dates_,   additional_,  calculate_,
+                              help_,      graphs_,       printer_, exit_,        helpText_};
+  if (setup_.datesButtonLastInTabOrder) {
+    order.erase(std::find(order.begin(), order.end(), dates_));
+    order.insert(std::find(order.begin(), order.end(), exit_) + 1, dates_);
+  }
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TableScreen::Load() {
+  AppGlobals& globals = Globals();
+  globals.PaymentRowsTable = std::make_unique<PaymentRows>();
+  globals.YearRowsTable = std::make_unique<YearRows>();
+  globals.GraphDataTable = std::make_unique<GraphData>();
+  globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+  globals.LoanInputsTable = std::make_unique<LoanInputs>();
+  globals.ReportExtraText = std::make_unique<std::array<std::string, 4>>();
+
+  globals.QuickHelpShown = 0;
+  globals.EntryChanged = 0;
+  globals.View = TableView::Annual;
+  globals.PaymentCount = 26;
+  SetUpResultGrid();
+
+  if (setup_.allPaymentsAtLoad) {
+    allOption_->setChecked(true);
+    ChooseView(TableView::AllPayments);
+  } else {
+    annualOption_->setChecked(true);
+  }
+  globals.ShowDates = 0;
+  setWindowTitle(setup_.caption);
+
+  const QString symbol = QString::fromStdString(globals.CurrencySymbol);
+  globals.LoanInputsTable->at(1, 0) = Money::FromWhole(setup_.principalAtLoad);
+  principal_->setText("   " + symbol + setup_.principalTextAtLoad);
+  principalCaption_->setText(setup_.principalCaption);
+  rateCaption_->setText(setup_.rateCaption);
+  termCaption_->setText(setup_.termCaption);
+
+  globals.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
+  rate_->setEditText("         10.125%");
+  globals.LoanInputsTable->at(3, 0) = setup_.termYearsAtLoad;
+  term_->addItems(setup_.termItems);
+  term_->setEditText(setup_.termTextAtLoad);
+
+  for (std::string_view item : kCompoundingItems)
+    compounding_->addItem(QString::fromUtf8(item.data(), item.size()));
+  for (std::string_view item : kFrequencyItems)
+    frequency_->addItem(QString::fromUtf8(item.data(), item.size()));
+  const int choice = globals.DefaultCompounding;
+  compounding_->setCurrentIndex(setup_.compoundingFromDefault && choice >= 1 && choice <= 4 ? choice : 0);
+  frequency_->setCurrentIndex(0);
+  globals.EntryChanged = 0;
+}
+
+void TableScreen::SetUpResultGrid() {
+  const AppGlobals& globals = Globals();
+  grid_->SetCols(6);
+  grid_->SetRows(globals.PaymentCount);
+  grid_->SetHeadingHeight(500);
+  constexpr std::array<int, 6> kWidening{520, 550, 650, 700, 700, 700};
+  for (int column = 0; column < 6; ++column) {
+    grid_->SetColWidth(column, grid_->ColWidth(column) + kWidening[column]);
+    grid_->SetColAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
+    grid_->SetFixedAlignment(column, Qt::AlignHCenter);
+  }
+  grid_->SetText(0, 0, globals.View == TableView::AllPayments ? "  Payment   No.  Year" : " Year Number");
+  const std::array<QString, 5> headings{"Interest Payment", "Principal Payment", "Remaining Balance",
+                                        "Cumulative Interest", "Cumulative Principal"};
+  for (int column = 1; column < 6; ++column) grid_->SetText(0, column, headings[column - 1]);
+}
+
+void TableScreen::SizeResultGrid() {
+  const AppGlobals& globals = Globals();
+  int rows = globals.PaymentCount + 4;
+  if (globals.ExtraPaymentCount > 0) rows += globals.ExtraPaymentCount + 4;
+  grid_->SetRows(std::max(rows, 23));
+  grid_->ClearBody();
+}
+
+void TableScreen::ClearResults() {
+  AppGlobals& globals = Globals();
+  for (QLabel* label : results_) label->clear();
+  globals.EntryChanged = 1;
+  if (globals.QuickHelpShown == 1) return;  // the help text stays up
+
+  helpText_->clear();
+  grid_->ClearBody();
+  grid_->SetSelectionEnd(1, 0);
+  if (help_->text() == kCloseHelpCaption) {
+    help_->setText(kQuickHelpCaption);
+    printer_->setEnabled(true);
+    graphs_->setEnabled(true);
+    helpText_->hide();
+    grid_->show();
+    globals.EntryChanged = 0;
+  }
+  globals.QuickHelpShown = 0;
+  globals.ResultRowCount = 0;
+}
+
+void TableScreen::Calculate() {
+  AppGlobals& globals = Globals();
+  globals.YearRowsTable = std::make_unique<YearRows>();
+  globals.QuickHelpShown = 0;
+  ClearResults();
+  globals.EntryChanged = 0;
+  globals.ResultRowCount = 0;
+  globals.ExtraPaymentLines = 0;
+  (*globals.ReportExtraText)[1].clear();
+  BusyCursor busy;
+
+  try {
+    const LoanInputs& inputs = *globals.LoanInputsTable;
+    RateTerms terms;
+    try {
+      terms = ComputeRateTerms(inputs.at(1, 0), inputs.at(2, 0), inputs.at(3, 0),
+                               compounding_->currentText().toStdString(),
+                               frequency_->currentText().toStdString(), globals.Days);
+    } catch (const EngineError& error) {
+      if (error.kind() != EngineErrorKind::TermLimit) throw;
+      busy.Restore();
+      ShowMessage(this, setup_.caption, error.what());
+      return;
+    }
+    globals.PaymentsPerYear = terms.PaymentsPerYear;
+    const std::string& symbol = globals.CurrencySymbol;
+    inDays_->setText(QString::fromStdString(DayCountLabel(terms.Frequency, globals.Days.DaysInYear)));
+    periodicRate_->setText(QString::fromStdString(FormatNumber(terms.PeriodRate, "0.########")));
+    paymentsPerYear_->setText(
+        ResultText(FormatNumber(static_cast<double>(terms.PaymentsPerYear), "###"), 12));
+    payment_->setText(ResultText(symbol + FormatNumber(terms.Payment, "###,,###.00"), 12));
+
+    ScheduleInput input;
+    input.terms = terms;
+    input.principal = inputs.at(1, 0);
+    input.view = globals.View;
+    input.showDates = globals.ShowDates == 1;
+    input.firstPaymentDate = globals.FirstPaymentDate;
+    input.extraPayments = globals.ExtraPaymentsTable.get();
+    input.extraPaymentCount = globals.ExtraPaymentCount;
+    const ScheduleResult result = BuildSchedule(input, *globals.PaymentRowsTable, *globals.YearRowsTable);
+    // The loan screen tells the time to the final payment in months.
+    const float toFinal =
+        setup_.termUnit == TermUnit::Months ? result.YearsToFinal * 12.0f : result.YearsToFinal;
+    yearsToFinal_->setText(ResultText(FormatNumber(toFinal, "###.00"), 12));
+    globals.PaymentCount = result.PaymentCount;
+    globals.YearsToFinal = result.YearsToFinal;
+
+    SizeResultGrid();
+    FillRows(result);
+    totalPaid_->setText(ResultText(symbol + FormatNumber(result.TotalPaid, "###,,###.00"), 12));
+    savings_->setText(ResultText(symbol + FormatNumber(result.InterestSavings, "###,,###.00"), 12));
+    globals.ExtraPaymentLines = result.ExtraPaymentLines;
+    (*globals.ReportExtraText)[1] = result.ExtraNote;
+    grid_->SetSelectionEnd(1, 0);
+  } catch (const EngineError&) {
+    busy.Restore();
+    ShowMessage(this, "Help", kWrongEntryMessage);
+  }
+}
+
+void TableScreen::FillRows(const ScheduleResult& result) {
+  AppGlobals& globals = Globals();
+  const PaymentRows& rows = *globals.PaymentRowsTable;
+  const int count = result.PaymentCount;
+  const bool allPayments = globals.View == TableView::AllPayments;
+  const bool dates = globals.ShowDates == 1;
+  const QString symbol = QString::fromStdString(globals.CurrencySymbol);
+
+  grid_->BeginBatch();
+  grid_->SetText(0, 0, dates ? " Payment  Date" : allPayments ? "  Payment   No.  Year" : " Payment  Year");
+  const QLocale locale;
+  const QString dateFormat = ShortDateFormat();
+  for (int r = 1; r <= count; ++r) {
+    QString first;
+    if (dates) {
+      first = locale.toString(ToQDate(CellToDate(rows.at(r, column::kDate))), dateFormat);
+    } else {
+      std::string number = RightAlign(FormatNumber(rows.at(r, column::kNumber), "####"), 4);
+      if (allPayments) number += RightAlign(FormatNumber(rows.at(r, column::kYearLabel), "###"), 8);
+      first = QString::fromStdString(number);
+    }
+    grid_->SetText(r, 0, first);
+    for (int c = 1; c <= 5; ++c) grid_->SetText(r, c, Formatted(rows.at(r, c + 1), "####,,###.00"));
+  }
+
+  globals.ResultRowCount = result.ResultRowCount;
+  globals.GraphTitle = setup_.graphTitle.toStdString();
+  const int total = count + 2;
+  grid_->SetText(total, 0, "Total:");
+  grid_->SetText(total, 3, symbol + Formatted(rows.at(count, column::kBalance), "####,,###.00"));
+  grid_->SetText(total, 4, symbol + Formatted(rows.at(count, column::kCumulativeInterest), "####,,###.00"));
+  grid_->SetText(total, 5, symbol + Formatted(rows.at(count, column::kCumulativePrincipal), "####,,###.00"));
+
+  if (globals.ExtraPaymentCount > 0) {
+    const int heading = count + 4;
+    // Every listed payment gets its row, even when more years were applied than the dialog counted.
+    const int needed = heading + 2 + static_cast<int>(result.ListedPayments.size());
+    if (grid_->Rows() < needed) grid_->SetRows(needed);
+    grid_->SetText(heading, 0, "Additional ");
+    grid_->SetText(heading, 1, "Payments  ");
+    grid_->SetText(heading, 2, "Applied  ");
+    int row = heading + 2;
+    for (const AppliedPayment& listed : result.ListedPayments) {
+      const std::string year = RightAlign(FormatNumber(double(listed.year), "###"), 3);
+      grid_->SetText(row, 0, setup_.extraYearLabel + QString::fromStdString(year));
+      grid_->SetText(row, 2, Formatted(listed.amount, "###,,###.00"));
+      ++row;
+    }
+  }
+  grid_->EndBatch();
+}
+
+void TableScreen::ToggleQuickHelp() {
+  AppGlobals& globals = Globals();
+  globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
+  if (help_->text() != kQuickHelpCaption) {
+    ClearResults();  // finds the help flag cleared, so it closes the help
+    return;
+  }
+  help_->setText(kCloseHelpCaption);
+  printer_->setEnabled(false);
+  graphs_->setEnabled(false);
+  grid_->hide();
+  SetBackground(helpText_, colour::kCyan);
+  helpText_->setPlainText(setup_.helpText);
+  helpText_->show();
+  helpText_->setFocus(Qt::OtherFocusReason);
+}
+
+void TableScreen::ToggleDates() {
+  AppGlobals& globals = Globals();
+  ClearResults();
+  if (dates_->text() == kViewDatesCaption) {
+    dates_->setText(kViewNumbersCaption);
+    globals.ShowDates = 1;
+    RunDateInput(this);
+    activateWindow();  // nothing else hands it back without a window manager
+  } else {
+    dates_->setText(kViewDatesCaption);
+    globals.ShowDates = 0;
+  }
+  globals.EntryChanged = 0;
+}
+
+void TableScreen::OpenAdditionalPayments() {
+  ClearResults();
+  Globals().EntryChanged = 0;
+  RunPrePay(this);
+  activateWindow();  // nothing else hands it back without a window manager
+}
+
+void TableScreen::ChooseView(TableView view) {
+  (view == TableView::AllPayments ? allOption_ : annualOption_)->setChecked(true);
+  Globals().View = view;
+  ClearResults();
+  Globals().EntryChanged = 0;
+}
+
+void TableScreen::ChooseTerm() {
+  // A term chosen from the list starts the additional payments afresh; a typed one keeps them.
+  Globals().ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+  Globals().ExtraPaymentCount = 0;
+  ClearResults();
+}
+
+void TableScreen::ShowGraph() {
+  if (Globals().ResultRowCount == 0) {
+    ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
+  }
+}
+
+void TableScreen::ToPrinter() {
+  if (Globals().ResultRowCount == 0) {
+    ShowMessage(this, "Help", " No data to Print. Calculate.");
+  }
+}
+
+void TableScreen::Exit() {
+  AppGlobals& globals = Globals();
+  globals.View = TableView::None;
+  globals.ReportExtraText.reset();
+  globals.LoanInputsTable.reset();
+  globals.ExtraPaymentsTable.reset();
+  globals.GraphDataTable.reset();
+  globals.YearRowsTable.reset();
+  globals.PaymentRowsTable.reset();
+  helpText_->clear();
+  globals.ResultRowCount = 0;
+  globals.GraphSource = 0;
+  globals.ExtraPaymentLines = 0;
+  globals.PaymentCount = 0;
+  globals.ExtraPaymentCount = 0;
+
+  exiting_ = true;
+  const std::function<void()> onExit = onExit_;
+  setAttribute(Qt::WA_DeleteOnClose);
+  close();
+  if (onExit) onExit();
+}
+
+QWidget* Create(ScreenSetup setup, std::function<void()> onExit) {
+  return new TableScreen(std::move(setup), std::move(onExit));
+}
+
+}  // namespace
+
+QWidget* CreateMortgageTables(std::function<void()> onExit) {
+  return Create(MortgageSetup(), std::move(onExit));
+}
+
+QWidget* CreatePersonalLoanTables(std::function<void()> onExit) {
+  return Create(PersonalLoanSetup(), std::move(onExit));
+}
+
+}  // namespace hallbrook

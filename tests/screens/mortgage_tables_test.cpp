@@ -1,0 +1,557 @@
+// The Mortgage Tables screen driven as a user drives it: typing into its fields, choosing from its
+// lists, clicking its commands, and reading the labels, the grid and the message boxes.
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "screens/tables/table_screens.h"
+#include "tests/screens/table_screen_support.h"
+#include "tests/support/dialog_driver.h"
+
+namespace hallbrook::testing {
+namespace {
+
+const QStringList kMortgageHelp{
+    "To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. Results "
+    "shown in white cells.  Read 'How to Use Programs' for details.",
+    "",
+    "100,000.00",
+    "",
+    "",
+    "         10%",
+    "",
+    "",
+    "",
+    "          25",
+    "",
+    "",
+    "Click down arrow to select different compound interest periods.",
+    "American = Monthly.  Canadian = Semi-Annual.",
+    "",
+    "Click down arrow to select different payment frequencies.",
+    "Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. "
+    "Mortgage retired earlier.",
+    "",
+    "Select option to show all payments or just the annual table.",
+    "",
+    "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.",
+    "",
+    "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all changes, 'Erase all' "
+    "sets all cells to 0. Effects all calculations unless Amortization changed or 'Erase all'. Amounts added "
+    "at start of that year to Principal Payment."};
+
+const char* const kResultLabels[] = {"InDays",    "PeriodicR",   "NumPmtsYear", "EndMortYear",
+                                     "InMonthPI", "AllPayments", "TotSavd"};
+
+}  // namespace
+
+class MortgageTablesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<SharedStateGuard> guard_;
+  QPointer<QWidget> screen_;
+  MessageRecorder message_;
+  int menuShown_ = 0;
+
+  QWidget* Open() {
+    screen_ = CreateMortgageTables([this] { ++menuShown_; });
+    screen_->show();
+    return screen_;
+  }
+  Grid* Table() { return Child<Grid>(screen_, "Grid4"); }
+  QWidget* Focused() { return QApplication::focusWidget(); }
+  QString FocusedName() { return Focused() ? Focused()->objectName() : QString(); }
+
+  void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(screen_, name), Qt::LeftButton); }
+
+  // Clicks into a field, as a user starts typing in it.
+  void ClickInto(const char* name) {
+    QWidget* field = Child<QWidget>(screen_, name);
+    if (auto* list = qobject_cast<QComboBox*>(field); list && list->isEditable()) field = list->lineEdit();
+    QTest::mouseClick(field, Qt::LeftButton);
+  }
+
+  void Type(const char* name, const QString& keys) {
+    ClickInto(name);
+    QTest::keyClicks(Focused(), keys);
+  }
+
+  void Leave() { QTest::keyClick(Focused(), Qt::Key_Tab); }
+
+  bool ResultsCleared() {
+    for (const char* name : kResultLabels) {
+      if (!LabelText(screen_, name).isEmpty()) return false;
+    }
+    for (int row = 1; row < Table()->Rows(); ++row) {
+      if (!GridRow(Table(), row).join("").isEmpty()) return false;
+    }
+    return Globals().ResultRowCount == 0;
+  }
+
+ private slots:
+  void init() {
+    guard_ = std::make_unique<SharedStateGuard>();
+    menuShown_ = 0;
+    Open();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+  }
+
+  void cleanup() {
+    delete screen_;
+    guard_.reset();
+  }
+
+  void loadShowsTheDefaultLoan() {
+    QCOMPARE(screen_->objectName(), QString("CdnMort"));
+    QCOMPARE(screen_->windowTitle(), QString("Mortgage Tables"));
+    QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
+    QCOMPARE(FieldText(screen_, "InRate"), QString("         10.125%"));
+    QCOMPARE(FieldText(screen_, "InTerm"), QString("            25"));
+    QCOMPARE(FieldText(screen_, "Comperiod"), QString("      Monthly"));
+    QCOMPARE(FieldText(screen_, "FreqPmt"), QString("      Monthly"));
+    QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
+    QCOMPARE(Table()->Rows(), 26);
+    QCOMPARE(Table()->Text(0, 0), QString(" Year Number"));
+    QCOMPARE(Child<QPushButton>(screen_, "DateNumber")->text(), QString("&View Payment dates"));
+    QVERIFY(ResultsCleared());
+  }
+
+  void compoundingOpensOnTheDefaultChoice() {
+    delete screen_;
+    Globals().DefaultCompounding = 3;
+    Open();
+    QCOMPARE(FieldText(screen_, "Comperiod"), QString("   Semiannual"));
+  }
+
+  void calculateFillsLabelsAndTable_data() {
+    QTest::addColumn<bool>("allPayments");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("resultRows");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<int>("totalRow");
+    // Worked example: 100,000 at 10.125 %, 25 years, monthly compounding and payments.
+    QTest::newRow("annual") << false << " Payment  Year" << 29 << 25
+                            << QStringList{"   1", "10,082.75", "927.59", "99,072.41", "10,082.75", "927.59"}
+                            << 27;
+    QTest::newRow("all payments") << true << "  Payment   No.  Year" << 304 << 301
+                                  << QStringList{"   1       1", "843.75", "73.78",
+                                                 "99,926.22",    "843.75", "73.78"}
+                                  << 302;
+  }
+
+  void calculateFillsLabelsAndTable() {
+    QFETCH(bool, allPayments);
+    if (allPayments) Click("Option1");
+    Click("Calc4");
+
+    QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
+    QCOMPARE(LabelText(screen_, "PeriodicR"), QString("0.00843751"));
+    QCOMPARE(LabelText(screen_, "NumPmtsYear"), Right("12", 12));
+    QCOMPARE(LabelText(screen_, "EndMortYear"), Right("25.00", 12));
+    QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$917.53", 12));
+    QCOMPARE(LabelText(screen_, "AllPayments"), Right("$275,258.07", 12));
+    QCOMPARE(LabelText(screen_, "TotSavd"), Right("$.00", 12));
+
+    QFETCH(QString, heading);
+    QFETCH(int, rows);
+    QFETCH(int, resultRows);
+    QFETCH(QStringList, firstRow);
+    QFETCH(int, totalRow);
+    QCOMPARE(Table()->Text(0, 0), heading);
+    QCOMPARE(Table()->Rows(), rows);
+    QCOMPARE(GridRow(Table(), 1), firstRow);
+    QCOMPARE(GridRow(Table(), totalRow),
+             (QStringList{"Total:", "", "", "$.00", "$175,258.07", "$100,000.00"}));
+    QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
+    QCOMPARE(Globals().ResultRowCount, resultRows);
+    QCOMPARE(Globals().GraphTitle, std::string("Mortgage balance at start of each Year"));
+  }
+
+  void allPaymentsRowShowsPaymentThenYear() {
+    Click("Option1");
+    Click("Calc4");
+    QCOMPARE(Table()->Text(13, 0), QString("  13       2"));
+    QCOMPARE(Table()->Text(300, 0), QString(" 300      25"));
+  }
+
+  // Typing 8, point, 5 into the rate after a result: the first key starts a new entry and clears the
+  // results; leaving the field stores 8.5 and shows its display form.
+  void typedRateStartsANewEntry() {
+    Click("Calc4");
+    ClickInto("InRate");
+    QTest::keyClick(Focused(), Qt::Key_8);
+    QCOMPARE(FieldText(screen_, "InRate"), QString("8"));
+    QVERIFY(ResultsCleared());
+    QTest::keyClicks(Focused(), ".5");
+    Leave();
+    QCOMPARE(FieldText(screen_, "InRate"), QString("          8.500%"));
+    QCOMPARE(LoanInput(2), 8.5);
+    QCOMPARE(guard_->beeps, 0);
+  }
+
+  void letterAsFirstKeyBeepsAndStillStartsANewEntry() {
+    Click("Calc4");
+    Type("InPrincipal", "x");
+    QCOMPARE(guard_->beeps, 1);
+    QCOMPARE(FieldText(screen_, "InPrincipal"), QString());
+    QVERIFY(ResultsCleared());
+    QTest::keyClicks(Focused(), "2a5");
+    QCOMPARE(FieldText(screen_, "InPrincipal"), QString("25"));
+    QCOMPARE(guard_->beeps, 2);
+  }
+
+  void termRefusesPointsAndKeepsTheFortyYearLimit() {
+    Type("InTerm", "4.5");
+    QCOMPARE(FieldText(screen_, "InTerm"), QString("45"));
+    QCOMPARE(guard_->beeps, 1);
+    message_.Arm();
+    Leave();
+    QCOMPARE(message_.title, QString("Help"));
+    QCOMPARE(message_.text, QString("Wrong entry, 40 Years limit."));
+    QCOMPARE(FieldText(screen_, "InTerm"), Right("40", 16));
+    QCOMPARE(LoanInput(3), 40.0);
+    // Tab went on to the compounding list, and the keyboard still reaches it after the message.
+    QTRY_COMPARE(FocusedName(), QString("Comperiod"));
+  }
+
+  void termOfZeroShowsEmpty() {
+    Type("InTerm", "0");
+    Leave();
+    QCOMPARE(FieldText(screen_, "InTerm"), Right("", 16));
+  }
+
+  void enterMovesThroughTheFieldsToCalculateWithoutComputing() {
+    ClickInto("InPrincipal");
+    for (const char* next : {"InRate", "InTerm", "Comperiod", "FreqPmt", "Calc4"}) {
+      QTest::keyClick(Focused(), Qt::Key_Return);
+      QCOMPARE(FocusedName(), QString(next));
+    }
+    QVERIFY(ResultsCleared());
+    QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
+    // Enter on the focused button presses it.
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$917.53", 12));
+  }
+
+  void acceleratorChecksTheFieldBeforeCalculating() {
+    Type("InRate", "8.5");
+    // Through the window, as the platform delivers keys, so the accelerator map sees it.
+    QTest::keyClick(screen_->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(FieldText(screen_, "InRate"), QString("          8.500%"));
+    QCOMPARE(FocusedName(), QString("Calc4"));
+    // The button's click follows its accelerator after a short press animation.
+    // Published rule: 8.5 % compounded monthly gives a factor of 0.00708330 and 805.22 a month.
+    QTRY_COMPARE(LabelText(screen_, "PeriodicR"), QString("0.0070833"));
+    QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$805.22", 12));
+    QCOMPARE(LabelText(screen_, "AllPayments"), Right("$241,567.51", 12));
+  }
+
+  void choicesClearTheResultsButKeepTheInputs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");  // 0: a click
+    QTest::newRow("All option") << "Option1" << 0;
+    QTest::newRow("Annual option") << "Option2" << 0;
+    QTest::newRow("rate item") << "InRate" << int(Qt::Key_Down);
+    QTest::newRow("compounding item") << "Comperiod" << int(Qt::Key_Down);
+    QTest::newRow("frequency item") << "FreqPmt" << int(Qt::Key_Down);
+    QTest::newRow("letter in a list") << "FreqPmt" << int(Qt::Key_M);
+    QTest::newRow("Delete in the principal") << "InPrincipal" << int(Qt::Key_Delete);
+  }
+
+  void choicesClearTheResultsButKeepTheInputs() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    Click("Calc4");
+    QVERIFY(!ResultsCleared());
+    const QByteArray name = control.toLatin1();
+    if (key == 0) {
+      Click(name.constData());
+    } else {
+      QWidget* widget = Child<QWidget>(screen_, name.constData());
+      widget->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(widget, Qt::Key(key));
+    }
+    QVERIFY(ResultsCleared());
+    QCOMPARE(LoanInput(1), 100000.0);
+    QCOMPARE(LoanInput(3), 25.0);
+  }
+
+  void viewOptionDecidesTheNextTable() {
+    Click("Calc4");
+    Click("Option1");
+    QCOMPARE(Globals().View, TableView::AllPayments);
+    Click("Calc4");
+    QCOMPARE(Table()->Rows(), 304);
+    Click("Option2");
+    Click("Calc4");
+    QCOMPARE(Table()->Rows(), 29);
+  }
+
+  // A field still showing its display form (the reset came from a list choice) is read as it shows:
+  // the principal's "$100,000.00" stays 100,000, never 0.
+  void fieldsInDisplayFormAreReadAsShown() {
+    QWidget* compounding = Child<QWidget>(screen_, "Comperiod");
+    compounding->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(compounding, Qt::Key_Down);
+    QTest::keyClick(compounding, Qt::Key_Up);
+    QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+    ClickInto("InPrincipal");
+    Leave();
+    QCOMPARE(FieldText(screen_, "InPrincipal"), Right("$100,000.00", 16));
+    QCOMPARE(LoanInput(1), 100000.0);
+    Click("Calc4");
+    QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$917.53", 12));
+  }
+
+  void numberBeyondTheMoneyRangeIsRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("principal") << "InPrincipal" << Right("$100,000.00", 16);
+    QTest::newRow("rate") << "InRate" << QString("         10.125%");
+  }
+
+  void numberBeyondTheMoneyRangeIsRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    const QByteArray name = field.toLatin1();
+    Type(name.constData(), "99999999999999999999");
+    message_.Arm();
+    Leave();
+    QCOMPARE(message_.title, QString("Help"));
+    QCOMPARE(message_.text, QString("Wrong entry, try again"));
+    QCOMPARE(FieldText(screen_, name.constData()), shown);
+    QCOMPARE(LoanInput(1), 100000.0);
+    QCOMPARE(LoanInput(2), 10.125);
+    QCOMPARE(Globals().EntryChanged, std::int16_t{0});
+  }
+
+  void millionsAreShownWholeInTheResultLabels() {
+    Type("InPrincipal", "1000000");
+    Leave();
+    Click("Calc4");
+    // Worked example: 1,000,000 at 10.125 %, 25 years, paid monthly.
+    QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$9,175.29", 12));
+    QCOMPARE(LabelText(screen_, "AllPayments"), QString("$2,752,580.68"));
+    QCOMPARE(Table()->Text(27, 4), QString("$1,752,580.68"));
+  }
+
+  void quickHelpOpensAndClosesByItsRules() {
+    Click("Calc4");
+    Click("Help4");
+    auto* help = Child<QPlainTextEdit>(screen_, "TxtBox");
+    QCOMPARE(Child<QPushButton>(screen_, "Help4")->text(), QString("Close &Help"));
+    QVERIFY(help->isVisible());
+    QVERIFY(!Table()->isVisible());
+    QCOMPARE(help->toPlainText(), kMortgageHelp.join("\n"));
+    QVERIFY(!Child<QPushButton>(screen_, "Ptr3")->isEnabled());
+    QVERIFY(!Child<QPushButton>(screen_, "Graphs")->isEnabled());
+    QCOMPARE(Focused(), help);
+
+    QTest::keyClick(help, Qt::Key_A);
+    QCOMPARE(guard_->beeps, 1);
+    QTest::keyClick(help, Qt::Key_Return);
+    QCOMPARE(FocusedName(), QString("InPrincipal"));
+
+    // Typing into a field while the help is up leaves the help up.
+    QTest::keyClicks(Focused(), "5");
+    QVERIFY(help->isVisible());
+    QCOMPARE(Child<QPushButton>(screen_, "Help4")->text(), QString("Close &Help"));
+
+    Click("Help4");
+    QVERIFY(!help->isVisible());
+    QVERIFY(Table()->isVisible());
+    QCOMPARE(Child<QPushButton>(screen_, "Help4")->text(), QString("Quick &Help"));
+    QVERIFY(Child<QPushButton>(screen_, "Ptr3")->isEnabled());
+    QVERIFY(ResultsCleared());
+
+    // Calculate closes the help too.
+    Click("Help4");
+    Click("Calc4");
+    QVERIFY(!help->isVisible());
+    QVERIFY(Table()->isVisible());
+    QCOMPARE(Child<QPushButton>(screen_, "Help4")->text(), QString("Quick &Help"));
+    QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$.05", 12));
+  }
+
+  void failuresShowTheirMessages_data() {
+    QTest::addColumn<QString>("rate");  // typed first, when not empty
+    QTest::addColumn<double>("term");   // stored as the term before the command, when not 0
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("graph without a result") << "" << 0.0 << "Graphs"
+                                            << "Advisory"
+                                            << "No Data to work with. Calculate.";
+    QTest::newRow("printer without a result") << "" << 0.0 << "Ptr3"
+                                              << "Help"
+                                              << " No data to Print. Calculate.";
+    QTest::newRow("zero rate") << "0" << 0.0 << "Calc4"
+                               << "Help"
+                               << "Wrong entry, try again";
+    QTest::newRow("term of 41 years") << "" << 41.0 << "Calc4"
+                                      << "Mortgage Tables"
+                                      << "Wrong entry, 40 Years limit.";
+  }
+
+  void failuresShowTheirMessages() {
+    QFETCH(QString, rate);
+    QFETCH(double, term);
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    if (!rate.isEmpty()) {
+      Type("InRate", rate);
+      Leave();
+    }
+    if (term != 0) Globals().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
+    message_.Arm();
+    Click(command.toLatin1().constData());
+    QCOMPARE(message_.title, title);
+    QCOMPARE(message_.text, text);
+    QVERIFY(ResultsCleared());
+  }
+
+  void graphAndPrinterWithAResultShowNoMessage() {
+    Click("Calc4");
+    for (const char* command : {"Graphs", "Ptr3"}) {
+      message_.Arm();
+      Click(command);
+      QTest::qWait(50);
+      QCOMPARE(message_.text, QString());
+    }
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
+  }
+
+  // Year, Enter, amount, Enter, "&OK" in the Additional Payments dialog; true once the screen is
+  // active again.
+  bool EnterAdditionalPayment(const QString& year, const QString& amount) {
+    DriveDialog([this] { Click("AddPrePay"); },
+                [&](QDialog* dialog) {
+                  QTRY_VERIFY(HoldsTheFocus(dialog));
+                  auto* yearField = dialog->findChild<QLineEdit*>("InYear");
+                  QTest::keyClicks(yearField, year);
+                  QTest::keyClick(yearField, Qt::Key_Return);
+                  auto* amountField = dialog->findChild<QLineEdit*>("InPayment");
+                  QTest::keyClicks(amountField, amount);
+                  QTest::keyClick(amountField, Qt::Key_Return);
+                  QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
+                });
+    return QTest::qWaitForWindowActive(screen_);
+  }
+
+  void additionalPaymentFromTheDialogIsAppliedAndListed() {
+    QVERIFY(EnterAdditionalPayment("3", "1000"));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    Click("Option1");
+    Click("Calc4");
+    // Worked example: 100,000 at 10.125 %, 25 years, 1,000 more in year 3: added to payment 25,
+    // the loan ends at payment 290.
+    QCOMPARE(Table()->Text(25, 2), QString("1,090.26"));
+    QCOMPARE(LabelText(screen_, "EndMortYear"), Right("24.17", 12));
+    QCOMPARE(LabelText(screen_, "AllPayments"), Right("$266,578.37", 12));
+    QCOMPARE(LabelText(screen_, "TotSavd"), Right("$8,680.19", 12));
+    QCOMPARE(Table()->Rows(), 290 + 4 + 1 + 4);
+    QCOMPARE(GridRow(Table(), 294), (QStringList{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
+    QCOMPARE(GridRow(Table(), 296), (QStringList{"Year    3", "", "1,000.00", "", "", ""}));
+    QCOMPARE(QString::fromStdString(Globals().ReportExtraText->at(1)),
+             QString("Additional  Payments     Applied\r\n\r\n Year     3              1,000.00\r\n"));
+  }
+
+  void termChosenFromTheListDiscardsAdditionalPaymentsButATypedOneKeepsThem() {
+    QVERIFY(EnterAdditionalPayment("3", "1000"));
+    Type("InTerm", "20");
+    Leave();
+    Click("Calc4");
+    // Worked example: 100,000 at 10.125 %, 20 years, 1,000 more in year 3.
+    QCOMPARE(Table()->Rows(), 20 + 4 + 1 + 4);
+    QCOMPARE(GridRow(Table(), 26), (QStringList{"Year    3", "", "1,000.00", "", "", ""}));
+    QCOMPARE(LabelText(screen_, "AllPayments"), Right("$228,638.22", 12));
+
+    QWidget* term = Child<QWidget>(screen_, "InTerm");
+    term->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(term, Qt::Key_Down);
+    QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
+    QString shownAmount;
+    DriveDialog([this] { Click("AddPrePay"); },
+                [&](QDialog* dialog) {
+                  QTRY_VERIFY(HoldsTheFocus(dialog));
+                  shownAmount = dialog->findChild<Grid*>("Grid2")->Text(3, 1);
+                  QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
+                });
+    QCOMPARE(shownAmount, QString(".00"));
+    Click("Calc4");
+    QCOMPARE(Table()->Rows(), 30 + 4);  // no rows of additional payments
+  }
+
+  void datesAreShownFromTheFirstPaymentDate() {
+    Click("Option1");
+    QWidget* frequency = Child<QWidget>(screen_, "FreqPmt");
+    frequency->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(frequency, Qt::Key_Down);
+    QCOMPARE(FieldText(screen_, "FreqPmt"), QString("  Semimonthly"));
+    DriveDialog([this] { Click("DateNumber"); },
+                [](QDialog* dialog) {
+                  QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton);
+                });
+    QCOMPARE(Child<QPushButton>(screen_, "DateNumber")->text(), QString("&View Payment No."));
+
+    Click("Calc4");
+    QCOMPARE(Table()->Text(0, 0), QString(" Payment  Date"));
+    QCOMPARE(LabelText(screen_, "InDays"), QString("365"));
+    // Semimonthly from January 20: the same day each month, and 14 days after it.
+    const QDate expected[] = {{2027, 1, 20}, {2027, 2, 3}, {2027, 2, 20}, {2027, 3, 6}, {2027, 3, 20}};
+    for (int row = 1; row <= 5; ++row) QCOMPARE(Table()->Text(row, 0), FormatShortDate(expected[row - 1]));
+
+    Click("Option2");
+    Click("Calc4");
+    QCOMPARE(Table()->Text(2, 0), FormatShortDate(QDate(2028, 1, 20)));
+
+    Click("DateNumber");
+    QCOMPARE(Child<QPushButton>(screen_, "DateNumber")->text(), QString("&View Payment dates"));
+    Click("Calc4");
+    QCOMPARE(Table()->Text(0, 0), QString(" Payment  Year"));
+    QCOMPARE(Table()->Text(2, 0), QString("   2"));
+  }
+
+  void leavingAndReopeningBringsTheMenuBackTheSame() {
+    for (int round = 1; round <= 3; ++round) {
+      Type("InPrincipal", "5000");
+      Click("Option1");
+      Click("Calc4");
+      Click("ExitButt");
+      QCOMPARE(menuShown_, round);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(screen_.isNull());
+      QVERIFY(!Globals().PaymentRowsTable);
+      QVERIFY(!Globals().LoanInputsTable);
+      QVERIFY(!Globals().ExtraPaymentsTable);
+      QCOMPARE(Globals().View, TableView::None);
+      QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
+      QCOMPARE(Globals().PaymentCount, std::int16_t{0});
+
+      Open();
+      QVERIFY(QTest::qWaitForWindowActive(screen_));
+      QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
+      QCOMPARE(Table()->Rows(), 26);
+      QCOMPARE(Globals().View, TableView::Annual);
+      QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
+    }
+  }
+
+  void screenIsLeftOnlyThroughExit() {
+    screen_->close();
+    QVERIFY(screen_->isVisible());
+    QCOMPARE(menuShown_, 0);
+  }
+};
+
+}  // namespace hallbrook::testing
+
+QTEST_MAIN(hallbrook::testing::MortgageTablesTest)
+#include "mortgage_tables_test.moc"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/main_menu.h"
-#include "settings/personalize.h"
+#include "app/register_screens.h"
 #include "widgets/focus_rules.h"
 
 int main(int argc, char* argv[]) {
@@ -9,8 +9,7 @@ int main(int argc, char* argv[]) {
   // The background screen stays open to the end; only "E&xit Program" ends the run.
   app.setQuitOnLastWindowClosed(false);
   hallbrook::InstallFocusRules(app);
-  hallbrook::SetWorkingScreen(hallbrook::MenuCommand::PersonalizeSettings,
-                              [] { return hallbrook::CreatePersonalize(); });
+  hallbrook::RegisterScreens();
   hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());
   return app.exec();
 }

@@ -1,0 +1,15 @@
+#include "app/register_screens.h"
+
+#include "app/main_menu.h"
+#include "screens/tables/table_screens.h"
+#include "settings/personalize.h"
+
+namespace hallbrook {
+
+void RegisterScreens() {
+  SetWorkingScreen(MenuCommand::MortgageTables, [] { return CreateMortgageTables(ShowMainMenu); });
+  SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
+  SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
+}
+
+}  // namespace hallbrook

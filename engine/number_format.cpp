@@ -141,6 +141,25 @@ double ParseDigits(const std::string& number) {
   return result.ec == std::errc() ? value : 0.0;
 }
 
+// Digits with at most one decimal point from `start`, stopping at the first character that cannot
+// continue the number; thousands separators before the point are passed over when `skipSeparators`.
+double ReadNumberFrom(std::string_view text, std::size_t start, bool skipSeparators) {
+  std::string number;
+  bool seenPoint = false;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      number.push_back(c);
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      number.push_back(c);
+    } else if (!(skipSeparators && c == ',' && !seenPoint)) {
+      break;
+    }
+  }
+  return ParseDigits(number);
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -181,44 +200,18 @@ std::string RightAlign(std::string_view text, int width) {
 }
 
 double ReadFieldNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  std::string number;
-  bool seenPoint = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      number.push_back(c);
-    } else if (c == '.' && !seenPoint) {
-      seenPoint = true;
-      number.push_back(c);
-    } else {
-      break;
-    }
-  }
-  return ParseDigits(number);
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  return ReadNumberFrom(text, start, false);
 }
 
 double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (!currencySymbol.empty() && text.substr(i).starts_with(currencySymbol)) {
-    i += currencySymbol.size();
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  if (!currencySymbol.empty() && text.substr(start).starts_with(currencySymbol)) {
+    start += currencySymbol.size();
   }
-  std::string number;
-  bool seenPoint = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      number.push_back(c);
-    } else if (c == '.' && !seenPoint) {
-      seenPoint = true;
-      number.push_back(c);
-    } else if (c != ',' || seenPoint) {
-      break;
-    }
-  }
-  return ParseDigits(number);
+  return ReadNumberFrom(text, start, true);
 }
 
 double Round8(double x) {

@@ -119,6 +119,9 @@ void SettingsFileTest::writtenLine() {
   QCOMPARE(SettingsLine(WithSettings({font, name, symbol, compounding})), bytes);
 }
 
+// Bytes with NULs in them: the length comes from the array, not from the first NUL.
+constexpr char kBinaryLine[] = "\0\xff\x01\x02,\"\0\",\"$\",1";
+
 void SettingsFileTest::loadedSettings_data() {
   QTest::addColumn<QByteArray>("file");  // "<none>": no file at all
   QTest::addColumn<int>("font");
@@ -172,7 +175,7 @@ void SettingsFileTest::loadedSettings_data() {
                                   << "$" << 0;
   QTest::newRow("name quote never closed") << QByteArray("1,\"Ann") << 1 << ""
                                            << "$" << 0;
-  QTest::newRow("binary bytes") << QByteArray("\0\xff\x01\x02,\"\0\",\"$\",1", 16) << 0 << ""
+  QTest::newRow("binary bytes") << QByteArray(kBinaryLine, sizeof kBinaryLine - 1) << 0 << ""
                                 << "$" << 0;
   QTest::newRow("control bytes inside quotes")
       << QByteArray("1,\"A\x01\x7f\",\"$\",1\r\n") << 1 << QString("A\x01\x7f") << "$" << 1;

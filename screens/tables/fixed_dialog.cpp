@@ -8,6 +8,7 @@
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
+#include "widgets/message_box.h"
 
 namespace hallbrook {
 
@@ -18,6 +19,12 @@ FixedDialog::FixedDialog(QWidget* parent, const QString& objectName, const QStri
   // A dialog window (kept on top of its screen, out of the task bar) with a title and no buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
+}
+
+int FixedDialog::exec() {
+  const int result = QDialog::exec();
+  GiveBackActivation(parentWidget());
+  return result;
 }
 
 void FixedDialog::OnTypedCharacter(QLineEdit* field, std::function<bool(int)> handler) {
@@ -34,9 +41,6 @@ void FixedDialog::OnFieldLeft(QLineEdit* field, std::function<void()> check) {
 
 void FixedDialog::RefuseEntry(QWidget* field) {
   entryRefused_ = true;
-  // The message box that refused the entry took the activation; without a window manager to hand
-  // it back, the dialog takes it again itself.
-  activateWindow();
   field->setFocus(Qt::OtherFocusReason);
 }
 

@@ -18,6 +18,9 @@ class FixedDialog : public QDialog {
 
   void reject() override {}
 
+  // Runs the dialog, then gives the activation back to the window that opened it.
+  int exec() override;
+
  protected:
   // `handler` sees each character typed into `field` (see TypedCharacter in widgets/keys.h);
   // true swallows it.
@@ -26,8 +29,8 @@ class FixedDialog : public QDialog {
   // Runs `check` when the focus leaves `field`. A check that refuses the entry calls RefuseEntry.
   void OnFieldLeft(QLineEdit* field, std::function<void()> check);
 
-  // The entry was refused: the focus goes (back) to `field`, and the command whose click or
-  // accelerator moved the focus away does not run.
+  // The entry was refused (its message box has closed): the focus goes back to `field`, and the
+  // command whose click or accelerator moved the focus away does not run.
   void RefuseEntry(QWidget* field);
 
   // Runs `command` when `button` is clicked (by mouse, accelerator, or Enter while it has the focus),

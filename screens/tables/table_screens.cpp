@@ -668,7 +668,6 @@ void TableScreen::ToggleDates() {
     dates_->setText(kViewNumbersCaption);
     globals.ShowDates = 1;
     RunDateInput(this);
-    activateWindow();  // nothing else hands it back without a window manager
   } else {
     dates_->setText(kViewDatesCaption);
     globals.ShowDates = 0;
@@ -680,7 +679,6 @@ void TableScreen::OpenAdditionalPayments() {
   ClearResults();
   Globals().EntryChanged = 0;
   RunPrePay(this);
-  activateWindow();  // nothing else hands it back without a window manager
 }
 
 void TableScreen::ChooseView(TableView view) {

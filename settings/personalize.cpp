@@ -16,6 +16,7 @@
 #include "app/day_counts.h"
 #include "app/settings_file.h"
 #include "widgets/focus_rules.h"
+#include "widgets/keys.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
 
@@ -58,16 +59,16 @@ class BoxRules : public QObject {
   std::function<void()> onClick_;
 };
 
-bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
-
 bool IsDoubleQuote(const QKeyEvent& key) { return key.text() == QLatin1String("\""); }
 
-// A key that puts a character into the box or takes one out: the ones that start a new symbol.
-bool TypesCharacter(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Backspace) return true;
-  if (key.text().isEmpty()) return false;
-  const QChar first = key.text().front();
-  return first >= QLatin1Char(' ') && first != QChar(0x7F);
+// A key that puts a character into the box or takes one out: the ones that start a new symbol. The
+// box types an Alt chord's letter too (Alt+X, the exit button's accelerator, never gets here).
+bool ChangesText(const QKeyEvent& key) {
+  int character = TypedCharacter(key);
+  if (character == 0 && (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !key.text().isEmpty()) {
+    character = key.text().front().unicode();
+  }
+  return character == 8 || (character >= ' ' && character != 0x7F);
 }
 
 constexpr std::array<const char*, 5> kCompoundingCaptions{"Monthly", "Bi-Monthly", "Quarterly", "Semi-Annual",
@@ -166,12 +167,12 @@ QWidget* CreatePersonalize() {
       symbolBox,
       [symbolBox, nameBox](const QKeyEvent& key) {
         if (IsDoubleQuote(key)) return true;
-        if (IsEnter(key)) {
+        if (IsEnterKey(key)) {
           nameBox->setFocus(Qt::OtherFocusReason);
           return true;
         }
         // The first key typed replaces the symbol shown.
-        if (TypesCharacter(key) && Globals().EntryChanged == 0) {
+        if (ChangesText(key) && Globals().EntryChanged == 0) {
           symbolBox->clear();
           Globals().EntryChanged = 1;
         }
@@ -192,7 +193,7 @@ QWidget* CreatePersonalize() {
       nameBox,
       [exitButton](const QKeyEvent& key) {
         if (IsDoubleQuote(key)) return true;
-        if (IsEnter(key)) {
+        if (IsEnterKey(key)) {
           exitButton->setFocus(Qt::OtherFocusReason);
           return true;
         }

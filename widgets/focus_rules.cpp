@@ -10,13 +10,10 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 
+#include "widgets/keys.h"
+
 namespace hallbrook {
 namespace {
-
-bool IsEnterKey(const QKeyEvent* key) {
-  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 class ButtonRules : public QObject {
  public:
@@ -52,7 +49,7 @@ class ButtonRules : public QObject {
   // Buttons are never auto-default (a dialog would make the first one its default, and Enter in a
   // field would press it), so Qt ignores Enter on them; a focused button takes it as a click.
   static bool EnterOnButton(QPushButton* button, QKeyEvent* key) {
-    if (!button || button->autoDefault() || button->isDefault() || !IsEnterKey(key)) return false;
+    if (!button || button->autoDefault() || button->isDefault() || !IsEnterKey(*key)) return false;
     if (!button->hasFocus() || !button->isEnabled()) return false;
     if (!key->isAutoRepeat()) button->click();
     return true;

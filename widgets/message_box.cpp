@@ -3,15 +3,10 @@
 #include <QMessageBox>
 
 namespace hallbrook {
-namespace {
 
-// Without a window manager (a bare X server, the offscreen platform) nothing hands the activation
-// back once the box closes, and the keyboard would reach no window.
-void GiveBackActivation(QWidget* parent) {
-  if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
+void GiveBackActivation(QWidget* opener) {
+  if (opener && opener->window()->isVisible()) opener->window()->activateWindow();
 }
-
-}  // namespace
 
 void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);

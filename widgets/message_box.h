@@ -12,4 +12,9 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text);
 // A modal Yes/No question; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
 
+// Gives the activation back to the window of `opener` (when it is still shown) after a modal box or
+// dialog it opened has closed. Without a window manager (a bare X server, the offscreen platform)
+// nothing else does, and the keyboard would reach no window. The message boxes above do it themselves.
+void GiveBackActivation(QWidget* opener);
+
 }  // namespace hallbrook

@@ -9,6 +9,7 @@
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 #include "widgets/focus_rules.h"
+#include "widgets/keys.h"
 #include "widgets/message_box.h"
 #include "widgets/seams.h"
 
@@ -32,23 +33,6 @@ QString FieldText(QWidget* field) {
 void SetFieldText(QWidget* field, const QString& text) {
   if (auto* box = qobject_cast<QLineEdit*>(field)) box->setText(text);
   if (auto* list = qobject_cast<QComboBox*>(field)) list->setEditText(text);
-}
-
-bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-// A key that types a character (what the fields filter). Tab and Backtab move the focus, Delete is a
-// key-down rule of its own, and an Alt combination is an accelerator, never text.
-bool TypesCharacter(const QKeyEvent* key) {
-  if (key->text().isEmpty()) return false;
-  if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
-  switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-      return false;
-    default:
-      return true;
-  }
 }
 
 double ReadShownNumber(QWidget* field) {
@@ -115,7 +99,7 @@ bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool EntryFields::NumericFieldKey(QWidget* field, QKeyEvent* key) {
-  if (IsEnter(key)) {
+  if (IsEnterKey(*key)) {
     QWidget* next = field == controls_.principal ? static_cast<QWidget*>(controls_.rate)
                     : field == controls_.rate    ? static_cast<QWidget*>(controls_.term)
                                                  : static_cast<QWidget*>(controls_.compounding);
@@ -126,10 +110,11 @@ bool EntryFields::NumericFieldKey(QWidget* field, QKeyEvent* key) {
     controls_.reset();
     return false;  // the key still deletes
   }
+  // An Alt chord that is no accelerator would put its letter into the field unfiltered.
   if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return !key->text().isEmpty();
-  if (!TypesCharacter(key)) return false;
+  const int code = TypedCharacter(*key);
+  if (code == 0) return false;
 
-  const int code = key->text().at(0).unicode();
   const int passed = field == controls_.term ? FilterDigitKey(code) : FilterNumberKey(code);
   // The first keystroke starts a new entry, even when the key itself is refused.
   if (Globals().EntryChanged == 0) {
@@ -140,13 +125,13 @@ bool EntryFields::NumericFieldKey(QWidget* field, QKeyEvent* key) {
 }
 
 bool EntryFields::ChoiceListKey(QWidget* list, QKeyEvent* key) {
-  if (IsEnter(key)) {
+  if (IsEnterKey(*key)) {
     QWidget* next =
         list == controls_.compounding ? static_cast<QWidget*>(controls_.frequency) : controls_.afterFrequency;
     if (next) next->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  if (!TypesCharacter(key)) return false;
+  if (TypedCharacter(*key) == 0) return false;
   // Items are chosen from the list, never typed.
   Beep();
   controls_.reset();
@@ -154,11 +139,11 @@ bool EntryFields::ChoiceListKey(QWidget* list, QKeyEvent* key) {
 }
 
 bool EntryFields::HelpTextKey(QKeyEvent* key) {
-  if (IsEnter(key)) {
+  if (IsEnterKey(*key)) {
     controls_.principal->setFocus(Qt::OtherFocusReason);
     return true;
   }
-  if (!TypesCharacter(key)) return false;
+  if (TypedCharacter(*key) == 0) return false;
   Beep();
   return true;
 }

@@ -6,27 +6,11 @@
 #include <utility>
 
 #include "widgets/focus_rules.h"
+#include "widgets/keys.h"
 #include "widgets/look.h"
+#include "widgets/message_box.h"
 
 namespace hallbrook {
-
-int TypedCharacter(const QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-      return 0;
-    default:
-      break;
-  }
-  // An Alt chord is an accelerator or a menu key, not a typed character.
-  if (event->modifiers() & Qt::AltModifier) return 0;
-  const QString text = event->text();
-  return text.isEmpty() ? 0 : static_cast<int>(text.at(0).unicode());
-}
 
 FixedDialog::FixedDialog(QWidget* parent, const QString& objectName, const QString& caption, int left,
                          int top, int width, int height)
@@ -35,6 +19,12 @@ FixedDialog::FixedDialog(QWidget* parent, const QString& objectName, const QStri
   // A dialog window (kept on top of its screen, out of the task bar) with a title and no buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
+}
+
+int FixedDialog::exec() {
+  const int result = QDialog::exec();
+  GiveBackActivation(parentWidget());
+  return result;
 }
 
 void FixedDialog::OnTypedCharacter(QLineEdit* field, std::function<bool(int)> handler) {
@@ -51,14 +41,10 @@ void FixedDialog::OnFieldLeft(QLineEdit* field, std::function<void()> check) {
 
 void FixedDialog::RefuseEntry(QWidget* field) {
   entryRefused_ = true;
-  // The message box that refused the entry took the activation; without a window manager to hand
-  // it back, the dialog takes it again itself.
-  activateWindow();
   field->setFocus(Qt::OtherFocusReason);
 }
 
 void FixedDialog::OnCommand(QPushButton* button, std::function<void()> command) {
-  button->installEventFilter(this);
   connect(button, &QPushButton::clicked, this, [this, command = std::move(command)] {
     // A refused entry brought the focus back to its field after this click or accelerator had
     // taken it away: the user is to correct the entry first.
@@ -69,17 +55,9 @@ void FixedDialog::OnCommand(QPushButton* button, std::function<void()> command) 
 
 bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (auto* button = qobject_cast<QPushButton*>(watched)) {
-    if (TypedCharacter(key) == 13 && !key->isAutoRepeat()) {
-      button->click();
-      return true;
-    }
-    return false;
-  }
   const auto handler = typedHandlers_.constFind(watched);
   if (handler == typedHandlers_.cend()) return false;
-  const int character = TypedCharacter(key);
+  const int character = TypedCharacter(*static_cast<QKeyEvent*>(event));
   return character != 0 && (*handler)(character);
 }
 

@@ -4,16 +4,10 @@
 #include <QHash>
 #include <functional>
 
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
 namespace hallbrook {
-
-// The character a key press types, as the table screens' handlers see it: 13 for Enter, the
-// character code of a typed character (8 for backspace), 0 for keys that type nothing (arrows,
-// Tab, Delete, accelerators).
-int TypedCharacter(const QKeyEvent* event);
 
 // A modal dialog of the table screens: fixed size, placed in twips, with no close button; its
 // command buttons are the only way out (Escape and the window manager's close do nothing).
@@ -24,19 +18,23 @@ class FixedDialog : public QDialog {
 
   void reject() override {}
 
+  // Runs the dialog, then gives the activation back to the window that opened it.
+  int exec() override;
+
  protected:
-  // `handler` sees each character typed into `field` (see TypedCharacter); true swallows it.
+  // `handler` sees each character typed into `field` (see TypedCharacter in widgets/keys.h);
+  // true swallows it.
   void OnTypedCharacter(QLineEdit* field, std::function<bool(int character)> handler);
 
   // Runs `check` when the focus leaves `field`. A check that refuses the entry calls RefuseEntry.
   void OnFieldLeft(QLineEdit* field, std::function<void()> check);
 
-  // The entry was refused: the focus goes (back) to `field`, and the command whose click or
-  // accelerator moved the focus away does not run.
+  // The entry was refused (its message box has closed): the focus goes back to `field`, and the
+  // command whose click or accelerator moved the focus away does not run.
   void RefuseEntry(QWidget* field);
 
-  // Runs `command` when `button` is clicked, or when Enter is pressed while it has the focus (as
-  // a focused command button does), unless a field's check has just refused its entry.
+  // Runs `command` when `button` is clicked (by mouse, accelerator, or Enter while it has the focus),
+  // unless a field's check has just refused its entry.
   void OnCommand(QPushButton* button, std::function<void()> command);
 
   bool eventFilter(QObject* watched, QEvent* event) override;

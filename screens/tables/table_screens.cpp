@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -230,7 +229,8 @@ class TableScreen : public QWidget {
  public:
   TableScreen(ScreenSetup setup, std::function<void()> onExit)
       : setup_(std::move(setup)), onExit_(std::move(onExit)) {
-    // The fields' checks rely on an accelerator moving the focus first; make sure the rule is in force.
+    // The fields' checks rely on an accelerator moving the focus first, and the command buttons (the
+    // dialogs' too) on Enter clicking the focused one; make sure the rules are in force.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) InstallFocusRules(*app);
     BuildControls();
     Load();
@@ -246,27 +246,12 @@ class TableScreen : public QWidget {
     }
   }
 
-  // A focused command button answers Enter, as the desktop's buttons do.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(watched); button && button->isEnabled()) {
-          button->click();
-          return true;
-        }
-      }
-    }
-    return QWidget::eventFilter(watched, event);
-  }
-
  private:
   void BuildControls();
   QLabel* Caption(const QString& name, const QString& caption, int left, int top, int width, int height);
   QLabel* Result(const QString& name, const QLabel* caption, int left, int top, int width, int height);
   QComboBox* List(const QString& name, const QLabel* caption, int left, int top, int width, int height,
                   bool typed);
-  QPushButton* Button(const QString& name, const QString& caption, int left, int top, int width, int height);
   void SetTabOrder();
 
   void Load();
@@ -353,13 +338,6 @@ QComboBox* TableScreen::List(const QString& name, const QLabel* caption, int lef
   return list;
 }
 
-QPushButton* TableScreen::Button(const QString& name, const QString& caption, int left, int top, int width,
-                                 int height) {
-  QPushButton* button = MakeButton(this, name, caption, left, top, width, height);
-  button->installEventFilter(this);
-  return button;
-}
-
 void TableScreen::BuildControls() {
   MakeFixedWindow(this, setup_.formName, setup_.caption, 60, 345, 9480, 6360);
   setFont(SansFont(9.75));
@@ -406,8 +384,8 @@ void TableScreen::BuildControls() {
   };
   placeOption(allOption_, "Option1", 60, 660);
   placeOption(annualOption_, "Option2", 900, 945);
-  dates_ = Button("DateNumber", kViewDatesCaption, 30, 5250, 1875, 315);
-  additional_ = Button("AddPrePay", "&Additional Payments", 30, 5580, 1875, 315);
+  dates_ = MakeButton(this, "DateNumber", kViewDatesCaption, 30, 5250, 1875, 315);
+  additional_ = MakeButton(this, "AddPrePay", "&Additional Payments", 30, 5580, 1875, 315);
 
   grid_ = new Grid(this, setup_.gridName);
   grid_->setAccessibleName(setup_.caption);
@@ -428,11 +406,11 @@ void TableScreen::BuildControls() {
   LabelStyle strip;
   strip.background = palette().color(QPalette::Window);
   MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip)->setAutoFillBackground(false);
-  exit_ = Button("ExitButt", "E&xit to Menu", 225, 6000, 1545, 325);
-  printer_ = Button(setup_.printerName, " To &Printer", 2205, 6000, 1455, 325);
-  graphs_ = Button("Graphs", "&Show Graph", 4050, 6000, 1500, 325);
-  help_ = Button(setup_.helpName, kQuickHelpCaption, 5985, 6000, 1455, 325);
-  calculate_ = Button(setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
+  exit_ = MakeButton(this, "ExitButt", "E&xit to Menu", 225, 6000, 1545, 325);
+  printer_ = MakeButton(this, setup_.printerName, " To &Printer", 2205, 6000, 1455, 325);
+  graphs_ = MakeButton(this, "Graphs", "&Show Graph", 4050, 6000, 1500, 325);
+  help_ = MakeButton(this, setup_.helpName, kQuickHelpCaption, 5985, 6000, 1455, 325);
+  calculate_ = MakeButton(this, setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
   SetTabOrder();
 
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, setup_.termUnit,
@@ -690,7 +668,6 @@ void TableScreen::ToggleDates() {
     dates_->setText(kViewNumbersCaption);
     globals.ShowDates = 1;
     RunDateInput(this);
-    activateWindow();  // nothing else hands it back without a window manager
   } else {
     dates_->setText(kViewDatesCaption);
     globals.ShowDates = 0;
@@ -702,7 +679,6 @@ void TableScreen::OpenAdditionalPayments() {
   ClearResults();
   Globals().EntryChanged = 0;
   RunPrePay(this);
-  activateWindow();  // nothing else hands it back without a window manager
 }
 
 void TableScreen::ChooseView(TableView view) {

@@ -62,11 +62,12 @@ class LostFocusWatcher : public QObject {
       : QObject(widget), check_(std::move(check)) {}
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     // A list that pops up takes the focus twice: from its box as a popup, then from the box again
-    // for the list inside the popup with an ordinary reason. Neither is leaving the field.
+    // for the list inside the popup with an ordinary reason. Neither is leaving the field. Nor is a
+    // window that closes or is deleted with the focus in the field: its screen may be half destroyed.
     if (event->type() == QEvent::FocusOut && RunsLostFocusCheck(static_cast<QFocusEvent*>(event)->reason()) &&
-        !QApplication::activePopupWidget()) {
+        !QApplication::activePopupWidget() && static_cast<QWidget*>(watched)->window()->isVisible()) {
       check_();
     }
     return false;

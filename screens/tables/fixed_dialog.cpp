@@ -57,7 +57,11 @@ bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const auto handler = typedHandlers_.constFind(watched);
   if (handler == typedHandlers_.cend()) return false;
-  const int character = TypedCharacter(*static_cast<QKeyEvent*>(event));
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // An Alt chord that reaches a field is no accelerator of the dialog; the field would take its
+  // letter unfiltered, so it types nothing.
+  if ((key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !key->text().isEmpty()) return true;
+  const int character = TypedCharacter(*key);
   return character != 0 && (*handler)(character);
 }
 

@@ -201,6 +201,23 @@ class PrePayTest : public QObject {
                 });
   }
 
+  void altChordTypesNothing() {
+    SetTerm(25);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  for (QLineEdit* box : {controls.year, controls.payment}) {
+                    box->setFocus(Qt::OtherFocusReason);
+                    QTRY_COMPARE(QApplication::focusWidget(), box);
+                    QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);  // no accelerator of the dialog
+                    QCOMPARE(box->text(), QString());
+                  }
+                  QCOMPARE(beeps_, 0);
+                  controls.year->setFocus(Qt::OtherFocusReason);
+                });
+  }
+
   void yearAndAmountMessages() {
     SetTerm(25);
     DriveDialog([] { RunPrePay(nullptr); },

@@ -11,6 +11,7 @@
 
 #include "app/app_globals.h"
 #include "app/settings_file.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"

@@ -2,19 +2,20 @@
 
 #include <QDate>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "app/app_globals.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/shared_state_guard.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
 
 using namespace hallbrook;
-using hallbrook::testing::AnswerNextMessage;
+using hallbrook::testing::AnswerNextMessageBox;
 using hallbrook::testing::DriveDialog;
-using hallbrook::testing::SeenMessage;
 
 namespace {
 
@@ -40,19 +41,11 @@ class DateInputTest : public QObject {
   void initTestCase() { InstallFocusRules(*qApp); }
 
   void init() {
-    AppGlobals& globals = Globals();
-    savedDate_ = globals.FirstPaymentDate;
-    savedEntryChanged_ = globals.EntryChanged;
-    savedLocale_ = QLocale();
-    QLocale::setDefault(QLocale::c());  // short form "d MMM yyyy"
-    globals.FirstPaymentDate = FromQDate(kFirstPayment);
+    guard_ = std::make_unique<testing::SharedStateGuard>();
+    Globals().FirstPaymentDate = FromQDate(kFirstPayment);
   }
 
-  void cleanup() {
-    Globals().FirstPaymentDate = savedDate_;
-    Globals().EntryChanged = savedEntryChanged_;
-    QLocale::setDefault(savedLocale_);
-  }
+  void cleanup() { guard_.reset(); }
 
   void theFirstKeystrokeStartsANewDate() {
     Globals().EntryChanged = 1;  // left over from the screen: the dialog's load starts afresh
@@ -164,15 +157,14 @@ class DateInputTest : public QObject {
                   const DateControls controls(dialog);
                   QVERIFY(controls.Complete());
                   QTest::keyClicks(controls.date, typed);
-                  SeenMessage seen;
-                  AnswerNextMessage(&seen);
+                  const auto seen = AnswerNextMessageBox();
                   if (byAccelerator) {
                     QTest::keyClick(controls.date, Qt::Key_O, Qt::AltModifier);
                   } else {
                     QTest::keyClick(controls.date, Qt::Key_Return);
                   }
-                  QCOMPARE(seen.title, QString("Entry error"));
-                  QCOMPARE(seen.text, QString("Not a valid date, try again. "));
+                  QCOMPARE(seen->title, QString("Entry error"));
+                  QCOMPARE(seen->text, QString("Not a valid date, try again. "));
                   QCOMPARE(controls.date->text(), QString("20 Jan 2027"));
                   QCOMPARE(FirstPaymentDate(), kFirstPayment);
                   QTRY_COMPARE(QApplication::focusWidget(), controls.date);
@@ -189,9 +181,7 @@ class DateInputTest : public QObject {
   }
 
  private:
-  Date savedDate_{};
-  std::int16_t savedEntryChanged_ = 0;
-  QLocale savedLocale_;
+  std::unique_ptr<testing::SharedStateGuard> guard_;
 };
 
 QTEST_MAIN(DateInputTest)

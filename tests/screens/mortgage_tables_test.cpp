@@ -10,6 +10,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/message_boxes.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -52,9 +53,8 @@ class MortgageTablesTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<SharedStateGuard> guard_;
+  std::unique_ptr<TableScreenGuard> guard_;
   QPointer<QWidget> screen_;
-  MessageRecorder message_;
   int menuShown_ = 0;
 
   QWidget* Open() {
@@ -94,7 +94,7 @@ class MortgageTablesTest : public QObject {
 
  private slots:
   void init() {
-    guard_ = std::make_unique<SharedStateGuard>();
+    guard_ = std::make_unique<TableScreenGuard>();
     menuShown_ = 0;
     Open();
     QVERIFY(QTest::qWaitForWindowActive(screen_));
@@ -209,10 +209,10 @@ class MortgageTablesTest : public QObject {
     Type("InTerm", "4.5");
     QCOMPARE(FieldText(screen_, "InTerm"), QString("45"));
     QCOMPARE(guard_->beeps, 1);
-    message_.Arm();
+    const auto message = AnswerNextMessageBox();
     Leave();
-    QCOMPARE(message_.title, QString("Help"));
-    QCOMPARE(message_.text, QString("Wrong entry, 40 Years limit."));
+    QCOMPARE(message->title, QString("Help"));
+    QCOMPARE(message->text, QString("Wrong entry, 40 Years limit."));
     QCOMPARE(FieldText(screen_, "InTerm"), Right("40", 16));
     QCOMPARE(LoanInput(3), 40.0);
     // Tab went on to the compounding list, and the keyboard still reaches it after the message.
@@ -320,10 +320,10 @@ class MortgageTablesTest : public QObject {
     QFETCH(QString, shown);
     const QByteArray name = field.toLatin1();
     Type(name.constData(), "99999999999999999999");
-    message_.Arm();
+    const auto message = AnswerNextMessageBox();
     Leave();
-    QCOMPARE(message_.title, QString("Help"));
-    QCOMPARE(message_.text, QString("Wrong entry, try again"));
+    QCOMPARE(message->title, QString("Help"));
+    QCOMPARE(message->text, QString("Wrong entry, try again"));
     QCOMPARE(FieldText(screen_, name.constData()), shown);
     QCOMPARE(LoanInput(1), 100000.0);
     QCOMPARE(LoanInput(2), 10.125);
@@ -409,20 +409,20 @@ class MortgageTablesTest : public QObject {
       Leave();
     }
     if (term != 0) Globals().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
-    message_.Arm();
+    const auto message = AnswerNextMessageBox();
     Click(command.toLatin1().constData());
-    QCOMPARE(message_.title, title);
-    QCOMPARE(message_.text, text);
+    QCOMPARE(message->title, title);
+    QCOMPARE(message->text, text);
     QVERIFY(ResultsCleared());
   }
 
   void graphAndPrinterWithAResultShowNoMessage() {
     Click("Calc4");
     for (const char* command : {"Graphs", "Ptr3"}) {
-      message_.Arm();
+      const auto message = AnswerNextMessageBox();
       Click(command);
       QTest::qWait(50);
-      QCOMPARE(message_.text, QString());
+      QCOMPARE(message->text, QString());
     }
     QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
   }

@@ -9,6 +9,7 @@
 
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
+#include "tests/support/message_boxes.h"
 
 namespace hallbrook::testing {
 
@@ -16,9 +17,8 @@ class PersonalLoanTablesTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<SharedStateGuard> guard_;
+  std::unique_ptr<TableScreenGuard> guard_;
   QPointer<QWidget> screen_;
-  MessageRecorder message_;
 
   void Open() {
     screen_ = CreatePersonalLoanTables([] {});
@@ -35,7 +35,7 @@ class PersonalLoanTablesTest : public QObject {
 
  private slots:
   void init() {
-    guard_ = std::make_unique<SharedStateGuard>();
+    guard_ = std::make_unique<TableScreenGuard>();
     Globals().DefaultCompounding = 3;  // the loan screen ignores it
     Open();
     QVERIFY(QTest::qWaitForWindowActive(screen_));
@@ -103,10 +103,10 @@ class PersonalLoanTablesTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, monthsToFinal);
     TypeTerm(typed);
-    message_.Arm();
+    const auto seen = AnswerNextMessageBox();
     QTest::keyClick(Focused(), Qt::Key_Tab);
-    QCOMPARE(message_.text, message);
-    if (!message.isEmpty()) QCOMPARE(message_.title, QString("Help"));
+    QCOMPARE(seen->text, message);
+    if (!message.isEmpty()) QCOMPARE(seen->title, QString("Help"));
     QCOMPARE(LoanInput(3), years);
     QCOMPARE(FieldText(screen_, "InTerm"), shown);
     Click("Calc2");

@@ -3,17 +3,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "app/app_globals.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/shared_state_guard.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
-#include "widgets/seams.h"
 
 using namespace hallbrook;
-using hallbrook::testing::AnswerNextMessage;
+using hallbrook::testing::AnswerNextMessageBox;
 using hallbrook::testing::DriveDialog;
-using hallbrook::testing::SeenMessage;
 
 namespace {
 
@@ -52,29 +53,14 @@ class PrePayTest : public QObject {
  private slots:
   void initTestCase() { InstallFocusRules(*qApp); }
 
-  // What the calling screen creates before it opens the dialog; restored afterwards.
+  // What the calling screen creates before it opens the dialog.
   void init() {
-    AppGlobals& globals = Globals();
-    savedExtra_ = std::move(globals.ExtraPaymentsTable);
-    savedInputs_ = std::move(globals.LoanInputsTable);
-    savedYears_ = globals.ExtraPaymentYears;
-    savedCount_ = globals.ExtraPaymentCount;
-    globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-    globals.LoanInputsTable = std::make_unique<LoanInputs>();
-    globals.ExtraPaymentYears = 0;
-    globals.ExtraPaymentCount = 0;
-    beeps_ = 0;
-    SetBeepHandler([this] { ++beeps_; });
+    guard_ = std::make_unique<testing::SharedStateGuard>();
+    Globals().ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+    Globals().LoanInputsTable = std::make_unique<LoanInputs>();
   }
 
-  void cleanup() {
-    AppGlobals& globals = Globals();
-    globals.ExtraPaymentsTable = std::move(savedExtra_);
-    globals.LoanInputsTable = std::move(savedInputs_);
-    globals.ExtraPaymentYears = savedYears_;
-    globals.ExtraPaymentCount = savedCount_;
-    SetBeepHandler({});
-  }
+  void cleanup() { guard_.reset(); }
 
   void typedAmountsAreStoredAtOnceAndCountedByOk() {
     SetTerm(25);
@@ -195,7 +181,7 @@ class PrePayTest : public QObject {
                   QTRY_COMPARE(QApplication::focusWidget(), box);
                   QTest::keyClicks(box, typed);
                   QCOMPARE(box->text(), shown);
-                  QCOMPARE(beeps_, beeps);
+                  QCOMPARE(guard_->beeps, beeps);
                   // Leave nothing half-entered behind: an amount without a year would bring a message.
                   box->clear();
                 });
@@ -213,7 +199,7 @@ class PrePayTest : public QObject {
                     QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);  // no accelerator of the dialog
                     QCOMPARE(box->text(), QString());
                   }
-                  QCOMPARE(beeps_, 0);
+                  QCOMPARE(guard_->beeps, 0);
                   controls.year->setFocus(Qt::OtherFocusReason);
                 });
   }
@@ -226,11 +212,10 @@ class PrePayTest : public QObject {
                   QVERIFY(controls.Complete());
 
                   QTest::keyClicks(controls.year, "26");
-                  SeenMessage noSuchYear;
-                  AnswerNextMessage(&noSuchYear);
+                  const auto noSuchYear = AnswerNextMessageBox();
                   QTest::keyClick(controls.year, Qt::Key_Return);
-                  QCOMPARE(noSuchYear.title, QString("Help"));
-                  QCOMPARE(noSuchYear.text, QString(" Year number does not exist."));
+                  QCOMPARE(noSuchYear->title, QString("Help"));
+                  QCOMPARE(noSuchYear->text, QString(" Year number does not exist."));
                   QTRY_COMPARE(QApplication::focusWidget(), controls.year);
 
                   // A year of 0 is accepted by its field but refused once an amount is entered for it.
@@ -239,11 +224,10 @@ class PrePayTest : public QObject {
                   QTest::keyClick(controls.year, Qt::Key_Return);
                   QTRY_COMPARE(QApplication::focusWidget(), controls.payment);
                   QTest::keyClicks(controls.payment, "100");
-                  SeenMessage noYear;
-                  AnswerNextMessage(&noYear);
+                  const auto noYear = AnswerNextMessageBox();
                   QTest::keyClick(controls.payment, Qt::Key_Return);
-                  QCOMPARE(noYear.title, QString("Help"));
-                  QCOMPARE(noYear.text, QString(" Must have a valid year number."));
+                  QCOMPARE(noYear->title, QString("Help"));
+                  QCOMPARE(noYear->text, QString(" Must have a valid year number."));
                   QCOMPARE(controls.payment->text(), QString());
                   QTRY_COMPARE(QApplication::focusWidget(), controls.year);
 
@@ -267,10 +251,9 @@ class PrePayTest : public QObject {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
                   QTest::keyClicks(controls.year, "11");
-                  SeenMessage seen;
-                  AnswerNextMessage(&seen);
+                  const auto seen = AnswerNextMessageBox();
                   QTest::keyClick(controls.year, Qt::Key_O, Qt::AltModifier);
-                  QCOMPARE(seen.text, QString(" Year number does not exist."));
+                  QCOMPARE(seen->text, QString(" Year number does not exist."));
                   QTest::qWait(300);  // longer than the accelerator's animated click
                   QVERIFY(dialog->isVisible());
                   QCOMPARE(QApplication::focusWidget(), controls.year);
@@ -378,11 +361,7 @@ class PrePayTest : public QObject {
  private:
   static void SetTerm(int years) { Globals().LoanInputsTable->at(3, 0) = Money::FromWhole(years); }
 
-  std::unique_ptr<ExtraPayments> savedExtra_;
-  std::unique_ptr<LoanInputs> savedInputs_;
-  std::int16_t savedYears_ = 0;
-  std::int16_t savedCount_ = 0;
-  int beeps_ = 0;
+  std::unique_ptr<testing::SharedStateGuard> guard_;
 };
 
 QTEST_MAIN(PrePayTest)

@@ -1,33 +1,13 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 namespace hallbrook::testing {
-
-// What a message box showed.
-struct SeenMessage {
-  QString title;
-  QString text;
-};
-
-// Answers the message box that the very next action opens: notes its title and text and presses
-// its OK button. Arm it just before the key or click that opens the box.
-inline void AnswerNextMessage(SeenMessage* seen) {
-  QTimer::singleShot(0, [seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    seen->title = box->windowTitle();
-    seen->text = box->text();
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-  });
-}
 
 // Calls `open`, which shows a modal dialog and waits in it, and runs `steps` on that dialog once
 // it is active. Whatever `steps` leave open is closed afterwards, so a failed check cannot hang the

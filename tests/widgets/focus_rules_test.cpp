@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tests/support/shell_guard.h"
+#include "tests/support/message_boxes.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/seams.h"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace hallbrook::testing {
+
+// What a message box showed before the test answered it; all empty while no box has come.
+struct SeenMessageBox {
+  bool seen = false;
+  QString title;
+  QString text;
+  int buttons = 0;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Arms an answer for the next message box: as soon as one is the active modal window (after `delayMs`
+// more, for a late answer), its title, text, buttons and icon are recorded and its OK button clicked.
+// Arm it before the action that opens the box and compare what was seen after that action. The
+// answer stays armed while the returned record is held (10 s at the most): a record that goes out of
+// scope unanswered cannot answer a box meant for a later check.
+inline std::shared_ptr<const SeenMessageBox> AnswerNextMessageBox(int delayMs = 0) {
+  auto seen = std::make_shared<SeenMessageBox>();
+  std::weak_ptr<SeenMessageBox> record = seen;
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [record, poll, waited, delayMs] {
+    *waited += poll->interval();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box && !record.expired() && *waited < 10000) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!box || record.expired()) return;
+    QPointer<QMessageBox> answer(box);
+    QTimer::singleShot(delayMs, [record, answer] {
+      const std::shared_ptr<SeenMessageBox> seen = record.lock();
+      if (!seen || !answer) return;
+      seen->seen = true;
+      seen->title = answer->windowTitle();
+      seen->text = answer->text();
+      seen->buttons = static_cast<int>(answer->buttons().size());
+      seen->icon = answer->icon();
+      QAbstractButton* ok = answer->button(QMessageBox::Ok);
+      QTest::mouseClick(ok ? ok : answer->buttons().first(), Qt::LeftButton);
+    });
+  });
+  poll->start();
+  return seen;
+}
+
+}  // namespace hallbrook::testing

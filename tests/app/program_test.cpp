@@ -36,8 +36,12 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu_data() {
   QTest::addColumn<QString>("accelerator");
   QTest::addColumn<QString>("screen");
   QTest::addColumn<QString>("calculate");
-  QTest::newRow("Mortgage Tables") << "t" << "CdnMort" << "Calc4";
-  QTest::newRow("Personal Loan Tables") << "l" << "Loans" << "Calc2";
+  QTest::newRow("Mortgage Tables") << "t"
+                                   << "CdnMort"
+                                   << "Calc4";
+  QTest::newRow("Personal Loan Tables") << "l"
+                                        << "Loans"
+                                        << "Calc2";
 }
 
 void ProgramTest::tableScreensOpenAndReturnToTheMenu() {

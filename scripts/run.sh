@@ -5,4 +5,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup-packages.sh"
 cmake -S "$here" -B "$here/build/release" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$here/build/release" --target hallbrook -j "$(nproc)"
-exec "$here/build/release/app/hallbrook"
+exec "$here/build/release/program/hallbrook"

@@ -23,9 +23,10 @@
 #include "engine/rate_model.h"
 #include "engine/schedule.h"
 #include "engine/tables.h"
-#include "screens/tables/date_input.h"
-#include "screens/tables/entry_fields.h"
-#include "screens/tables/prepay.h"
+#include "screens/common/date_input.h"
+#include "screens/common/entry_fields.h"
+#include "screens/common/prepay.h"
+#include "screens/common/screen_parts.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
@@ -193,14 +194,6 @@ ScreenSetup PersonalLoanSetup() {
   return setup;
 }
 
-// The face at its full size. Captions place their line breaks with runs of blanks, and the Quick Help
-// text sets each note level with its field with empty lines; both need the full line and blank widths.
-QFont FullSizeFont(double points) {
-  QFont font = SansFont(points);
-  font.setPointSizeF(points);
-  return font;
-}
-
 // A result label shows its number right-aligned in `width` characters; a longer text is shown whole
 // rather than cut (a total of a million or more needs 13).
 QString ResultText(const std::string& text, int width) {
@@ -210,20 +203,6 @@ QString ResultText(const std::string& text, int width) {
 QString Formatted(Money value, std::string_view pattern) {
   return QString::fromStdString(FormatNumber(value, pattern));
 }
-
-// The hourglass for the length of a command; restored however the command ends.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { Restore(); }
-  void Restore() {
-    if (active_) QApplication::restoreOverrideCursor();
-    active_ = false;
-  }
-
- private:
-  bool active_ = true;
-};
 
 class TableScreen : public QWidget {
  public:

@@ -7,7 +7,7 @@
 
 #include "app/app_globals.h"
 #include "app/main_menu.h"
-#include "app/register_screens.h"
+#include "program/register_screens.h"
 #include "tests/support/shell_guard.h"
 #include "widgets/focus_rules.h"
 

@@ -1,4 +1,4 @@
-#include "screens/tables/date_input.h"
+#include "screens/common/date_input.h"
 
 #include <QDate>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "screens/tables/prepay.h"
+#include "screens/common/prepay.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "screens/tables/fixed_dialog.h"
+#include "screens/common/fixed_dialog.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

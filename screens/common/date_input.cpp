@@ -1,11 +1,11 @@
-#include "screens/tables/date_input.h"
+#include "screens/common/date_input.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/app_globals.h"
-#include "screens/tables/fixed_dialog.h"
+#include "screens/common/fixed_dialog.h"
 #include "widgets/date_text.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"

@@ -1,4 +1,4 @@
-#include "screens/tables/entry_fields.h"
+#include "screens/common/entry_fields.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

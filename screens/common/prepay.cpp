@@ -1,4 +1,4 @@
-#include "screens/tables/prepay.h"
+#include "screens/common/prepay.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 
 #include "app/app_globals.h"
 #include "engine/number_format.h"
-#include "screens/tables/fixed_dialog.h"
+#include "screens/common/fixed_dialog.h"
 #include "widgets/grid.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"

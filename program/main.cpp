@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/main_menu.h"
-#include "app/register_screens.h"
+#include "program/register_screens.h"
 #include "widgets/focus_rules.h"
 
 int main(int argc, char* argv[]) {

@@ -1,4 +1,4 @@
-#include "app/register_screens.h"
+#include "program/register_screens.h"
 
 #include "app/main_menu.h"
 #include "screens/tables/table_screens.h"

@@ -203,6 +203,7 @@ QWidget* StartHallbrook(const QString& programDirectory) {
 
   if (programDirectory.isEmpty() || !QDir::setCurrent(programDirectory)) globals.LinesPerPage = 61;
   LoadSettings();
+  UpdateNameLabel();
   globals.DayCountChoice = kDefaultDayCountChoice;
   globals.Days = kDayCountChoices[kDefaultDayCountChoice].days;
   shell.background = MakeBackground();

@@ -8,8 +8,6 @@
 #include <charconv>
 #include <optional>
 
-#include "app/main_menu.h"
-
 namespace hallbrook {
 namespace {
 
@@ -153,7 +151,6 @@ void LoadSettings() {
     if (file.open(QIODevice::ReadOnly)) ReadSettingsFields(file.read(kLongestRead), globals);
   }
   if (globals.CurrencySymbol.empty()) globals.CurrencySymbol.assign(1, '$');
-  UpdateNameLabel();
 }
 
 bool WriteSettingsFile(const QString& path, const AppGlobals& globals) {
@@ -170,12 +167,12 @@ bool WriteSettingsFile(const QString& path, const AppGlobals& globals) {
   return file.commit();
 }
 
-void SaveSettings(const QString& symbolBoxText) {
+bool SaveSettings(const QString& symbolBoxText) {
   QString symbol = symbolBoxText;
   while (symbol.startsWith(QLatin1Char(' '))) symbol.remove(0, 1);
   while (symbol.endsWith(QLatin1Char(' '))) symbol.chop(1);
   Globals().CurrencySymbol = symbol.toStdString();
-  if (WriteSettingsFile(QDir::current().filePath(kSettingsFileName), Globals())) UpdateNameLabel();
+  return WriteSettingsFile(QDir::current().filePath(kSettingsFileName), Globals());
 }
 
 }  // namespace hallbrook

@@ -30,7 +30,7 @@ QByteArray SettingsLine(const AppGlobals& globals);
 void ReadSettingsFields(const QByteArray& bytes, AppGlobals& globals);
 
 // Start-up's reader: Personal.Mtg in the current directory into Globals(), then the defaults ("$"
-// for an empty symbol) and the menu's name label. Never reports a failure.
+// for an empty symbol). Never reports a failure; the caller shows the name it read.
 void LoadSettings();
 
 // Replaces the file at `path` with the settings line of `globals`: the line goes to a temporary file
@@ -39,8 +39,8 @@ void LoadSettings();
 bool WriteSettingsFile(const QString& path, const AppGlobals& globals);
 
 // The Personalize screen's exit: the symbol box's text without its outer spaces becomes the
-// currency symbol, the settings file is written, and when that worked the menu's name label
-// follows UserName. Failures stay silent; the settings stay in effect for the run.
-void SaveSettings(const QString& symbolBoxText);
+// currency symbol and the settings file is written. False when the file could not be written; the
+// settings stay in effect for the run either way, and the caller says nothing of the failure.
+bool SaveSettings(const QString& symbolBoxText);
 
 }  // namespace hallbrook

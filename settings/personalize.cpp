@@ -14,6 +14,7 @@
 
 #include "app/app_globals.h"
 #include "app/day_counts.h"
+#include "app/main_menu.h"
 #include "app/settings_file.h"
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
@@ -206,7 +207,8 @@ QWidget* CreatePersonalize() {
   });
 
   QObject::connect(exitButton, &QPushButton::clicked, screen, [screen, symbolBox] {
-    SaveSettings(symbolBox->text());
+    // The menu's name follows only a name that was saved.
+    if (SaveSettings(symbolBox->text())) UpdateNameLabel();
     screen->close();
   });
 

@@ -30,6 +30,7 @@ constexpr int kLeft = 60;
 constexpr int kTop = 345;
 constexpr int kWidth = 9480;
 constexpr int kHeight = 6360;
+constexpr int kNameLabelLeft = 4740;
 constexpr int kNameLabelTop = 5940;
 
 const char kAboutText[] =
@@ -180,7 +181,7 @@ QWidget* MakeMenu() {
   }
 
   LabelStyle nameStyle{colour::kCyan, true, Qt::AlignCenter, SansFont(8.25)};
-  QLabel* name = MakeLabel(menu, "MyName", "", 4740, kNameLabelTop, 0, 0, nameStyle);
+  QLabel* name = MakeLabel(menu, "MyName", "", kNameLabelLeft, kNameLabelTop, 0, 0, nameStyle);
   name->setWordWrap(false);
   name->setMargin(2);
   name->hide();
@@ -240,8 +241,8 @@ void UpdateNameLabel() {
   label->setText(name);
   label->setAccessibleName(name);
   label->adjustSize();
-  // The label grows from the middle of the window, so a name of any length stays centred.
-  label->move(TwipsToPixels(kWidth) / 2 - label->width() / 2, TwipsToPixels(kNameLabelTop));
+  // The left edge stays put and the label grows to the right with the name.
+  label->move(TwipsToPixels(kNameLabelLeft), TwipsToPixels(kNameLabelTop));
   label->show();
 }
 

@@ -60,6 +60,8 @@ class MainMenuTest : public QObject {
  private slots:
   void startUp();
   void startUpWhenTheDirectoryCannotBeEntered();
+  void nameLabelGrowsToTheRight_data();
+  void nameLabelGrowsToTheRight();
   void commands_data();
   void commands();
   void look_data();
@@ -121,6 +123,28 @@ void MainMenuTest::startUpWhenTheDirectoryCannotBeEntered() {
   QCOMPARE(Globals().DefaultCompounding, 1);  // read from the directory it stayed in
   QCOMPARE(QString::fromStdString(Globals().CurrencySymbol), QString("$"));
   QVERIFY(!Find<QLabel>(menu, "MyName")->isVisible());
+}
+
+void MainMenuTest::nameLabelGrowsToTheRight_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("short name") << "Bo";
+  QTest::newRow("longest name") << QString(97, QChar('W'));
+}
+
+void MainMenuTest::nameLabelGrowsToTheRight() {
+  QFETCH(QString, name);
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  WriteSettings(directory.path(), "0,\"" + ToWindows1252(name) + "\",\"$\",0\r\n");
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+
+  auto* label = Find<QLabel>(menu, "MyName");
+  QVERIFY(label && label->isVisible());
+  QCOMPARE(label->text(), name);
+  QCOMPARE(label->x(), TwipsToPixels(4740));
+  QCOMPARE(label->y(), TwipsToPixels(5940));
+  QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(name), qPrintable(name));
 }
 
 void MainMenuTest::commands_data() {

@@ -7,6 +7,7 @@
 #include "engine/dates.h"
 #include "engine/rate_model.h"
 #include "engine/schedule.h"
+#include "engine/table_result.h"
 #include "engine/tables.h"
 
 namespace hallbrook {
@@ -15,9 +16,8 @@ namespace hallbrook {
 // functions never see it (they take what they need as arguments). The tables are created by a
 // working screen's load and erased by its exit: an erased table is an empty pointer.
 struct AppGlobals {
-  // Tables of the open working screen.
-  std::unique_ptr<PaymentRows> PaymentRowsTable;
-  std::unique_ptr<YearRows> YearRowsTable;
+  // Tables of the open working screen. The last table result holds its payment and year rows.
+  std::shared_ptr<const TableResult> LastTableResult;
   std::unique_ptr<ExtraPayments> ExtraPaymentsTable;
   std::unique_ptr<LoanInputs> LoanInputsTable;
   std::unique_ptr<GraphData> GraphDataTable;

@@ -13,12 +13,12 @@
 namespace hallbrook {
 namespace {
 
-ScheduleInput LoanOf(double termYears, std::string_view frequency, float days, TableView view) {
+ScheduleInput LoanOf(double termYears, PaymentFrequency frequency, float days, TableView view) {
   const DayCount dayCount{days, Round8(days / 14.0), Round8(days / 7.0)};
   ScheduleInput input;
   input.principal = Money::FromWhole(100000);
   input.terms = ComputeRateTerms(input.principal, Money::FromDouble(10.125), Money::FromDouble(termYears),
-                                 "      Monthly", frequency, dayCount);
+                                 Compounding::Monthly, frequency, dayCount);
   input.view = view;
   return input;
 }
@@ -42,7 +42,7 @@ void Run(benchmark::State& state, ScheduleInput input, int expectedRows) {
 // The longest plan: 40 years of weekly payments at 360 days a year, which the payment never retires,
 // so all 2,080 payments run; payment dates shown and an additional payment every year.
 void BM_LongestPlanAllPaymentsWithDates(benchmark::State& state) {
-  ScheduleInput input = LoanOf(40, "      1 Week", 360, TableView::AllPayments);
+  ScheduleInput input = LoanOf(40, PaymentFrequency::OneWeek, 360, TableView::AllPayments);
   input.showDates = true;
   input.firstPaymentDate = std::chrono::sys_days{std::chrono::year{2024} / 1 / 31};
   static ExtraPayments extras;
@@ -58,7 +58,7 @@ BENCHMARK(BM_LongestPlanAllPaymentsWithDates);
 
 // The worked example as the annual table: 100,000 at 10.125 %, 25 years monthly.
 void BM_MonthlyAnnualTable25Years(benchmark::State& state) {
-  Run(state, LoanOf(25, "      Monthly", 365, TableView::Annual), 25);
+  Run(state, LoanOf(25, PaymentFrequency::Monthly, 365, TableView::Annual), 25);
 }
 BENCHMARK(BM_MonthlyAnnualTable25Years);
 

@@ -5,20 +5,19 @@
 namespace hallbrook {
 
 DateRule DateRuleFor(PaymentFrequency frequency, TableView view) {
-  if (view != TableView::AllPayments) return {'m', 12, -12};
+  if (view != TableView::AllPayments) return {DateUnit::Months, 12, -12};
   switch (frequency) {
     case PaymentFrequency::TwoWeeks:
     case PaymentFrequency::BiweeklyAccelerated:
-      return {'d', 14, -14};
+      return {DateUnit::Days, 14, -14};
     case PaymentFrequency::OneWeek:
     case PaymentFrequency::WeeklyAccelerated:
-      return {'d', 7, -7};
+      return {DateUnit::Days, 7, -7};
     case PaymentFrequency::Monthly:
     case PaymentFrequency::Semimonthly:
-    case PaymentFrequency::Unknown:
       break;
   }
-  return {'m', 1, -1};
+  return {DateUnit::Months, 1, -1};
 }
 
 PaymentDates::PaymentDates(Date firstPaymentDate, PaymentFrequency frequency, TableView view)

@@ -3,16 +3,19 @@
 #include <cstdint>
 
 #include "engine/dates.h"
-#include "engine/rate_model.h"
+#include "engine/choices.h"
 
 namespace hallbrook {
 
 enum class TableView : std::int16_t;
 
-// How payment dates step: the unit ("m" calendar months or "d" days), the step per payment and the
-// offset the first step starts from (DateUnit, DateStep, DateOffset).
+// The unit payment dates step in (DateUnit).
+enum class DateUnit { Months, Days };
+
+// How payment dates step: the unit, the step per payment and the offset the first step starts from
+// (DateUnit, DateStep, DateOffset).
 struct DateRule {
-  char unit = 'm';
+  DateUnit unit = DateUnit::Months;
   std::int16_t step = 1;
   std::int16_t startOffset = -1;
 };
@@ -31,7 +34,7 @@ class PaymentDates {
     // Semimonthly: every second payment falls 14 days after the one before, mid-month.
     if (semimonthly_ && counter_ % 2 == 0) return previous_ += std::chrono::days(14);
     const int units = rule_.step + offset_;
-    previous_ = rule_.unit == 'm' ? AddMonths(first_, units) : first_ + std::chrono::days(units);
+    previous_ = rule_.unit == DateUnit::Months ? AddMonths(first_, units) : first_ + std::chrono::days(units);
     offset_ = static_cast<std::int16_t>(offset_ + rule_.step);
     return previous_;
   }

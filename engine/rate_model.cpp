@@ -19,33 +19,14 @@ double Finite(double value) {
   return value;
 }
 
-std::int16_t CompoundPeriodsFromText(std::string_view text) {
-  constexpr std::array<std::int16_t, 5> kPeriods{12, 6, 3, 2, 1};  // "Quarterly" is 3, not 4
-  for (std::size_t i = 0; i < kCompoundingItems.size(); ++i) {
-    if (kCompoundingItems[i] == text) return kPeriods[i];
-  }
-  return 0;
-}
-
 }  // namespace
 
-PaymentFrequency FrequencyFromText(std::string_view text) {
-  constexpr std::array<PaymentFrequency, 6> kFrequencies{
-      PaymentFrequency::Monthly,  PaymentFrequency::Semimonthly,         PaymentFrequency::TwoWeeks,
-      PaymentFrequency::OneWeek, PaymentFrequency::BiweeklyAccelerated, PaymentFrequency::WeeklyAccelerated};
-  for (std::size_t i = 0; i < kFrequencyItems.size(); ++i) {
-    if (kFrequencyItems[i] == text) return kFrequencies[i];
-  }
-  return PaymentFrequency::Unknown;
-}
-
-RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears,
-                           std::string_view compoundingText, std::string_view frequencyText,
-                           const DayCount& dayCount) {
+RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears, Compounding compounding,
+                           PaymentFrequency frequency, const DayCount& dayCount) {
   RateTerms terms;
-  terms.Frequency = FrequencyFromText(frequencyText);
+  terms.Frequency = frequency;
 
-  double ratePeriods = 0;  // 0 for an unknown text: the conversion below then fails
+  double ratePeriods = 0;
   double paymentShareOfMonthly = 0;
   double limitPerYear = 0;
   switch (terms.Frequency) {
@@ -69,10 +50,8 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
       terms.PaymentsPerYear = 52, ratePeriods = dayCount.WeeklyPeriods, paymentShareOfMonthly = 0.25,
       limitPerYear = 52;
       break;
-    case PaymentFrequency::Unknown:
-      break;
   }
-  terms.CompoundPeriods = CompoundPeriodsFromText(compoundingText);
+  terms.CompoundPeriods = ChoiceOf(compounding).periods;
 
   const double term = termYears.ToDouble();
   // A term between 40 and 41 would run past the tables, so anything above 40 is refused.

@@ -1,33 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/choices.h"
 #include "engine/money.h"
 
 namespace hallbrook {
-
-// The compounding list's items, in list order (index = DefaultCompounding). Exact texts.
-inline constexpr std::array<std::string_view, 5> kCompoundingItems{
-    "      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual", "       Annual"};
-
-// The payment-frequency list's items, in list order. Exact texts.
-inline constexpr std::array<std::string_view, 6> kFrequencyItems{
-    "      Monthly", "  Semimonthly", "      2 Weeks", "      1 Week", " Biweekly(Acc)", "   Weekly(Acc)"};
-
-enum class PaymentFrequency {
-  Unknown,  // a list text that matches no item: the calculation then fails
-  Monthly,
-  Semimonthly,
-  TwoWeeks,
-  OneWeek,
-  BiweeklyAccelerated,
-  WeeklyAccelerated,
-};
-
-PaymentFrequency FrequencyFromText(std::string_view text);
 
 // The day-count settings: days per year and the periods per year of the two-week and one-week
 // frequencies (DaysInYear ÷ 14 and ÷ 7, held to eight decimals).
@@ -50,14 +30,13 @@ struct RateTerms {
   double BaselineTotal = 0;    // twelve level monthly payments a year over the whole term
   std::int16_t PaymentLimit = 0;
   std::int16_t PaymentsPerYear = 0;
-  PaymentFrequency Frequency = PaymentFrequency::Unknown;
+  PaymentFrequency Frequency = PaymentFrequency::Monthly;
 };
 
 // Raises EngineError: TermLimit for a term above 40 years (checked before any rate is computed),
-// Arithmetic for an unknown list text, a zero rate or any overflow.
-RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears,
-                           std::string_view compoundingText, std::string_view frequencyText,
-                           const DayCount& dayCount);
+// Arithmetic for a zero rate or term, or any overflow.
+RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears, Compounding compounding,
+                           PaymentFrequency frequency, const DayCount& dayCount);
 
 // The "Days in year" summary: "Normal" for monthly payments, otherwise the day count
 // ("365.25" through "###.##", any other through "###").

@@ -11,25 +11,6 @@ namespace {
 
 using namespace column;
 
-constexpr const char* kLineEnd = "\r\n";
-
-// The applied-payments note: a heading, a blank line, then one line per applied payment.
-std::string AppliedPaymentsNote(const std::vector<AppliedPayment>& listed) {
-  std::string note;
-  note.reserve(40 + 40 * listed.size());  // one allocation: each line is 33 characters
-  note += "Additional  Payments     Applied";
-  note += kLineEnd;
-  note += kLineEnd;
-  for (const AppliedPayment& payment : listed) {
-    note += " Year   ";
-    note += RightAlign(FormatNumber(Money::FromWhole(payment.year), "###"), 3);
-    note += "          ";
-    note += RightAlign(FormatNumber(payment.amount, "###,,###.00"), 12);
-    note += kLineEnd;
-  }
-  return note;
-}
-
 // The running figures of the per-payment loop. The interest and principal parts are those of the
 // next payment.
 struct Running {
@@ -188,8 +169,8 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
   }
 
   if (input.extraPaymentCount > 0) {
+    result.PaymentsListed = true;
     result.ListedPayments = result.Applied;
-    result.ExtraNote = AppliedPaymentsNote(result.ListedPayments);
     result.ExtraPaymentLines = static_cast<std::int16_t>(result.ListedPayments.size());
   }
   return result;

@@ -28,7 +28,7 @@ struct ScheduleInput {
   bool showDates = false;   // column 7 gets payment dates instead of column 0 year labels
   Date firstPaymentDate{};  // FirstPaymentDate, used only with showDates
   const ExtraPayments* extraPayments = nullptr;  // none when null
-  std::int16_t extraPaymentCount = 0;            // ExtraPaymentCount: the note is built while above 0
+  std::int16_t extraPaymentCount = 0;            // ExtraPaymentCount: payments are listed while above 0
 };
 
 struct ScheduleResult {
@@ -39,8 +39,10 @@ struct ScheduleResult {
   Money TotalPaid;
   double InterestSavings = 0;                  // below 10 becomes 0
   std::vector<AppliedPayment> Applied;         // every additional payment applied, in order
-  std::vector<AppliedPayment> ListedPayments;  // the lines of the note (and of the grid under the table)
-  std::string ExtraNote;  // ReportExtraText element 1: the applied-payments note, or empty
+  // Whether the applied payments are listed under the table (the dialog counted some), and the lines
+  // of that list.
+  bool PaymentsListed = false;
+  std::vector<AppliedPayment> ListedPayments;
   std::int16_t ExtraPaymentLines = 0;
   double CumulativeInterest = 0;  // the loop's sum of the written interest parts, before settlement
 };
@@ -52,7 +54,7 @@ struct SummaryInput {
   float yearsToFinal = 0;
   bool showDates = false;  // year rows get dates in column 7 instead of numbers in column 1
   Date firstPaymentDate{};
-  PaymentFrequency frequency = PaymentFrequency::Unknown;
+  PaymentFrequency frequency = PaymentFrequency::Monthly;
 };
 
 // The annual step of BuildSchedule: fills `years` (expected all zero) from payment rows 1 to

@@ -90,7 +90,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& cap
                   int top, int width, int height, const LabelStyle& style) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(objectName);
-  label->setAccessibleName(caption.trimmed().isEmpty() ? objectName : caption.simplified());
   label->setFont(style.font);
   label->setAlignment(style.alignment);
   label->setWordWrap(true);

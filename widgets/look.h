@@ -46,7 +46,8 @@ struct LabelStyle {
   QFont font = SansFont(8.25);
 };
 
-// A label at a place in twips; its object and accessible names are `objectName` and its caption.
+// A label at a place in twips, named `objectName`. A screen reader hears what it shows, so a label
+// filled later is heard by its figure, never by its object name.
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& caption, int left,
                   int top, int width, int height, const LabelStyle& style = {});
 

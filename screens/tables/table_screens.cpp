@@ -14,14 +14,18 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_globals.h"
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "engine/choices.h"
 #include "engine/rate_model.h"
+#include "engine/result_texts.h"
 #include "engine/schedule.h"
+#include "engine/table_result.h"
 #include "engine/tables.h"
 #include "screens/common/date_input.h"
 #include "screens/common/entry_fields.h"
@@ -68,8 +72,6 @@ struct ScreenSetup {
   bool greyBackground = false;
   bool helpScrollBar = true;
   bool datesButtonLastInTabOrder = false;
-  QString graphTitle;
-  QString extraYearLabel;  // first cell of each applied-payment row under the table
   QString helpText;
 };
 
@@ -102,8 +104,6 @@ ScreenSetup MortgageSetup() {
   setup.termYearsAtLoad = Money::FromWhole(25);
   setup.termTextAtLoad = "            25";
   setup.termItems = {"25", "30", "40"};
-  setup.graphTitle = "Mortgage balance at start of each Year";
-  setup.extraYearLabel = "Year  ";
   setup.helpText = JoinLines(
       {"To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. "
        "Results shown in white cells.  Read 'How to Use Programs' for details.",
@@ -162,8 +162,6 @@ ScreenSetup PersonalLoanSetup() {
   setup.greyBackground = true;
   setup.helpScrollBar = false;
   setup.datesButtonLastInTabOrder = true;
-  setup.graphTitle = "Personal Loan balance at start of each Year";
-  setup.extraYearLabel = "Years  ";
   setup.helpText =
       JoinLines({"                          How to use for Car, Consumer or Personal loans.",
                  "",
@@ -192,16 +190,6 @@ ScreenSetup PersonalLoanSetup() {
                  "Normally financial institutions do not allow additional payments. Use if allowed."},
                 true);
   return setup;
-}
-
-// A result label shows its number right-aligned in `width` characters; a longer text is shown whole
-// rather than cut (a total of a million or more needs 13).
-QString ResultText(const std::string& text, int width) {
-  return QString::fromStdString(RightAlign(text, std::max(width, TextLength(text))));
-}
-
-QString Formatted(Money value, std::string_view pattern) {
-  return QString::fromStdString(FormatNumber(value, pattern));
 }
 
 class TableScreen : public QWidget {
@@ -238,7 +226,11 @@ class TableScreen : public QWidget {
   void SizeResultGrid();
   void ClearResults();
   void Calculate();
-  void FillRows(const ScheduleResult& result);
+  TableEntries Entries(Compounding compounding, PaymentFrequency frequency) const;
+  void ShowRateSummary(const RateTerms& terms);
+  void ShowResult(std::shared_ptr<const TableResult> result);
+  void FillRows(const TableResult& result);
+  void ShowRow(int row, const TableRowCells& cells);
   void ToggleQuickHelp();
   void ToggleDates();
   void OpenAdditionalPayments();
@@ -296,7 +288,8 @@ QLabel* TableScreen::Result(const QString& name, const QLabel* caption, int left
   style.font = SansFont(9.75);
   QLabel* label = MakeLabel(this, name, QString(), left, top, width, height, style);
   label->setWordWrap(false);
-  label->setAccessibleName(caption->text().simplified());
+  // A screen reader says the figure the label shows, then what it is.
+  label->setAccessibleDescription(caption->text().simplified());
   return label;
 }
 
@@ -366,8 +359,7 @@ void TableScreen::BuildControls() {
   dates_ = MakeButton(this, "DateNumber", kViewDatesCaption, 30, 5250, 1875, 315);
   additional_ = MakeButton(this, "AddPrePay", "&Additional Payments", 30, 5580, 1875, 315);
 
-  grid_ = new Grid(this, setup_.gridName);
-  grid_->setAccessibleName(setup_.caption);
+  grid_ = new Grid(this, setup_.gridName, "Payment table");
   grid_->setFocusPolicy(Qt::ClickFocus);
   PlaceTwips(grid_, 1935, 780, 7530, 5115);
   helpText_ = new QPlainTextEdit(this);
@@ -418,8 +410,7 @@ void TableScreen::SetTabOrder() {
 
 void TableScreen::Load() {
   AppGlobals& globals = Globals();
-  globals.PaymentRowsTable = std::make_unique<PaymentRows>();
-  globals.YearRowsTable = std::make_unique<YearRows>();
+  globals.LastTableResult.reset();
   globals.GraphDataTable = std::make_unique<GraphData>();
   globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
   globals.LoanInputsTable = std::make_unique<LoanInputs>();
@@ -454,10 +445,10 @@ void TableScreen::Load() {
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
 
-  for (std::string_view item : kCompoundingItems)
-    compounding_->addItem(QString::fromUtf8(item.data(), item.size()));
-  for (std::string_view item : kFrequencyItems)
-    frequency_->addItem(QString::fromUtf8(item.data(), item.size()));
+  for (const CompoundingChoice& choice : kCompoundingChoices)
+    compounding_->addItem(QString::fromUtf8(choice.item.data(), choice.item.size()));
+  for (const FrequencyChoice& choice : kFrequencyChoices)
+    frequency_->addItem(QString::fromUtf8(choice.item.data(), choice.item.size()));
   const int choice = globals.DefaultCompounding;
   compounding_->setCurrentIndex(setup_.compoundingFromDefault && choice >= 1 && choice <= 4 ? choice : 0);
   frequency_->setCurrentIndex(0);
@@ -512,7 +503,6 @@ void TableScreen::ClearResults() {
 
 void TableScreen::Calculate() {
   AppGlobals& globals = Globals();
-  globals.YearRowsTable = std::make_unique<YearRows>();
   globals.QuickHelpShown = 0;
   ClearResults();
   globals.EntryChanged = 0;
@@ -522,105 +512,98 @@ void TableScreen::Calculate() {
   BusyCursor busy;
 
   try {
-    const LoanInputs& inputs = *globals.LoanInputsTable;
-    RateTerms terms;
-    try {
-      terms = ComputeRateTerms(inputs.at(1, 0), inputs.at(2, 0), inputs.at(3, 0),
-                               compounding_->currentText().toStdString(),
-                               frequency_->currentText().toStdString(), globals.Days);
-    } catch (const EngineError& error) {
-      if (error.kind() != EngineErrorKind::TermLimit) throw;
-      busy.Restore();
-      ShowMessage(this, setup_.caption, error.what());
-      return;
-    }
-    globals.PaymentsPerYear = terms.PaymentsPerYear;
-    const std::string& symbol = globals.CurrencySymbol;
-    inDays_->setText(QString::fromStdString(DayCountLabel(terms.Frequency, globals.Days.DaysInYear)));
-    periodicRate_->setText(QString::fromStdString(FormatNumber(terms.PeriodRate, "0.########")));
-    paymentsPerYear_->setText(
-        ResultText(FormatNumber(static_cast<double>(terms.PaymentsPerYear), "###"), 12));
-    payment_->setText(ResultText(symbol + FormatNumber(terms.Payment, "###,,###.00"), 12));
-
-    ScheduleInput input;
-    input.terms = terms;
-    input.principal = inputs.at(1, 0);
-    input.view = globals.View;
-    input.showDates = globals.ShowDates == 1;
-    input.firstPaymentDate = globals.FirstPaymentDate;
-    input.extraPayments = globals.ExtraPaymentsTable.get();
-    input.extraPaymentCount = globals.ExtraPaymentCount;
-    const ScheduleResult result = BuildSchedule(input, *globals.PaymentRowsTable, *globals.YearRowsTable);
-    // The loan screen tells the time to the final payment in months.
-    const float toFinal =
-        setup_.termUnit == TermUnit::Months ? result.YearsToFinal * 12.0f : result.YearsToFinal;
-    yearsToFinal_->setText(ResultText(FormatNumber(toFinal, "###.00"), 12));
-    globals.PaymentCount = result.PaymentCount;
-    globals.YearsToFinal = result.YearsToFinal;
-
-    SizeResultGrid();
-    FillRows(result);
-    totalPaid_->setText(ResultText(symbol + FormatNumber(result.TotalPaid, "###,,###.00"), 12));
-    savings_->setText(ResultText(symbol + FormatNumber(result.InterestSavings, "###,,###.00"), 12));
-    globals.ExtraPaymentLines = result.ExtraPaymentLines;
-    (*globals.ReportExtraText)[1] = result.ExtraNote;
-    grid_->SetSelectionEnd(1, 0);
-  } catch (const EngineError&) {
+    const std::optional<Compounding> compounding = CompoundingFromItem(compounding_->currentText().toStdString());
+    const std::optional<PaymentFrequency> frequency = FrequencyFromItem(frequency_->currentText().toStdString());
+    if (!compounding || !frequency) throw EngineError::Arithmetic();
+    ShowResult(CalculateTable(Entries(*compounding, *frequency),
+                              [this](const RateTerms& terms) { ShowRateSummary(terms); }));
+  } catch (const EngineError& error) {
     busy.Restore();
-    ShowMessage(this, "Help", kWrongEntryMessage);
+    if (error.kind() == EngineErrorKind::TermLimit) {
+      ShowMessage(this, setup_.caption, error.what());
+    } else {
+      ShowMessage(this, "Help", kWrongEntryMessage);
+    }
   }
 }
 
-void TableScreen::FillRows(const ScheduleResult& result) {
-  AppGlobals& globals = Globals();
-  const PaymentRows& rows = *globals.PaymentRowsTable;
-  const int count = result.PaymentCount;
-  const bool allPayments = globals.View == TableView::AllPayments;
-  const bool dates = globals.ShowDates == 1;
-  const QString symbol = QString::fromStdString(globals.CurrencySymbol);
+TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency frequency) const {
+  const AppGlobals& globals = Globals();
+  const LoanInputs& inputs = *globals.LoanInputsTable;
+  TableEntries entries;
+  entries.kind = setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
+  entries.principal = inputs.at(1, 0);
+  entries.ratePercent = inputs.at(2, 0);
+  entries.termYears = inputs.at(3, 0);
+  entries.compounding = compounding;
+  entries.frequency = frequency;
+  entries.dayCount = globals.Days;
+  entries.view = globals.View;
+  entries.showDates = globals.ShowDates == 1;
+  entries.firstPaymentDate = globals.FirstPaymentDate;
+  entries.extraPayments = *globals.ExtraPaymentsTable;
+  entries.extraPaymentCount = globals.ExtraPaymentCount;
+  return entries;
+}
 
+// The rates are shown as soon as they are known, so they stay up even when the schedule fails.
+void TableScreen::ShowRateSummary(const RateTerms& terms) {
+  AppGlobals& globals = Globals();
+  globals.PaymentsPerYear = terms.PaymentsPerYear;
+  const RateSummaryTexts texts = RateSummary(terms, globals.Days.DaysInYear, globals.CurrencySymbol);
+  inDays_->setText(QString::fromStdString(texts.DaysInYear));
+  periodicRate_->setText(QString::fromStdString(texts.InterestRateFactor));
+  paymentsPerYear_->setText(QString::fromStdString(texts.PaymentsPerYear));
+  payment_->setText(QString::fromStdString(texts.Payment));
+}
+
+// The one place a table result becomes the screen's and the program's: the shared counters, the
+// printout's note, the labels and the grid.
+void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
+  AppGlobals& globals = Globals();
+  globals.PaymentCount = result->PaymentCount;
+  globals.YearsToFinal = result->YearsToFinal;
+  globals.ResultRowCount = result->ResultRowCount;
+  globals.GraphTitle = result->GraphTitle;
+  globals.ExtraPaymentLines = result->Schedule.ExtraPaymentLines;
+  (*globals.ReportExtraText)[1] = AppliedPaymentsNote(result->Schedule);
+
+  const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
+  yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
+  SizeResultGrid();
+  FillRows(*result);
+  totalPaid_->setText(QString::fromStdString(summary.TotalPaid));
+  savings_->setText(QString::fromStdString(summary.InterestSavings));
+  grid_->SetSelectionEnd(1, 0);
+  globals.LastTableResult = std::move(result);
+}
+
+void TableScreen::FillRows(const TableResult& result) {
+  const int count = result.PaymentCount;
   grid_->BeginBatch();
-  grid_->SetText(0, 0, dates ? " Payment  Date" : allPayments ? "  Payment   No.  Year" : " Payment  Year");
+  grid_->SetText(0, 0, QString::fromStdString(FirstColumnHeading(result.Entries.view, result.Entries.showDates)));
   const QLocale locale;
   const QString dateFormat = ShortDateFormat();
-  for (int r = 1; r <= count; ++r) {
-    QString first;
-    if (dates) {
-      first = locale.toString(ToQDate(CellToDate(rows.at(r, column::kDate))), dateFormat);
-    } else {
-      std::string number = RightAlign(FormatNumber(rows.at(r, column::kNumber), "####"), 4);
-      if (allPayments) number += RightAlign(FormatNumber(rows.at(r, column::kYearLabel), "###"), 8);
-      first = QString::fromStdString(number);
-    }
-    grid_->SetText(r, 0, first);
-    for (int c = 1; c <= 5; ++c) grid_->SetText(r, c, Formatted(rows.at(r, c + 1), "####,,###.00"));
-  }
+  const DateFormatter formatDate = [&](Date date) { return locale.toString(ToQDate(date), dateFormat).toStdString(); };
+  for (int r = 1; r <= count; ++r) ShowRow(r, TableRow(result, r, formatDate));
+  ShowRow(count + 2, TotalRow(result, Globals().CurrencySymbol));
 
-  globals.ResultRowCount = result.ResultRowCount;
-  globals.GraphTitle = setup_.graphTitle.toStdString();
-  const int total = count + 2;
-  grid_->SetText(total, 0, "Total:");
-  grid_->SetText(total, 3, symbol + Formatted(rows.at(count, column::kBalance), "####,,###.00"));
-  grid_->SetText(total, 4, symbol + Formatted(rows.at(count, column::kCumulativeInterest), "####,,###.00"));
-  grid_->SetText(total, 5, symbol + Formatted(rows.at(count, column::kCumulativePrincipal), "####,,###.00"));
-
-  if (globals.ExtraPaymentCount > 0) {
+  const std::vector<TableRowCells> applied = AppliedPaymentRows(result);
+  if (!applied.empty()) {
     const int heading = count + 4;
     // Every listed payment gets its row, even when more years were applied than the dialog counted.
-    const int needed = heading + 2 + static_cast<int>(result.ListedPayments.size());
+    const int needed = heading + 1 + static_cast<int>(applied.size());
     if (grid_->Rows() < needed) grid_->SetRows(needed);
-    grid_->SetText(heading, 0, "Additional ");
-    grid_->SetText(heading, 1, "Payments  ");
-    grid_->SetText(heading, 2, "Applied  ");
-    int row = heading + 2;
-    for (const AppliedPayment& listed : result.ListedPayments) {
-      const std::string year = RightAlign(FormatNumber(double(listed.year), "###"), 3);
-      grid_->SetText(row, 0, setup_.extraYearLabel + QString::fromStdString(year));
-      grid_->SetText(row, 2, Formatted(listed.amount, "###,,###.00"));
-      ++row;
-    }
+    ShowRow(heading, applied.front());
+    for (std::size_t i = 1; i < applied.size(); ++i) ShowRow(heading + 1 + static_cast<int>(i), applied[i]);
   }
   grid_->EndBatch();
+}
+
+void TableScreen::ShowRow(int row, const TableRowCells& cells) {
+  for (int c = 0; c < kTableColumns; ++c) {
+    if (!cells[c].text.empty()) grid_->SetText(row, c, QString::fromStdString(cells[c].text));
+  }
 }
 
 void TableScreen::ToggleQuickHelp() {
@@ -693,8 +676,7 @@ void TableScreen::Exit() {
   globals.LoanInputsTable.reset();
   globals.ExtraPaymentsTable.reset();
   globals.GraphDataTable.reset();
-  globals.YearRowsTable.reset();
-  globals.PaymentRowsTable.reset();
+  globals.LastTableResult.reset();
   helpText_->clear();
   globals.ResultRowCount = 0;
   globals.GraphSource = 0;

@@ -80,7 +80,7 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(VisibleTopLevel(screen.toLatin1()) == nullptr);
     QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
-    QVERIFY(Globals().PaymentRowsTable == nullptr);
+    QVERIFY(Globals().LastTableResult == nullptr);
     QVERIFY(name->isVisible());
     QCOMPARE(name->text(), QString("A. Reader"));
     QCOMPARE(name->geometry(), nameGeometry);

@@ -35,7 +35,7 @@ TEST(PrepareBalanceGraph, PointsAreTheBalanceAtTheStartOfEachYear) {
       {"personal loan of 30 months", {.principal = 5000, .ratePercent = 12, .termYears = 2.5}, 3},
       {"personal loan of 12 months", {.principal = 5000, .ratePercent = 12, .termYears = 1}, 1},
       {"2 weeks at 360 days over 24.5 years, still owing at the end",
-       {.termYears = 24.5, .frequency = "      2 Weeks", .daysInYear = 360},
+       {.termYears = 24.5, .frequency = PaymentFrequency::TwoWeeks, .daysInYear = 360},
        25},
   };
   for (const auto& c : cases) {
@@ -49,7 +49,7 @@ TEST(PrepareBalanceGraph, PointsAreTheBalanceAtTheStartOfEachYear) {
       SCOPED_TRACE(view == TableView::Annual ? "from the annual table" : "from the all-payments table");
       // An earlier, longer calculation left its rows behind the new schedule.
       Schedule s;
-      Calculate(s, InputOf({.termYears = 40, .frequency = "      1 Week", .daysInYear = 360},
+      Calculate(s, InputOf({.termYears = 40, .frequency = PaymentFrequency::OneWeek, .daysInYear = 360},
                            TableView::AllPayments));
       Calculate(s, InputOf(c.loan, view));
       GraphData graph;

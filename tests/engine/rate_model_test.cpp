@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/choices.h"
 #include "engine/engine_error.h"
 #include "engine/money.h"
 #include "engine/number_format.h"
@@ -11,17 +12,18 @@
 namespace hallbrook {
 namespace {
 
-constexpr std::string_view kMonthly = "      Monthly";
+constexpr Compounding kMonthly = Compounding::Monthly;
+constexpr PaymentFrequency kMonthlyPayments = PaymentFrequency::Monthly;
 
-RateTerms Compute(double principal, double rate, double term, std::string_view compounding,
-                  std::string_view frequency, const DayCount& dayCount = {}) {
+RateTerms Compute(double principal, double rate, double term, Compounding compounding,
+                  PaymentFrequency frequency, const DayCount& dayCount = {}) {
   return ComputeRateTerms(Money::FromDouble(principal), Money::FromDouble(rate),
                           Money::FromDouble(term), compounding, frequency, dayCount);
 }
 
 // Worked example: 100,000 at 10.125 %, 25 years, monthly compounding and payments.
 TEST(ComputeRateTerms, WorkedExampleMonthly) {
-  const RateTerms t = Compute(100000, 10.125, 25, kMonthly, kMonthly);
+  const RateTerms t = Compute(100000, 10.125, 25, kMonthly, kMonthlyPayments);
   EXPECT_EQ(t.RateFraction, 0.10125f);
   EXPECT_EQ(static_cast<double>(t.GrowthFactor), 1.0084375143051147);
   EXPECT_EQ(FormatNumber(t.PeriodRate, "0.########"), "0.00843751");
@@ -37,7 +39,7 @@ TEST(ComputeRateTerms, WorkedExampleMonthly) {
 }
 
 TEST(ComputeRateTerms, QuarterlyMeansThreePeriods) {
-  const RateTerms t = Compute(100000, 10.125, 25, "    Quarterly", kMonthly);
+  const RateTerms t = Compute(100000, 10.125, 25, Compounding::Quarterly, kMonthlyPayments);
   EXPECT_EQ(t.CompoundPeriods, 3);
   const float growth = static_cast<float>(1.0 + static_cast<float>(0.10125f / 3.0));
   EXPECT_EQ(t.GrowthFactor, growth);
@@ -47,9 +49,9 @@ TEST(ComputeRateTerms, QuarterlyMeansThreePeriods) {
 }
 
 TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
-  const RateTerms monthly = Compute(100000, 10.125, 25, kMonthly, kMonthly);
+  const RateTerms monthly = Compute(100000, 10.125, 25, kMonthly, kMonthlyPayments);
   struct Case {
-    std::string_view frequency;
+    PaymentFrequency frequency;
     double share;
     int paymentsPerYear;
     int limit;
@@ -57,27 +59,27 @@ TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
   };
   // Source: the frequency table (share of the level monthly payment, payments a year, limit per year).
   const Case cases[] = {
-      {"  Semimonthly", 0.5, 24, 25 * 26, "365"},
-      {"      2 Weeks", 12.0 / 26.0, 26, 25 * 26, "365"},
-      {"      1 Week", 12.0 / 52.0, 52, 25 * 52, "365"},
-      {" Biweekly(Acc)", 0.5, 26, 25 * 26, "365"},
-      {"   Weekly(Acc)", 0.25, 52, 25 * 52, "365"},
+      {PaymentFrequency::Semimonthly, 0.5, 24, 25 * 26, "365"},
+      {PaymentFrequency::TwoWeeks, 12.0 / 26.0, 26, 25 * 26, "365"},
+      {PaymentFrequency::OneWeek, 12.0 / 52.0, 52, 25 * 52, "365"},
+      {PaymentFrequency::BiweeklyAccelerated, 0.5, 26, 25 * 26, "365"},
+      {PaymentFrequency::WeeklyAccelerated, 0.25, 52, 25 * 52, "365"},
   };
   for (const auto& c : cases) {
     const RateTerms t = Compute(100000, 10.125, 25, kMonthly, c.frequency);
-    EXPECT_NEAR(t.Payment, monthly.Payment * c.share, 1e-9) << c.frequency;
-    EXPECT_EQ(t.PaymentsPerYear, c.paymentsPerYear) << c.frequency;
-    EXPECT_EQ(t.PaymentLimit, c.limit) << c.frequency;
-    EXPECT_EQ(DayCountLabel(t.Frequency, 365.0f), c.dayLabel) << c.frequency;
-    EXPECT_DOUBLE_EQ(t.AppliedRate, Round8(t.PeriodRate)) << c.frequency;
+    EXPECT_NEAR(t.Payment, monthly.Payment * c.share, 1e-9) << ChoiceOf(c.frequency).item;
+    EXPECT_EQ(t.PaymentsPerYear, c.paymentsPerYear) << ChoiceOf(c.frequency).item;
+    EXPECT_EQ(t.PaymentLimit, c.limit) << ChoiceOf(c.frequency).item;
+    EXPECT_EQ(DayCountLabel(t.Frequency, 365.0f), c.dayLabel) << ChoiceOf(c.frequency).item;
+    EXPECT_DOUBLE_EQ(t.AppliedRate, Round8(t.PeriodRate)) << ChoiceOf(c.frequency).item;
   }
-  EXPECT_EQ(Compute(100000, 10.125, 25, kMonthly, "  Semimonthly").Payment, monthly.Payment / 2);
+  EXPECT_EQ(Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::Semimonthly).Payment, monthly.Payment / 2);
 }
 
 TEST(ComputeRateTerms, DayCountDrivesTheTwoWeekPeriodRate) {
   const DayCount days360{360.0f, 25.71428571, 51.42857143};
-  const RateTerms t365 = Compute(100000, 10.125, 25, kMonthly, "      2 Weeks");
-  const RateTerms t360 = Compute(100000, 10.125, 25, kMonthly, "      2 Weeks", days360);
+  const RateTerms t365 = Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::TwoWeeks);
+  const RateTerms t360 = Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::TwoWeeks, days360);
   const double growth = 1.0084375143051147;
   EXPECT_EQ(t365.PeriodRate, std::pow(growth, 12 / 26.07142857) - 1);
   EXPECT_EQ(t360.PeriodRate, std::pow(growth, 12 / 25.71428571) - 1);
@@ -87,19 +89,19 @@ TEST(ComputeRateTerms, DayCountDrivesTheTwoWeekPeriodRate) {
 }
 
 TEST(ComputeRateTerms, TermLimit) {
-  EXPECT_NO_THROW(Compute(100000, 10.125, 40, kMonthly, kMonthly));
+  EXPECT_NO_THROW(Compute(100000, 10.125, 40, kMonthly, kMonthlyPayments));
   for (double term : {40.5, 41.0, 45.0}) {
     try {
-      Compute(100000, 10.125, term, kMonthly, kMonthly);
+      Compute(100000, 10.125, term, kMonthly, kMonthlyPayments);
       ADD_FAILURE() << "term " << term << " accepted";
     } catch (const EngineError& e) {
       EXPECT_EQ(e.kind(), EngineErrorKind::TermLimit) << term;
       EXPECT_STREQ(e.what(), "Wrong entry, 40 Years limit.");
     }
   }
-  // The term is checked before the list texts are used.
+  // The term is checked before any rate: a zero rate with a long term is still the term refusal.
   try {
-    Compute(100000, 10.125, 41, "Monthly", "Monthly");
+    Compute(100000, 0, 41, kMonthly, kMonthlyPayments);
     ADD_FAILURE();
   } catch (const EngineError& e) {
     EXPECT_EQ(e.kind(), EngineErrorKind::TermLimit);
@@ -111,24 +113,42 @@ TEST(ComputeRateTerms, ArithmeticFailures) {
     const char* name;
     double rate;
     double term;
-    std::string_view compounding;
-    std::string_view frequency;
   };
   const Case cases[] = {
-      {"zero rate", 0, 25, kMonthly, kMonthly},
-      {"zero term", 10, 0, kMonthly, kMonthly},
-      {"compounding text without its blanks", 10, 25, "Monthly", kMonthly},
-      {"unknown frequency text", 10, 25, kMonthly, "Daily"},
+      {"zero rate", 0, 25},
+      {"zero term", 10, 0},
   };
   for (const auto& c : cases) {
     try {
-      Compute(100000, c.rate, c.term, c.compounding, c.frequency);
+      Compute(100000, c.rate, c.term, kMonthly, kMonthlyPayments);
       ADD_FAILURE() << c.name;
     } catch (const EngineError& e) {
       EXPECT_EQ(e.kind(), EngineErrorKind::Arithmetic) << c.name;
       EXPECT_STREQ(e.what(), "Wrong entry, try again") << c.name;
     }
   }
+}
+
+// The lists' item texts, with their blanks, are the only texts that name a choice; the comparison row
+// shows the letter and the code.
+TEST(Choices, ItemTextsLettersAndCodes) {
+  EXPECT_EQ(CompoundingFromItem("    Quarterly"), Compounding::Quarterly);
+  EXPECT_EQ(ChoiceOf(Compounding::Quarterly).periods, 3);
+  EXPECT_EQ(ChoiceOf(Compounding::Semiannual).letter, 'S');
+  EXPECT_EQ(FrequencyFromItem(" Biweekly(Acc)"), PaymentFrequency::BiweeklyAccelerated);
+  EXPECT_EQ(ChoiceOf(PaymentFrequency::OneWeek).code, "1wk ");
+  EXPECT_EQ(ChoiceOf(PaymentFrequency::Monthly).code, "1m  ");
+  for (const CompoundingChoice& choice : kCompoundingChoices) {
+    EXPECT_EQ(CompoundingFromItem(choice.item), choice.value) << choice.item;
+    // The letter is the item's first character after its blanks.
+    EXPECT_EQ(choice.item.substr(choice.item.find_first_not_of(' '), 1), std::string(1, choice.letter));
+  }
+  for (const FrequencyChoice& choice : kFrequencyChoices) {
+    EXPECT_EQ(FrequencyFromItem(choice.item), choice.value) << choice.item;
+  }
+  // A text without its blanks, or one that no list holds, names no choice.
+  EXPECT_EQ(CompoundingFromItem("Monthly"), std::nullopt);
+  EXPECT_EQ(FrequencyFromItem("Daily"), std::nullopt);
 }
 
 }  // namespace

@@ -12,15 +12,13 @@
 
 namespace hallbrook::test {
 
-inline constexpr std::string_view kMonthly = "      Monthly";
-
 // A loan as a table screen would enter it.
 struct Loan {
   double principal = 100000;
   double ratePercent = 10.125;
   double termYears = 25;
-  std::string_view compounding = kMonthly;
-  std::string_view frequency = kMonthly;
+  Compounding compounding = Compounding::Monthly;
+  PaymentFrequency frequency = PaymentFrequency::Monthly;
   float daysInYear = 365;
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "engine/result_texts.h"
 #include "schedule_fixture.h"
 
 namespace hallbrook {
@@ -57,7 +58,7 @@ TEST(BuildSchedule, HowEachPlanEnds) {
   enum class End { Settled, OwesABalance };
   struct Case {
     const char* name;
-    std::string_view frequency;
+    PaymentFrequency frequency;
     float days;
     int lastPayment;
     const char* yearsToFinal;  // through "###.00"
@@ -66,10 +67,10 @@ TEST(BuildSchedule, HowEachPlanEnds) {
   };
   // Worked examples on 100,000 at 10.125 %, 25 years, monthly compounding.
   const Case cases[] = {
-      {"monthly runs to payment 300, saving 0", kMonthly, 365, 300, "25.00", End::Settled, 0},
-      {"accelerated biweekly ends in its 19th year with a large saving", " Biweekly(Acc)", 365, 482, "18.54",
+      {"monthly runs to payment 300, saving 0", PaymentFrequency::Monthly, 365, 300, "25.00", End::Settled, 0},
+      {"accelerated biweekly ends in its 19th year with a large saving", PaymentFrequency::BiweeklyAccelerated, 365, 482, "18.54",
        End::Settled, 40000},
-      {"two weeks at 360 days runs all 650 payments and still owes", "      2 Weeks", 360, 650, "25.00",
+      {"two weeks at 360 days runs all 650 payments and still owes", PaymentFrequency::TwoWeeks, 360, 650, "25.00",
        End::OwesABalance, 0},
   };
   for (const auto& c : cases) {
@@ -102,7 +103,7 @@ TEST(BuildSchedule, HowEachPlanEnds) {
 
 TEST(BuildSchedule, LoopAloneWritesThePaymentsOnly) {
   // Worked example of the comparison: 100,000 at 10.125 %, 25 years, accelerated biweekly, 482 payments.
-  const Loan loan{.frequency = " Biweekly(Acc)"};
+  const Loan loan{.frequency = PaymentFrequency::BiweeklyAccelerated};
   const Schedule all = Build(loan, TableView::AllPayments);
   Schedule s;
   const Money earlier = Money::FromWhole(-7);
@@ -126,7 +127,7 @@ TEST(BuildSchedule, LoopAloneWritesThePaymentsOnly) {
 TEST(BuildSchedule, LargePrincipalKeepsAResidualOfTwoOrMore) {
   // Worked example: 10,000,000 at 10.125 %, 25 years, bimonthly compounding, monthly payments: the
   // eight-decimal rate leaves a residual of tens.
-  const Schedule s = Build({.principal = 10000000, .compounding = "    Bimonthly"}, TableView::AllPayments);
+  const Schedule s = Build({.principal = 10000000, .compounding = Compounding::Bimonthly}, TableView::AllPayments);
   ASSERT_EQ(s.result.LastPayment, 300);
   const Money residual = s.At(300, kBalance);
   EXPECT_GE(residual, Money::FromWhole(2));
@@ -151,7 +152,7 @@ TEST(BuildSchedule, AdditionalPaymentInYearThreeGoesToPayment25) {
   EXPECT_LT(s.result.LastPayment, 300);
   EXPECT_EQ(Exact(s.At(s.result.LastPayment, kBalance)), "0.0000");
   EXPECT_EQ(YearsOf(s.result.Applied), std::vector<int>{3});
-  EXPECT_EQ(s.result.ExtraNote,
+  EXPECT_EQ(AppliedPaymentsNote(s.result),
             "Additional  Payments     Applied\r\n\r\n"
             " Year     3              5,000.00\r\n");
   EXPECT_EQ(s.result.ExtraPaymentLines, 1);
@@ -223,7 +224,7 @@ TEST(BuildSchedule, AppliedPaymentsNoteListsWhatWasApplied) {
        " Year     4             12,345.67\r\n"
        " Year    10             20,000.00\r\n"},
       {"years after the final payment are never applied",
-       {.frequency = " Biweekly(Acc)"},
+       {.frequency = PaymentFrequency::BiweeklyAccelerated},
        {{20, 1000}, {25, 1000}},
        2,
        {},
@@ -240,7 +241,7 @@ TEST(BuildSchedule, AppliedPaymentsNoteListsWhatWasApplied) {
       Schedule s;
       Calculate(s, input);
       EXPECT_EQ(YearsOf(s.result.Applied), c.appliedYears);
-      EXPECT_EQ(s.result.ExtraNote, c.note);
+      EXPECT_EQ(AppliedPaymentsNote(s.result), c.note);
       const std::size_t listed = c.extraPaymentCount > 0 ? c.appliedYears.size() : 0;
       EXPECT_EQ(s.result.ExtraPaymentLines, static_cast<std::int16_t>(listed));
       EXPECT_EQ(s.result.ListedPayments.size(), listed);
@@ -274,7 +275,7 @@ TEST(BuildSchedule, AnnualTableOfThirtyMonthlyPayments) {
 TEST(BuildSchedule, AnnualSummaryStopsAtTheLastPayment) {
   // Worked example: 100,000 at 10.125 %, 24.5 years, "2 Weeks" at 360 days: all 637 payments run,
   // the balance is not settled and the last year is partial.
-  const Loan loan{.termYears = 24.5, .frequency = "      2 Weeks", .daysInYear = 360};
+  const Loan loan{.termYears = 24.5, .frequency = PaymentFrequency::TwoWeeks, .daysInYear = 360};
   const Schedule all = Build(loan, TableView::AllPayments);
   ASSERT_EQ(all.result.LastPayment, 637);
   ASSERT_GE(all.At(637, kBalance), Money::FromWhole(2));
@@ -288,7 +289,7 @@ TEST(BuildSchedule, AnnualSummaryStopsAtTheLastPayment) {
     SCOPED_TRACE(c.name);
     Schedule annual;
     if (c.afterLongerSchedule) {
-      Calculate(annual, InputOf({.frequency = "      2 Weeks", .daysInYear = 360}, TableView::AllPayments));
+      Calculate(annual, InputOf({.frequency = PaymentFrequency::TwoWeeks, .daysInYear = 360}, TableView::AllPayments));
       ASSERT_EQ(annual.result.LastPayment, 650);
     }
     Calculate(annual, InputOf(loan, TableView::Annual));
@@ -340,15 +341,15 @@ TEST(BuildSchedule, InvariantsOverEveryCompoundingAndFrequency) {
   };
   for (const auto& loanCase : loans) {
     const ExtraPayments extras = ExtrasOf(loanCase.amounts);
-    for (std::string_view compounding : kCompoundingItems) {
-      for (std::string_view frequency : kFrequencyItems) {
+    for (const CompoundingChoice& compounding : kCompoundingChoices) {
+      for (const FrequencyChoice& frequency : kFrequencyChoices) {
         for (float days : {365.0f, 360.0f}) {
           Loan loan = loanCase.loan;
-          loan.compounding = compounding;
-          loan.frequency = frequency;
+          loan.compounding = compounding.value;
+          loan.frequency = frequency.value;
           loan.daysInYear = days;
-          SCOPED_TRACE(std::string(loanCase.name) + " /" + std::string(compounding) + " /" +
-                       std::string(frequency) + " / " + std::to_string(static_cast<int>(days)));
+          SCOPED_TRACE(std::string(loanCase.name) + " /" + std::string(compounding.item) + " /" +
+                       std::string(frequency.item) + " / " + std::to_string(static_cast<int>(days)));
           ScheduleInput input = InputOf(loan, TableView::AllPayments);
           input.extraPayments = &extras;
           Schedule all;
@@ -413,10 +414,10 @@ TEST(BuildSchedule, PublishedMonthlyPayments) {
   };
   const Case cases[] = {
       {"Canadian mortgage payment tables: 100,000 at 5 % compounded semi-annually, 25 years",
-       {100000, 5, 25, "   Semiannual"},
+       {100000, 5, 25, Compounding::Semiannual},
        "581.60"},
       {"Canadian mortgage payment tables: 200,000 at 7.5 % compounded semi-annually, 15 years",
-       {200000, 7.5, 15, "   Semiannual"},
+       {200000, 7.5, 15, Compounding::Semiannual},
        "1,841.03"},
       {"standard US amortization tables: 100,000 at 4 %, 30 years", {100000, 4, 30}, "477.42"},
   };

@@ -528,7 +528,7 @@ class MortgageTablesTest : public QObject {
       QCOMPARE(menuShown_, round);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(screen_.isNull());
-      QVERIFY(!Globals().PaymentRowsTable);
+      QVERIFY(!Globals().LastTableResult);
       QVERIFY(!Globals().LoanInputsTable);
       QVERIFY(!Globals().ExtraPaymentsTable);
       QCOMPARE(Globals().View, TableView::None);

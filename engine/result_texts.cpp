@@ -1,0 +1,169 @@
+#include "engine/result_texts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/number_format.h"
+
+namespace hallbrook {
+namespace {
+
+using namespace column;
+
+constexpr const char* kLineEnd = "\r\n";
+
+std::string Prefixed(std::string_view symbol, std::string text) {
+  text.insert(0, symbol);
+  return text;
+}
+
+ResultCell Amount(Money value, std::string_view pattern, std::string_view symbol = {}) {
+  return {Prefixed(symbol, FormatNumber(value, pattern)), value};
+}
+
+ResultCell Count(std::int64_t value, std::string text) { return {std::move(text), value}; }
+
+ResultCell Text(std::string text) { return {text, text}; }
+
+std::string Whole(std::int64_t value, std::string_view pattern) {
+  return FormatNumber(Money::FromWhole(value), pattern);
+}
+
+}  // namespace
+
+std::string LabelText(std::string_view text, int width) {
+  return RightAlign(text, std::max(width, TextLength(text)));
+}
+
+RateSummaryTexts RateSummary(const RateTerms& terms, float daysInYear, std::string_view currencySymbol) {
+  RateSummaryTexts texts;
+  texts.DaysInYear = DayCountLabel(terms.Frequency, daysInYear);
+  texts.InterestRateFactor = FormatNumber(terms.PeriodRate, "0.########");
+  texts.PaymentsPerYear = LabelText(Whole(terms.PaymentsPerYear, "###"), 12);
+  texts.Payment = LabelText(Prefixed(currencySymbol, FormatNumber(terms.Payment, "###,,###.00")), 12);
+  return texts;
+}
+
+ScheduleSummaryTexts ScheduleSummary(const TableResult& result, std::string_view currencySymbol) {
+  ScheduleSummaryTexts texts;
+  // The loan screen tells the time to the final payment in months.
+  const float toFinal =
+      result.Entries.kind == LoanKind::PersonalLoan ? result.YearsToFinal * 12.0f : result.YearsToFinal;
+  texts.YearsToFinal = LabelText(FormatNumber(toFinal, "###.00"), 12);
+  texts.TotalPaid = LabelText(Prefixed(currencySymbol, FormatNumber(result.Schedule.TotalPaid, "###,,###.00")), 12);
+  texts.InterestSavings =
+      LabelText(Prefixed(currencySymbol, FormatNumber(result.Schedule.InterestSavings, "###,,###.00")), 12);
+  return texts;
+}
+
+std::string FirstColumnHeading(TableView view, bool showDates) {
+  if (showDates) return " Payment  Date";
+  return view == TableView::AllPayments ? "  Payment   No.  Year" : " Payment  Year";
+}
+
+TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate) {
+  const PaymentRows& rows = result.Rows;
+  TableRowCells cells;
+  if (result.Entries.showDates) {
+    const Date date = CellToDate(rows.at(row, kDate));
+    cells[0] = {formatDate(date), date};
+  } else {
+    const Money number = rows.at(row, kNumber);
+    std::string text = RightAlign(FormatNumber(number, "####"), 4);
+    if (result.Entries.view == TableView::AllPayments) {
+      text += RightAlign(FormatNumber(rows.at(row, kYearLabel), "###"), 8);
+    }
+    cells[0] = Count(number.Units() / Money::kScale, std::move(text));
+  }
+  for (int c = 1; c < kTableColumns; ++c) cells[c] = Amount(rows.at(row, c + 1), "####,,###.00");
+  return cells;
+}
+
+TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbol) {
+  const PaymentRows& rows = result.Rows;
+  const int last = result.PaymentCount;
+  TableRowCells cells;
+  cells[0] = Text("Total:");
+  cells[3] = Amount(rows.at(last, kBalance), "####,,###.00", currencySymbol);
+  cells[4] = Amount(rows.at(last, kCumulativeInterest), "####,,###.00", currencySymbol);
+  cells[5] = Amount(rows.at(last, kCumulativePrincipal), "####,,###.00", currencySymbol);
+  return cells;
+}
+
+std::vector<TableRowCells> AppliedPaymentRows(const TableResult& result) {
+  const ScheduleResult& schedule = result.Schedule;
+  std::vector<TableRowCells> lines;
+  if (!schedule.PaymentsListed) return lines;
+  const std::string label = result.Entries.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
+  lines.reserve(schedule.ListedPayments.size() + 1);
+  TableRowCells& heading = lines.emplace_back();
+  heading[0] = Text("Additional ");
+  heading[1] = Text("Payments  ");
+  heading[2] = Text("Applied  ");
+  for (const AppliedPayment& payment : schedule.ListedPayments) {
+    TableRowCells& line = lines.emplace_back();
+    line[0] = Count(payment.year, label + RightAlign(Whole(payment.year, "###"), 3));
+    line[2] = Amount(payment.amount, "###,,###.00");
+  }
+  return lines;
+}
+
+std::string AppliedPaymentsNote(const ScheduleResult& schedule) {
+  if (!schedule.PaymentsListed) return {};
+  std::string note;
+  note.reserve(40 + 40 * schedule.ListedPayments.size());  // each line is 33 characters
+  note += "Additional  Payments     Applied";
+  note += kLineEnd;
+  note += kLineEnd;
+  for (const AppliedPayment& payment : schedule.ListedPayments) {
+    note += " Year   ";
+    note += RightAlign(Whole(payment.year, "###"), 3);
+    note += "          ";
+    note += RightAlign(FormatNumber(payment.amount, "###,,###.00"), 12);
+    note += kLineEnd;
+  }
+  return note;
+}
+
+ComparisonRowCells ComparisonRow(const ComparisonFigures& figures, std::string_view currencySymbol) {
+  const std::string years = FormatNumber(figures.yearsToFinal, "###.00");
+  ComparisonRowCells cells;
+  cells[0] = Count(figures.rowNumber, Whole(figures.rowNumber, "00") + " " + ChoiceOf(figures.compounding).letter +
+                                          " " + std::string(ChoiceOf(figures.frequency).code));
+  cells[1] = Amount(figures.termYears, "###");
+  cells[2] = {(figures.paymentsApplied ? "*" : "") + years,
+              Money::FromDouble(static_cast<double>(figures.yearsToFinal))};
+  cells[3] = Count(figures.paymentsPerYear, Whole(figures.paymentsPerYear, "###") + " ");
+  cells[4] = Amount(figures.principal, "####,,###.00", currencySymbol);
+  cells[5] = Amount(figures.ratePercent, "###.000");
+  const Money payment = Money::FromDouble(figures.payment);
+  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), payment};
+  cells[7] = Amount(figures.totalInterest, "####,,###.00", currencySymbol);
+  return cells;
+}
+
+std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_view currencySymbol) {
+  std::string line = " ";
+  line += Whole(figures.rowNumber, "00");
+  line += " ";
+  line += ChoiceOf(figures.compounding).letter;
+  line += " ";
+  line += ChoiceOf(figures.frequency).code;
+  line += RightAlign(FormatNumber(figures.termYears, "###"), 5);
+  line += figures.paymentsApplied ? "   *" : "    ";
+  line += RightAlign(FormatNumber(figures.yearsToFinal, "###.00"), 5);
+  line += " ";
+  line += RightAlign(Whole(figures.paymentsPerYear, "###"), 4);
+  line += "   ";
+  line += RightAlign(Prefixed(currencySymbol, FormatNumber(figures.principal, "####,,###.00")), 13);
+  line += " ";
+  line += RightAlign(FormatNumber(figures.ratePercent, "###.000"), 7);
+  line += " ";
+  line += RightAlign(Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), 10);
+  line += RightAlign(Prefixed(currencySymbol, FormatNumber(figures.totalInterest, "####,,###.00")), 13);
+  line += kLineEnd;
+  line += kLineEnd;
+  return line;
+}
+
+}  // namespace hallbrook

@@ -1,0 +1,31 @@
+#include "engine/table_result.h"
+
+namespace hallbrook {
+
+std::shared_ptr<const TableResult> CalculateTable(const TableEntries& entries,
+                                                  const std::function<void(const RateTerms&)>& rateTermsKnown) {
+  auto result = std::make_shared<TableResult>();
+  result->Entries = entries;
+  result->Terms = ComputeRateTerms(entries.principal, entries.ratePercent, entries.termYears, entries.compounding,
+                                   entries.frequency, entries.dayCount);
+  if (rateTermsKnown) rateTermsKnown(result->Terms);
+
+  ScheduleInput input;
+  input.terms = result->Terms;
+  input.principal = entries.principal;
+  input.view = entries.view;
+  input.showDates = entries.showDates;
+  input.firstPaymentDate = entries.firstPaymentDate;
+  input.extraPayments = &result->Entries.extraPayments;
+  input.extraPaymentCount = entries.extraPaymentCount;
+  result->Schedule = BuildSchedule(input, result->Rows, result->Years);
+
+  result->ResultRowCount = result->Schedule.ResultRowCount;
+  result->PaymentCount = result->Schedule.PaymentCount;
+  result->YearsToFinal = result->Schedule.YearsToFinal;
+  result->GraphTitle = entries.kind == LoanKind::PersonalLoan ? "Personal Loan balance at start of each Year"
+                                                              : "Mortgage balance at start of each Year";
+  return result;
+}
+
+}  // namespace hallbrook

@@ -1,6 +1,7 @@
 // The Mortgage Tables screen driven as a user drives it: typing into its fields, choosing from its
 // lists, clicking its commands, and reading the labels, the grid and the message boxes.
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,6 +171,27 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
     QCOMPARE(Globals().ResultRowCount, resultRows);
     QCOMPARE(Globals().GraphTitle, std::string("Mortgage balance at start of each Year"));
+  }
+
+  // A screen reader hears a result label's figure, then its caption; never the object name.
+  void resultsAreHeardByTheirFigures() {
+    Click("Calc4");
+    const struct {
+      const char* label;
+      const char* caption;
+    } results[] = {
+        {"InDays", "Label15"},  {"PeriodicR", "Label14"},   {"NumPmtsYear", "Label9"}, {"EndMortYear", "Label11"},
+        {"InMonthPI", "Label4"}, {"AllPayments", "Label8"}, {"TotSavd", "Label5"},
+    };
+    for (const auto& result : results) {
+      QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, result.label));
+      QVERIFY(heard);
+      QCOMPARE(heard->text(QAccessible::Name), LabelText(screen_, result.label));
+      QCOMPARE(heard->text(QAccessible::Description), LabelText(screen_, result.caption).simplified());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InMonthPI"))->text(QAccessible::Name),
+             Right("$917.53", 12));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Name), QString("Payment table"));
   }
 
   void allPaymentsRowShowsPaymentThenYear() {

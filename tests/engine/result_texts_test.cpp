@@ -1,0 +1,154 @@
+#include "engine/result_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/number_format.h"
+#include "engine/table_result.h"
+
+namespace hallbrook {
+namespace {
+
+// Worked example: 100,000 at 10.125 %, 25 years, monthly compounding and payments.
+TableEntries WorkedExample(TableView view) {
+  TableEntries entries;
+  entries.principal = Money::FromWhole(100000);
+  entries.ratePercent = Money::FromDouble(10.125);
+  entries.termYears = Money::FromWhole(25);
+  entries.dayCount = DayCount{365.0f, 26.07142857, 52.14285714};
+  entries.view = view;
+  return entries;
+}
+
+std::vector<std::string> Texts(const TableRowCells& cells) {
+  std::vector<std::string> texts;
+  for (const ResultCell& cell : cells) texts.push_back(cell.text);
+  return texts;
+}
+
+std::string Right(const std::string& text, int width) { return std::string(width - text.size(), ' ') + text; }
+
+TEST(CalculateTable, WorkedExampleCountersAndLabels) {
+  int rateCalls = 0;
+  double paymentSeen = 0;
+  const auto result = CalculateTable(WorkedExample(TableView::Annual), [&](const RateTerms& terms) {
+    ++rateCalls;
+    paymentSeen = terms.Payment;
+  });
+  EXPECT_EQ(rateCalls, 1);
+  EXPECT_EQ(paymentSeen, result->Terms.Payment);
+  EXPECT_EQ(result->PaymentCount, 25);
+  EXPECT_EQ(result->ResultRowCount, 25);
+  EXPECT_EQ(result->YearsToFinal, 25.0f);
+  EXPECT_EQ(result->Schedule.LastPayment, 300);
+  EXPECT_EQ(result->GraphTitle, "Mortgage balance at start of each Year");
+
+  const RateSummaryTexts rates = RateSummary(result->Terms, 365.0f, "$");
+  EXPECT_EQ(rates.DaysInYear, "Normal");
+  EXPECT_EQ(rates.InterestRateFactor, "0.00843751");
+  EXPECT_EQ(rates.PaymentsPerYear, Right("12", 12));
+  EXPECT_EQ(rates.Payment, Right("$917.53", 12));
+  const ScheduleSummaryTexts summary = ScheduleSummary(*result, "$");
+  EXPECT_EQ(summary.YearsToFinal, Right("25.00", 12));
+  EXPECT_EQ(summary.TotalPaid, Right("$275,258.07", 12));
+  EXPECT_EQ(summary.InterestSavings, Right("$.00", 12));
+}
+
+TEST(CalculateTable, TheTermRefusalComesBeforeAnyRate) {
+  TableEntries entries = WorkedExample(TableView::Annual);
+  entries.termYears = Money::FromWhole(41);
+  bool ratesKnown = false;
+  try {
+    CalculateTable(entries, [&](const RateTerms&) { ratesKnown = true; });
+    ADD_FAILURE() << "41 years accepted";
+  } catch (const EngineError& error) {
+    EXPECT_EQ(error.kind(), EngineErrorKind::TermLimit);
+  }
+  EXPECT_FALSE(ratesKnown);
+}
+
+TEST(ResultTexts, TableRowsInEachFirstColumnForm) {
+  struct Case {
+    const char* name;
+    TableView view;
+    bool showDates;
+    std::string heading;
+    std::vector<std::string> firstRow;
+    CellValue firstValue;
+  };
+  const Date first = std::chrono::sys_days{std::chrono::year{2027} / 1 / 20};  // day 20838
+  // Worked example: 100,000 at 10.125 %, 25 years, monthly; dates from 20 January 2027.
+  const Case cases[] = {
+      {"annual, year numbers", TableView::Annual, false, " Payment  Year",
+       {"   1", "10,082.75", "927.59", "99,072.41", "10,082.75", "927.59"}, std::int64_t{1}},
+      {"all payments, number then year", TableView::AllPayments, false, "  Payment   No.  Year",
+       {"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}, std::int64_t{1}},
+      {"all payments with dates", TableView::AllPayments, true, " Payment  Date",
+       {"date 20838", "843.75", "73.78", "99,926.22", "843.75", "73.78"}, first},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableEntries entries = WorkedExample(c.view);
+    entries.showDates = c.showDates;
+    entries.firstPaymentDate = first;
+    const auto result = CalculateTable(entries);
+    EXPECT_EQ(FirstColumnHeading(c.view, c.showDates), c.heading);
+    const DateFormatter formatDate = [](Date date) {
+      return "date " + std::to_string(date.time_since_epoch().count());
+    };
+    const TableRowCells row = TableRow(*result, 1, formatDate);
+    EXPECT_EQ(Texts(row), c.firstRow);
+    EXPECT_EQ(row[0].value, c.firstValue);
+    // The balance is kept as the exact amount the text rounds.
+    ASSERT_TRUE(std::holds_alternative<Money>(row[3].value));
+    EXPECT_EQ(FormatNumber(std::get<Money>(row[3].value), "####,,###.00"), row[3].text);
+  }
+}
+
+TEST(ResultTexts, TotalRowAndAppliedPayments) {
+  TableEntries entries = WorkedExample(TableView::Annual);
+  entries.extraPayments.at(3, 2) = Money::FromWhole(5000);
+  entries.extraPaymentCount = 1;
+  const auto mortgage = CalculateTable(entries);
+  const TableRowCells total = TotalRow(*mortgage, "$");
+  EXPECT_EQ(Texts(total)[0], "Total:");
+  EXPECT_EQ(Texts(total)[3], "$.00");
+  EXPECT_EQ(total[5].value, CellValue{Money::FromWhole(100000)});
+
+  const std::vector<TableRowCells> applied = AppliedPaymentRows(*mortgage);
+  ASSERT_EQ(applied.size(), 2u);
+  EXPECT_EQ(Texts(applied[0]), (std::vector<std::string>{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
+  EXPECT_EQ(Texts(applied[1]), (std::vector<std::string>{"Year    3", "", "5,000.00", "", "", ""}));
+  EXPECT_EQ(applied[1][2].value, CellValue{Money::FromWhole(5000)});
+  EXPECT_EQ(AppliedPaymentsNote(mortgage->Schedule),
+            "Additional  Payments     Applied\r\n\r\n"
+            " Year     3              5,000.00\r\n");
+
+  entries.kind = LoanKind::PersonalLoan;
+  const auto loan = CalculateTable(entries);
+  EXPECT_EQ(AppliedPaymentRows(*loan)[1][0].text, "Years    3");
+  EXPECT_EQ(loan->GraphTitle, "Personal Loan balance at start of each Year");
+
+  entries.extraPaymentCount = 0;  // applied, but the dialog counted none: nothing listed
+  EXPECT_TRUE(AppliedPaymentRows(*CalculateTable(entries)).empty());
+}
+
+TEST(ResultTexts, LoanTellsItsTimeToFinalInMonths) {
+  // Worked example: a personal loan of 20,000 at 10.125 %, 48 months.
+  TableEntries entries = WorkedExample(TableView::AllPayments);
+  entries.kind = LoanKind::PersonalLoan;
+  entries.principal = Money::FromWhole(20000);
+  entries.termYears = Money::FromWhole(4);
+  EXPECT_EQ(ScheduleSummary(*CalculateTable(entries), "$").YearsToFinal, Right("48.00", 12));
+}
+
+TEST(ResultTexts, LabelsAreNeverCut) {
+  EXPECT_EQ(LabelText("$917.53", 12), Right("$917.53", 12));
+  EXPECT_EQ(LabelText("$1,234,567.89", 12), "$1,234,567.89");
+  EXPECT_EQ(LabelText("€1,00", 6), " €1,00") << "characters, not bytes";
+}
+
+}  // namespace
+}  // namespace hallbrook

@@ -99,9 +99,10 @@ class GridModel : public QAbstractTableModel {
   std::vector<Qt::Alignment> headingAlignment_;
 };
 
-Grid::Grid(QWidget* parent, const QString& objectName) : QTableView(parent), model_(new GridModel(this)) {
+Grid::Grid(QWidget* parent, const QString& objectName, const QString& accessibleName)
+    : QTableView(parent), model_(new GridModel(this)) {
   setObjectName(objectName);
-  setAccessibleName(objectName);
+  setAccessibleName(accessibleName);
   setModel(model_);
   // White cells on any form; the heading row keeps the form's button face.
   QPalette cells = palette();

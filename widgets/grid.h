@@ -20,7 +20,9 @@ class Grid : public QTableView {
   // The width every column starts with, in twips; screens widen columns from it.
   static constexpr int kDefaultColumnWidth = 555;
 
-  Grid(QWidget* parent, const QString& objectName);
+  // `accessibleName` is what a screen reader says for the grid, a name a person would use
+  // ("Payment table"), never the object name.
+  Grid(QWidget* parent, const QString& objectName, const QString& accessibleName);
 
   void SetRows(int rows);  // rows in all, heading row included; growing keeps existing texts
   void SetCols(int cols);

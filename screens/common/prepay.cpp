@@ -34,7 +34,7 @@ class PrePayDialog : public FixedDialog {
     year_->setAlignment(Qt::AlignCenter);
     payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330, 8);
     payment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid_ = new Grid(this, "Grid2");
+    grid_ = new Grid(this, "Grid2", "Additional payments");
     PlaceTwips(grid_, 120, 330, 2085, 4815);
     auto* ok = MakeButton(this, "UsePrePay", "&OK", 90, 5220, 705, 315);
     auto* erase = MakeButton(this, "DoNotUse", "&Erase all", 1110, 5220, 1125, 315);

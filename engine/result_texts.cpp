@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/line_builder.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
@@ -27,6 +28,13 @@ ResultCell Text(std::string text) { return {text, text}; }
 
 std::string Whole(std::int64_t value, std::string_view pattern) {
   return FormatNumber(Money::FromWhole(value), pattern);
+}
+
+// A comparison row's choices after its number: a blank, the compounding letter, a blank, the
+// frequency code (" M 1m  ").
+std::string ChoicesText(const ComparisonFigures& figures) {
+  return std::string(" ") + ChoiceOf(figures.compounding).letter + " " +
+         std::string(ChoiceOf(figures.frequency).code);
 }
 
 }  // namespace
@@ -125,11 +133,10 @@ std::string AppliedPaymentsNote(const ScheduleResult& schedule) {
   return note;
 }
 
-ComparisonRowCells ComparisonRow(const ComparisonFigures& figures, std::string_view currencySymbol) {
+ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol) {
   const std::string years = FormatNumber(figures.yearsToFinal, "###.00");
   ComparisonRowCells cells;
-  cells[0] = Count(figures.rowNumber, Whole(figures.rowNumber, "00") + " " + ChoiceOf(figures.compounding).letter +
-                                          " " + std::string(ChoiceOf(figures.frequency).code));
+  cells[0] = Count(figures.rowNumber, Whole(figures.rowNumber, "00") + ChoicesText(figures));
   cells[1] = Amount(figures.termYears, "###");
   cells[2] = {(figures.paymentsApplied ? "*" : "") + years,
               Money::FromDouble(static_cast<double>(figures.yearsToFinal))};
@@ -143,27 +150,20 @@ ComparisonRowCells ComparisonRow(const ComparisonFigures& figures, std::string_v
 }
 
 std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_view currencySymbol) {
-  std::string line = " ";
-  line += Whole(figures.rowNumber, "00");
-  line += " ";
-  line += ChoiceOf(figures.compounding).letter;
-  line += " ";
-  line += ChoiceOf(figures.frequency).code;
-  line += RightAlign(FormatNumber(figures.termYears, "###"), 5);
-  line += figures.paymentsApplied ? "   *" : "    ";
-  line += RightAlign(FormatNumber(figures.yearsToFinal, "###.00"), 5);
-  line += " ";
-  line += RightAlign(Whole(figures.paymentsPerYear, "###"), 4);
-  line += "   ";
-  line += RightAlign(Prefixed(currencySymbol, FormatNumber(figures.principal, "####,,###.00")), 13);
-  line += " ";
-  line += RightAlign(FormatNumber(figures.ratePercent, "###.000"), 7);
-  line += " ";
-  line += RightAlign(Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), 10);
-  line += RightAlign(Prefixed(currencySymbol, FormatNumber(figures.totalInterest, "####,,###.00")), 13);
-  line += kLineEnd;
-  line += kLineEnd;
-  return line;
+  const std::string principal = Prefixed(currencySymbol, FormatNumber(figures.principal, "####,,###.00"));
+  const std::string payment = Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00"));
+  const std::string interest = Prefixed(currencySymbol, FormatNumber(figures.totalInterest, "####,,###.00"));
+  LineBuilder line;
+  line.Add(" ").Add(Whole(figures.rowNumber, "00")).Add(ChoicesText(figures));
+  line.AddRightAligned(FormatNumber(figures.termYears, "###"), 5);
+  line.Add(figures.paymentsApplied ? "   *" : "    ");
+  line.AddRightAligned(FormatNumber(figures.yearsToFinal, "###.00"), 5);
+  line.Add(" ").AddRightAligned(Whole(figures.paymentsPerYear, "###"), 4);
+  line.Add("   ").AddRightAligned(principal, 13);
+  line.Add(" ").AddRightAligned(FormatNumber(figures.ratePercent, "###.000"), 7);
+  line.Add(" ").AddRightAligned(payment, 10);
+  line.AddRightAligned(interest, 13);
+  return line.Line();
 }
 
 }  // namespace hallbrook

@@ -82,9 +82,10 @@ struct ComparisonFigures {
 inline constexpr int kComparisonColumns = 8;
 using ComparisonRowCells = std::array<ResultCell, kComparisonColumns>;
 
-// The eight cells of a comparison grid row.
-ComparisonRowCells ComparisonRow(const ComparisonFigures& figures, std::string_view currencySymbol);
-// The row's line of the comparison report, with its two line ends.
+// The eight cells of a comparison grid row. The grid aligns them, so they are never padded or cut.
+ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol);
+// The row's line of the comparison report, without its line ends: 77 characters while every figure
+// fits its field; a wider figure is never cut and moves the rest of the line right (LineBuilder).
 std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_view currencySymbol);
 
 }  // namespace hallbrook

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #if defined(__x86_64__)
 #include <emmintrin.h>
 #endif
@@ -22,10 +23,18 @@ class Money {
   // Inline: a schedule converts six amounts per payment.
   static Money FromDouble(double value) {
     const double scaled = value * kScale;
+#if defined(__x86_64__)
+    // The conversion is its own range check: it gives INT64_MIN for NaN and for anything out of range,
+    // a magnitude below 2^63 never rounds to INT64_MIN, and -2^63 itself fails as the limit test did.
+    const std::int64_t units = _mm_cvtsd_si64(_mm_set_sd(scaled));
+    if (units == std::numeric_limits<std::int64_t>::min()) FailOutOfRange();
+    return Money(units);
+#else
     // 2^63 is exactly representable; anything at or beyond it does not fit. NaN fails the test too.
     constexpr double kLimit = 9223372036854775808.0;
     if (!(std::fabs(scaled) < kLimit)) FailOutOfRange();
-    return Money(RoundHalfToEven(scaled));
+    return Money(std::llrint(scaled));
+#endif
   }
   static Money FromWhole(std::int64_t whole) {
     std::int64_t units = 0;
@@ -36,8 +45,17 @@ class Money {
   constexpr std::int64_t Units() const { return units_; }
   double ToDouble() const { return static_cast<double>(units_) / kScale; }
 
-  Money operator+(Money other) const;
-  Money operator-(Money other) const;
+  // Inline: the annual summary adds two amounts per payment.
+  Money operator+(Money other) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(units_, other.units_, &sum)) FailOutOfRange();
+    return Money(sum);
+  }
+  Money operator-(Money other) const {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(units_, other.units_, &difference)) FailOutOfRange();
+    return Money(difference);
+  }
   Money operator-() const;
   Money& operator+=(Money other) { return *this = *this + other; }
   Money& operator-=(Money other) { return *this = *this - other; }
@@ -47,15 +65,6 @@ class Money {
  private:
   constexpr explicit Money(std::int64_t units) : units_(units) {}
 
-  // The nearest whole number, halves to even (the default rounding mode), of a value in range. One
-  // instruction where the processor has it: std::llrint is a library call unless errno is ignored.
-  static std::int64_t RoundHalfToEven(double value) {
-#if defined(__x86_64__)
-    return _mm_cvtsd_si64(_mm_set_sd(value));
-#else
-    return std::llrint(value);
-#endif
-  }
   [[noreturn]] static void FailOutOfRange();  // raises EngineError (Arithmetic)
 
   std::int64_t units_ = 0;

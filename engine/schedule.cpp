@@ -21,12 +21,23 @@ struct Running {
   double cumulativePrincipal = 0;
 };
 
+// What PayYear writes in each row beside the figures: a cell of `column` that starts at `units` and
+// steps by `step` units a payment. A year label steps by 0, a date by its days.
+struct RowLabel {
+  std::size_t column = kYearLabel;
+  std::int64_t units = 0;
+  std::int64_t step = 0;
+};
+
 // Payments `first` to `end` of one year into `rows`, or up to the one that finds the balance already
 // below zero (negative interest), which is not written. Returns the last payment written. A function
-// of its own, with no calls in its loop, so the running figures stay in registers.
+// of its own, with no calls in its loop, so the running figures stay in registers. The caller checks
+// that every label up to `end` is in the money range.
+template <bool kLabelled>
 [[gnu::noinline]] int PayYear(Running& running, double rate, double level, int first, int end,
-                              const Money* yearLabel, PaymentRows& rows) {
+                              RowLabel& label, PaymentRows& rows) {
   Running r = running;
+  std::int64_t labelUnits = label.units;
   int k = first;
   for (; k <= end; ++k) {
     r.balance -= r.principalPart;
@@ -43,11 +54,15 @@ struct Running {
     row[kBalance] = Money::FromDouble(r.balance);
     row[kCumulativeInterest] = Money::FromDouble(r.cumulativeInterest);
     row[kCumulativePrincipal] = Money::FromDouble(r.cumulativePrincipal);
-    if (yearLabel) row[kYearLabel] = *yearLabel;
+    if constexpr (kLabelled) {
+      row[label.column] = Money::FromUnits(labelUnits);
+      labelUnits += label.step;
+    }
     r.interest = nextInterest;
     r.principalPart = nextPrincipal;
   }
   running = r;
+  label.units = labelUnits;
   return k - 1;
 }
 
@@ -62,29 +77,40 @@ std::int16_t SummariseYears(PaymentRows& rows, YearRows& years, const SummaryInp
   bool paidOff = false;
   for (int year = 1; year <= yearCount && !paidOff; ++year) {
     // A year's block never reaches past the last payment: rows after it belong to older schedules.
+    const int blockStart = (year - 1) * perYear + 1;
     const int blockEnd = std::min(year * perYear, static_cast<int>(input.lastPayment));
-    for (int payment = (year - 1) * perYear + 1; payment <= blockEnd; ++payment) {
-      years.at(year, kNumber) = Money::FromWhole(year);
-      years.at(year, kInterest) += rows.at(payment, kInterest);
-      years.at(year, kPrincipal) += rows.at(payment, kPrincipal);
-      for (std::size_t c : {kBalance, kCumulativeInterest, kCumulativePrincipal}) {
-        years.at(year, c) = rows.at(payment, c);
-      }
-      if (rows.at(payment, kBalance) <= Money{}) {
+    if (blockStart > blockEnd) continue;
+    const auto summary = years.row(year);
+    summary[kNumber] = Money::FromWhole(year);
+    Money interest = summary[kInterest];
+    Money principal = summary[kPrincipal];
+    int payment = blockStart;
+    for (;; ++payment) {
+      const auto row = rows.row(payment);
+      interest += row[kInterest];
+      principal += row[kPrincipal];
+      if (row[kBalance] <= Money{}) {
         paidOff = true;
         break;
       }
+      if (payment == blockEnd) break;
     }
+    summary[kInterest] = interest;
+    summary[kPrincipal] = principal;
+    const auto lastOfYear = rows.row(payment);
+    for (std::size_t c : {kBalance, kCumulativeInterest, kCumulativePrincipal}) summary[c] = lastOfYear[c];
   }
 
   PaymentDates dates(input.firstPaymentDate, input.frequency, TableView::Annual);
   for (int year = 1; year <= yearCount; ++year) {
+    const auto row = rows.row(year);
+    const auto summary = years.row(year);
     if (input.showDates) {
-      rows.at(year, kDate) = DateToCell(dates.Next());
+      row[kDate] = DateToCell(dates.Next());
     } else {
-      rows.at(year, kNumber) = Money::FromWhole(year);
+      row[kNumber] = Money::FromWhole(year);
     }
-    for (std::size_t c = kInterest; c <= kCumulativePrincipal; ++c) rows.at(year, c) = years.at(year, c);
+    for (std::size_t c = kInterest; c <= kCumulativePrincipal; ++c) row[c] = summary[c];
   }
   return yearCount;
 }
@@ -109,6 +135,17 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
   running.principalPart = terms.Payment - running.interest;
   int last = 0;
 
+  // Payment dates that step by days are a label PayYear writes as it goes: payment n falls
+  // (n - 1) steps after the first. Month steps need the calendar, so they are written after each
+  // year's payments, while those rows are still in the cache.
+  const DateRule dateRule = DateRuleFor(terms.Frequency, TableView::AllPayments);
+  const bool dayDates = writeDates && dateRule.unit == DateUnit::Days;
+  PaymentDates monthDates(input.firstPaymentDate, terms.Frequency, TableView::AllPayments);
+  RowLabel label;
+  if (dayDates) {
+    label = {kDate, DateToCell(input.firstPaymentDate).Units(), Money::FromWhole(dateRule.step).Units()};
+  }
+
   for (int year = 1; last < terms.PaymentLimit; ++year) {
     const int first = last + 1;
     const Money extra = input.extraPayments ? input.extraPayments->at(year, 2) : Money{};
@@ -118,20 +155,23 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
       running.principalPart = (Money::FromDouble(running.principalPart) + extra).ToDouble();
       if (extra > Money{}) result.Applied.push_back({year, extra});
     }
-    const Money yearLabel = Money::FromDouble(static_cast<float>(static_cast<double>(first) / perYear + 1.0));
     const int end = std::min(last + perYear, static_cast<int>(terms.PaymentLimit));
-    last = PayYear(running, rate, terms.Payment, first, end, writeYearLabels ? &yearLabel : nullptr, rows);
+    if (writeYearLabels) {
+      label.units = Money::FromDouble(static_cast<float>(static_cast<double>(first) / perYear + 1.0)).Units();
+    } else if (dayDates) {
+      // The year's dates run from the first one's to the last one's, so checking the last is enough.
+      DateToCell(input.firstPaymentDate + std::chrono::days((end - 1) * dateRule.step));
+    }
+    last = writeYearLabels || dayDates
+               ? PayYear<true>(running, rate, terms.Payment, first, end, label, rows)
+               : PayYear<false>(running, rate, terms.Payment, first, end, label, rows);
+    if (writeDates && !dayDates) {
+      for (int k = first; k <= last; ++k) rows.row(k)[kDate] = DateToCell(monthDates.Next());
+    }
     if (last < end) break;  // the balance was already below zero
   }
   const double balance = running.balance;
   result.CumulativeInterest = running.cumulativeInterest;
-
-  // Dates depend only on the payment's place in the schedule, so they are written in a pass of their
-  // own, which keeps the calendar arithmetic out of the loop above.
-  if (writeDates) {
-    PaymentDates dates(input.firstPaymentDate, terms.Frequency, TableView::AllPayments);
-    for (int k = 1; k <= last; ++k) rows.at(k, kDate) = DateToCell(dates.Next());
-  }
 
   // A residual below 2 is absorbed by the last payment: its principal part becomes the balance
   // before it (the principal itself when it is the only payment), and nothing is left owing.

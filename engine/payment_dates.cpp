@@ -22,6 +22,7 @@ DateRule DateRuleFor(PaymentFrequency frequency, TableView view) {
 
 PaymentDates::PaymentDates(Date firstPaymentDate, PaymentFrequency frequency, TableView view)
     : first_(firstPaymentDate),
+      firstFields_(firstPaymentDate),
       rule_(DateRuleFor(frequency, view)),
       semimonthly_(frequency == PaymentFrequency::Semimonthly && view == TableView::AllPayments),
       offset_(rule_.startOffset) {}

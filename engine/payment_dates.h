@@ -34,13 +34,15 @@ class PaymentDates {
     // Semimonthly: every second payment falls 14 days after the one before, mid-month.
     if (semimonthly_ && counter_ % 2 == 0) return previous_ += std::chrono::days(14);
     const int units = rule_.step + offset_;
-    previous_ = rule_.unit == DateUnit::Months ? AddMonths(first_, units) : first_ + std::chrono::days(units);
+    previous_ =
+        rule_.unit == DateUnit::Months ? AddMonths(firstFields_, units) : first_ + std::chrono::days(units);
     offset_ = static_cast<std::int16_t>(offset_ + rule_.step);
     return previous_;
   }
 
  private:
   Date first_;
+  std::chrono::year_month_day firstFields_;  // first_ split once, not at every month step
   DateRule rule_;
   bool semimonthly_;
   std::int16_t offset_;

@@ -1,6 +1,7 @@
 #include "engine/schedule.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
@@ -21,49 +22,99 @@ struct Running {
   double cumulativePrincipal = 0;
 };
 
-// What PayYear writes in each row beside the figures: a cell of `column` that starts at `units` and
-// steps by `step` units a payment. A year label steps by 0, a date by its days.
-struct RowLabel {
-  std::size_t column = kYearLabel;
-  std::int64_t units = 0;
-  std::int64_t step = 0;
+// How the loop labels its rows beside the figures: not at all (the annual table, the comparison), with
+// year labels, or with payment dates that step by days or by months.
+enum class Labels { None, YearLabels, DayDates, MonthDates };
+
+// What the loop reads and never changes.
+struct LoopInput {
+  double rate = 0;   // AppliedRate
+  double level = 0;  // Payment
+  int perYear = 0;
+  int limit = 0;  // PaymentLimit
+  const ExtraPayments* extraPayments = nullptr;
+  Date firstPaymentDate{};
+  int dateStep = 0;  // days between dates that step by days
 };
 
-// Payments `first` to `end` of one year into `rows`, or up to the one that finds the balance already
-// below zero (negative interest), which is not written. Returns the last payment written. A function
-// of its own, with no calls in its loop, so the running figures stay in registers. The caller checks
-// that every label up to `end` is in the money range.
-template <bool kLabelled>
-[[gnu::noinline]] int PayYear(Running& running, double rate, double level, int first, int end,
-                              RowLabel& label, PaymentRows& rows) {
-  Running r = running;
-  std::int64_t labelUnits = label.units;
-  int k = first;
-  for (; k <= end; ++k) {
-    r.balance -= r.principalPart;
-    const double nextInterest = rate * r.balance;
-    const double nextPrincipal = level - nextInterest;
-    if (r.interest < 0) break;
-    r.cumulativeInterest += r.interest;
-    r.cumulativePrincipal += r.principalPart;
+// The additional payments the loop applied, at most one a year, kept in an array of its own so that
+// the loop makes no call.
+struct AppliedList {
+  std::array<AppliedPayment, ExtraPayments::kRows> items{};
+  int count = 0;
+};
 
-    const auto row = rows.row(k);
-    row[kNumber] = Money::FromWhole(k);
-    row[kInterest] = Money::FromDouble(r.interest);
-    row[kPrincipal] = Money::FromDouble(r.principalPart);
-    row[kBalance] = Money::FromDouble(r.balance);
-    row[kCumulativeInterest] = Money::FromDouble(r.cumulativeInterest);
-    row[kCumulativePrincipal] = Money::FromDouble(r.cumulativePrincipal);
-    if constexpr (kLabelled) {
-      row[label.column] = Money::FromUnits(labelUnits);
-      labelUnits += label.step;
+// Runs the loan forward year by year into `rows` up to the payment limit, or up to the payment that
+// finds the balance already below zero (negative interest), which is not written; returns the last
+// payment written. A function of its own that makes no call but the ones that raise EngineError, so
+// the running figures stay in registers across all the years.
+template <Labels kLabels>
+[[gnu::noinline]] int PayYears(const LoopInput& in, Running& running, AppliedList& applied,
+                               PaymentDates& dates, PaymentRows& rows) {
+  Running r = running;
+  // The label cell: a year label holds for its year; a date that steps by days moves on by its step at
+  // every payment, so payment n falls n - 1 steps after the first.
+  std::int64_t label = 0;
+  std::int64_t labelStep = 0;
+  if constexpr (kLabels == Labels::DayDates) {
+    label = DateToCell(in.firstPaymentDate).Units();
+    labelStep = Money::FromWhole(in.dateStep).Units();
+  }
+  int last = 0;
+  for (int year = 1; last < in.limit; ++year) {
+    const int first = last + 1;
+    const Money extra = in.extraPayments ? in.extraPayments->at(year, 2) : Money{};
+    // The year's first payment rounds its principal part to money even without an additional
+    // payment, so the later rows match a hand calculation. An amount is applied whole or not at all.
+    if (extra < Money::FromDouble(r.balance) - rows.at(first - 1, kPrincipal)) {
+      r.principalPart = (Money::FromDouble(r.principalPart) + extra).ToDouble();
+      if (extra > Money{}) applied.items[applied.count++] = {year, extra};  // year < kRows, or at() raised
     }
-    r.interest = nextInterest;
-    r.principalPart = nextPrincipal;
+    const int end = std::min(last + in.perYear, in.limit);
+    if constexpr (kLabels == Labels::YearLabels) {
+      label = Money::FromDouble(static_cast<float>(static_cast<double>(first) / in.perYear + 1.0)).Units();
+    } else if constexpr (kLabels == Labels::DayDates) {
+      // The year's dates lie between the first payment's and the one of `end`: if both fit in a money
+      // cell, so do all.
+      DateToCell(in.firstPaymentDate + std::chrono::days((end - 1) * in.dateStep));
+    }
+
+    int k = first;
+    for (; k <= end; ++k) {
+      r.balance -= r.principalPart;
+      const double nextInterest = in.rate * r.balance;
+      const double nextPrincipal = in.level - nextInterest;
+      if (r.interest < 0) break;
+      r.cumulativeInterest += r.interest;
+      r.cumulativePrincipal += r.principalPart;
+
+      const auto row = rows.row(k);
+      row[kNumber] = Money::FromWhole(k);
+      row[kInterest] = Money::FromDouble(r.interest);
+      row[kPrincipal] = Money::FromDouble(r.principalPart);
+      row[kBalance] = Money::FromDouble(r.balance);
+      row[kCumulativeInterest] = Money::FromDouble(r.cumulativeInterest);
+      row[kCumulativePrincipal] = Money::FromDouble(r.cumulativePrincipal);
+      if constexpr (kLabels == Labels::YearLabels) {
+        row[kYearLabel] = Money::FromUnits(label);
+      } else if constexpr (kLabels == Labels::DayDates) {
+        row[kDate] = Money::FromUnits(label);
+        label += labelStep;
+      }
+      r.interest = nextInterest;
+      r.principalPart = nextPrincipal;
+    }
+    last = k - 1;
+
+    if constexpr (kLabels == Labels::MonthDates) {
+      // Month steps need the calendar: written after the year's payments, while their rows are cached.
+      for (int payment = first; payment <= last; ++payment)
+        rows.row(payment)[kDate] = DateToCell(dates.Next());
+    }
+    if (last < end) break;  // the balance was already below zero
   }
   running = r;
-  label.units = labelUnits;
-  return k - 1;
+  return last;
 }
 
 }  // namespace
@@ -122,54 +173,35 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
 
   years = YearRows{};
   ScheduleResult result;
-  result.Applied.reserve(ExtraPayments::kRows);  // at most one a year: no allocation inside the loop
-
-  const bool allPayments = input.view == TableView::AllPayments;
-  const bool writeDates = allPayments && input.showDates;
-  const bool writeYearLabels = allPayments && !input.showDates;
+  result.Applied.reserve(ExtraPayments::kRows);  // at most one a year: the copy below never grows it
 
   const double rate = terms.AppliedRate;
   Running running;
   running.balance = input.principal.ToDouble();
   running.interest = rate * running.balance;
   running.principalPart = terms.Payment - running.interest;
-  int last = 0;
 
-  // Payment dates that step by days are a label PayYear writes as it goes: payment n falls
-  // (n - 1) steps after the first. Month steps need the calendar, so they are written after each
-  // year's payments, while those rows are still in the cache.
   const DateRule dateRule = DateRuleFor(terms.Frequency, TableView::AllPayments);
-  const bool dayDates = writeDates && dateRule.unit == DateUnit::Days;
-  PaymentDates monthDates(input.firstPaymentDate, terms.Frequency, TableView::AllPayments);
-  RowLabel label;
-  if (dayDates) {
-    label = {kDate, DateToCell(input.firstPaymentDate).Units(), Money::FromWhole(dateRule.step).Units()};
+  const LoopInput loop{.rate = rate,
+                       .level = terms.Payment,
+                       .perYear = perYear,
+                       .limit = terms.PaymentLimit,
+                       .extraPayments = input.extraPayments,
+                       .firstPaymentDate = input.firstPaymentDate,
+                       .dateStep = dateRule.step};
+  PaymentDates dates(input.firstPaymentDate, terms.Frequency, TableView::AllPayments);
+  AppliedList applied;
+  int last = 0;
+  if (input.view != TableView::AllPayments) {
+    last = PayYears<Labels::None>(loop, running, applied, dates, rows);
+  } else if (!input.showDates) {
+    last = PayYears<Labels::YearLabels>(loop, running, applied, dates, rows);
+  } else if (dateRule.unit == DateUnit::Days) {
+    last = PayYears<Labels::DayDates>(loop, running, applied, dates, rows);
+  } else {
+    last = PayYears<Labels::MonthDates>(loop, running, applied, dates, rows);
   }
-
-  for (int year = 1; last < terms.PaymentLimit; ++year) {
-    const int first = last + 1;
-    const Money extra = input.extraPayments ? input.extraPayments->at(year, 2) : Money{};
-    // The year's first payment rounds its principal part to money even without an additional
-    // payment, so the later rows match a hand calculation. An amount is applied whole or not at all.
-    if (extra < Money::FromDouble(running.balance) - rows.at(first - 1, kPrincipal)) {
-      running.principalPart = (Money::FromDouble(running.principalPart) + extra).ToDouble();
-      if (extra > Money{}) result.Applied.push_back({year, extra});
-    }
-    const int end = std::min(last + perYear, static_cast<int>(terms.PaymentLimit));
-    if (writeYearLabels) {
-      label.units = Money::FromDouble(static_cast<float>(static_cast<double>(first) / perYear + 1.0)).Units();
-    } else if (dayDates) {
-      // The year's dates run from the first one's to the last one's, so checking the last is enough.
-      DateToCell(input.firstPaymentDate + std::chrono::days((end - 1) * dateRule.step));
-    }
-    last = writeYearLabels || dayDates
-               ? PayYear<true>(running, rate, terms.Payment, first, end, label, rows)
-               : PayYear<false>(running, rate, terms.Payment, first, end, label, rows);
-    if (writeDates && !dayDates) {
-      for (int k = first; k <= last; ++k) rows.row(k)[kDate] = DateToCell(monthDates.Next());
-    }
-    if (last < end) break;  // the balance was already below zero
-  }
+  result.Applied.assign(applied.items.begin(), applied.items.begin() + applied.count);
   const double balance = running.balance;
   result.CumulativeInterest = running.cumulativeInterest;
 

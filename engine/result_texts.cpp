@@ -37,6 +37,11 @@ std::string ChoicesText(const ComparisonFigures& figures) {
          std::string(ChoiceOf(figures.frequency).code);
 }
 
+// The time to the final payment: years, or months on the loan screen (both steps 32-bit).
+float TimeToFinal(const TableResult& result) {
+  return result.Entries.kind == LoanKind::PersonalLoan ? result.YearsToFinal * 12.0f : result.YearsToFinal;
+}
+
 }  // namespace
 
 std::string LabelText(std::string_view text, int width) {
@@ -54,10 +59,7 @@ RateSummaryTexts RateSummary(const RateTerms& terms, float daysInYear, std::stri
 
 ScheduleSummaryTexts ScheduleSummary(const TableResult& result, std::string_view currencySymbol) {
   ScheduleSummaryTexts texts;
-  // The loan screen tells the time to the final payment in months.
-  const float toFinal =
-      result.Entries.kind == LoanKind::PersonalLoan ? result.YearsToFinal * 12.0f : result.YearsToFinal;
-  texts.YearsToFinal = LabelText(FormatNumber(toFinal, "###.00"), 12);
+  texts.YearsToFinal = LabelText(FormatNumber(TimeToFinal(result), "###.00"), 12);
   texts.TotalPaid = LabelText(Prefixed(currencySymbol, FormatNumber(result.Schedule.TotalPaid, "###,,###.00")), 12);
   texts.InterestSavings =
       LabelText(Prefixed(currencySymbol, FormatNumber(result.Schedule.InterestSavings, "###,,###.00")), 12);
@@ -98,6 +100,44 @@ TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbo
   return cells;
 }
 
+TableReportFigures TableReportSummary(const TableResult& result, std::string_view currencySymbol) {
+  const TableEntries& entries = result.Entries;
+  const RateTerms& terms = result.Terms;
+  const bool loan = entries.kind == LoanKind::PersonalLoan;
+  TableReportFigures figures;
+  figures.Principal = Prefixed(currencySymbol, FormatNumber(entries.principal, "###,,###.00"));
+  figures.RatePercent = FormatNumber(entries.ratePercent, "###.000");
+  // The loan's field shows 12 × the stored years.
+  figures.Term =
+      FormatNumber(loan ? Money::FromUnits(entries.termYears.Units() * 12) : entries.termYears, "###");
+  figures.Compounding = ChoiceOf(entries.compounding).item;
+  figures.Frequency = ChoiceOf(entries.frequency).item;
+  figures.DaysInYear = DayCountLabel(terms.Frequency, entries.dayCount.DaysInYear);
+  figures.InterestRateFactor = FormatNumber(terms.PeriodRate, "0.########");
+  figures.PaymentsPerYear = Whole(terms.PaymentsPerYear, "###.00");
+  figures.TimeToFinal = FormatNumber(TimeToFinal(result), "###.00");
+  figures.Payment = Prefixed(currencySymbol, FormatNumber(terms.Payment, "##,,###.00"));
+  figures.TotalPaid = Prefixed(currencySymbol, FormatNumber(result.Schedule.TotalPaid, "###,,###.00"));
+  figures.InterestSavings =
+      Prefixed(currencySymbol, FormatNumber(result.Schedule.InterestSavings, "####,,###.00"));
+  return figures;
+}
+
+TableReportRow TableReportLine(const TableResult& result, int row, const DateFormatter& formatDate) {
+  const PaymentRows& rows = result.Rows;
+  TableReportRow line;
+  if (result.Entries.showDates) {
+    line[0] = formatDate(CellToDate(rows.at(row, kDate)));
+  } else if (result.Entries.view == TableView::AllPayments) {
+    line[0] = RightAlign(FormatNumber(rows.at(row, kNumber), "####"), 4) +
+              RightAlign(FormatNumber(rows.at(row, kYearLabel), "###"), 3);
+  } else {
+    line[0] = RightAlign(FormatNumber(rows.at(row, kNumber), "####"), 5);
+  }
+  for (int c = 1; c < kTableColumns; ++c) line[c] = FormatNumber(rows.at(row, c + 1), "####,,###.00");
+  return line;
+}
+
 std::vector<TableRowCells> AppliedPaymentRows(const TableResult& result) {
   const ScheduleResult& schedule = result.Schedule;
   std::vector<TableRowCells> lines;
@@ -124,10 +164,11 @@ std::string AppliedPaymentsNote(const ScheduleResult& schedule) {
   note += kLineEnd;
   note += kLineEnd;
   for (const AppliedPayment& payment : schedule.ListedPayments) {
-    note += " Year   ";
-    note += RightAlign(Whole(payment.year, "###"), 3);
-    note += "          ";
-    note += RightAlign(FormatNumber(payment.amount, "###,,###.00"), 12);
+    // An amount of ten million or more is wider than its field: printed whole, never cut.
+    LineBuilder line;
+    line.Add(" Year   ").AddRightAligned(Whole(payment.year, "###"), 3).Add("          ");
+    line.AddRightAligned(FormatNumber(payment.amount, "###,,###.00"), 12);
+    note += line.Line();
     note += kLineEnd;
   }
   return note;

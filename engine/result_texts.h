@@ -56,6 +56,30 @@ TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& 
 // The Total row: the balance and the cumulative figures of the last row.
 TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbol);
 
+// The figures of a table report's input and summary lines, formatted as the report prints them and
+// not yet placed: money carries the currency symbol, nothing is aligned.
+struct TableReportFigures {
+  std::string Principal;           // "###,,###.00"
+  std::string RatePercent;         // "###.000"
+  std::string Term;                // the term field's number: years, or months on the loan screen
+  std::string Compounding;         // the list items as the lists show them
+  std::string Frequency;
+  std::string DaysInYear;          // as the summary label shows it
+  std::string InterestRateFactor;  // "0.########"
+  std::string PaymentsPerYear;     // "###.00"
+  std::string TimeToFinal;         // "###.00": years, or months on the loan screen
+  std::string Payment;             // "##,,###.00"
+  std::string TotalPaid;           // "###,,###.00"
+  std::string InterestSavings;     // "####,,###.00"
+};
+TableReportFigures TableReportSummary(const TableResult& result, std::string_view currencySymbol);
+
+// Row `row` of a table report: the first column (the date; or the year right-aligned in 5; or, in the
+// all-payments view, the payment number in 4 and the year in 3), then the five figures through
+// "####,,###.00", not yet placed.
+using TableReportRow = std::array<std::string, kTableColumns>;
+TableReportRow TableReportLine(const TableResult& result, int row, const DateFormatter& formatDate);
+
 // The applied payments as rows under the table: a heading row, then one row per listed payment
 // (the year in column 0, the amount in column 2). Empty when the payments are not listed.
 std::vector<TableRowCells> AppliedPaymentRows(const TableResult& result);

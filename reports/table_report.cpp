@@ -1,0 +1,176 @@
+#include "reports/table_report.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/number_format.h"
+
+namespace hallbrook {
+namespace {
+
+const std::string kRule(75, '_');
+
+// The texts that differ between the two kinds.
+struct KindTexts {
+  std::string_view title;
+  std::array<std::string_view, 3> inputHeading;
+  std::string_view summaryHeading1;
+  std::string_view summaryHeading3;
+};
+
+constexpr KindTexts kMortgageTexts{
+    " Mortgage Table",
+    {"Principal      Annual        Amortization   Interest           Frequency",
+     "amount of      interest      period in      compounding        and type of",
+     "mortgage.      rate(%).      years.         periods in year.   each payment"},
+    "Days   Interest    No. of     No. years  Principal   Total paid    Total of",
+    "year   factor      each year  payment    payment     of mortgage   savings"};
+
+constexpr KindTexts kLoanTexts{
+    " Personal Loan Table",
+    {"Principal      Annual        Length of      Interest           Frequency",
+     "amount of      interest      the loan       compounding        and type of",
+     "the loan.      rate(%).      in months.     periods in year.   each payment"},
+    "Days   Interest    No. of     No. months Principal   Total paid    Total of",
+    "year   factor      each year  payment    payment     of the loan   savings"};
+
+constexpr std::string_view kSummaryHeading2 =
+    "in     rate        payments   to final   + Interest  over life     interest";
+constexpr std::string_view kColumnHeadingA =
+    " Payment    Interest   Principal     Remaining    Cumulative     Cumulative";
+
+std::string_view ColumnHeadingB(const TableEntries& entries) {
+  if (entries.showDates) return "   Date      Payment     Payment       Balance      Interest      Principal";
+  if (entries.view == TableView::AllPayments) {
+    return "No. Year     Payment     Payment       Balance      Interest      Principal";
+  }
+  return "  Year       Payment     Payment       Balance      Interest      Principal";
+}
+
+void PrintLine(ReportText& report, int column, std::string_view text) {
+  report.PrintAt(column, text);
+  report.EndLine();
+}
+
+class TableReport {
+ public:
+  TableReport(const TableResult& result, const ReportSettings& settings)
+      : result_(result),
+        settings_(settings),
+        texts_(result.Entries.kind == LoanKind::PersonalLoan ? kLoanTexts : kMortgageTexts),
+        report_(OpenReport(settings.header, settings.fontChoice)) {}
+
+  ReportPages Print() {
+    PrintHead();
+    PrintTable();
+    PrintTotal();
+    PrintAdditionalPayments();
+    return EndReport(report_);
+  }
+
+ private:
+  void PrintHead() {
+    const TableReportFigures figures = TableReportSummary(result_, settings_.currencySymbol);
+    PrintLine(report_, 32, texts_.title);
+    PrintLine(report_, 2, kRule);
+    report_.EndLine();
+    for (std::string_view heading : texts_.inputHeading) PrintLine(report_, 2, heading);
+    report_.EndLine();
+    FieldLine input;
+    input.At(2).Figure(figures.Principal, 11);
+    input.At(15).Figure(figures.RatePercent, 8).Text("%");
+    input.At(29).Figure(figures.Term, 4);
+    input.At(40).Text(RightAlign(figures.Compounding, 16));
+    input.At(61).Text(RightAlign(figures.Frequency, 16));
+    PrintLine(report_, 1, input.Line());
+    PrintLine(report_, 2, kRule);
+    report_.EndLine();
+    PrintLine(report_, 2, texts_.summaryHeading1);
+    PrintLine(report_, 2, kSummaryHeading2);
+    PrintLine(report_, 2, texts_.summaryHeading3);
+    report_.EndLine();
+    FieldLine summary;
+    summary.At(2).Text(figures.DaysInYear);
+    summary.At(9).Figure(figures.InterestRateFactor, 10);
+    summary.At(19).Figure(figures.PaymentsPerYear, 7);
+    summary.At(31).Figure(figures.TimeToFinal, 6);
+    summary.At(40).Figure(figures.Payment, 10);
+    summary.At(53).Figure(figures.TotalPaid, 12);
+    summary.At(65).Figure(figures.InterestSavings, 12);
+    PrintLine(report_, 1, summary.Line());
+    PrintLine(report_, 2, kRule);
+    report_.EndLine();
+    PrintColumnHeadings();
+    report_.EndLine();
+  }
+
+  void PrintColumnHeadings() {
+    PrintLine(report_, 2, kColumnHeadingA);
+    PrintLine(report_, 2, ColumnHeadingB(result_.Entries));
+    PrintLine(report_, 2, kRule);
+  }
+
+  // The page footer, then the next page's column headings; table lines go on from line 7.
+  void BreakPage() {
+    BreakReportPage(report_, settings_.fontChoice);
+    report_.EndLine();
+    PrintColumnHeadings();
+    report_.EndLine();
+    lineCounter_ = 7;
+  }
+
+  void PrintTable() {
+    // Both views' line counts (ResultRowCount − 1 payments, or the years rounded from YearsToFinal)
+    // equal PaymentCount once the report has recalculated.
+    const int lines = result_.PaymentCount;
+    lineCounter_ = 25;
+    for (int row = 1; row <= lines; ++row) {
+      const TableReportRow cells = TableReportLine(result_, row, settings_.formatDate);
+      FieldLine line;
+      line.At(2).Text(cells[0]);  // the date as it is, or the numbers already in their widths
+      line.At(13).Figure(cells[1], 9);
+      line.At(25).Figure(cells[2], 9);
+      line.At(36).Figure(cells[3], 12);
+      line.At(50).Figure(cells[4], 12);
+      line.At(65).Figure(cells[5], 12);
+      PrintLine(report_, 1, line.Line());
+      ++lineCounter_;
+      if (lineCounter_ % report_.LinesPerPage() == 0) BreakPage();
+    }
+  }
+
+  void PrintTotal() {
+    const TableRowCells total = TotalRow(result_, settings_.currencySymbol);
+    PrintLine(report_, 2, kRule);
+    report_.EndLine();
+    FieldLine line;
+    line.At(2).Text(total[0].text);
+    line.At(36).Figure(total[3].text, 12);
+    line.At(50).Figure(total[4].text, 12);
+    line.At(65).Figure(total[5].text, 12);
+    PrintLine(report_, 1, line.Line());
+  }
+
+  void PrintAdditionalPayments() {
+    const std::string note = AppliedPaymentsNote(result_.Schedule);
+    if (note.empty()) return;
+    // The list's own test counts against 53 whatever the font.
+    if (result_.Schedule.ExtraPaymentLines + lineCounter_ > 53) BreakPage();
+    report_.EndLine();
+    PrintLine(report_, 2, note);
+  }
+
+  const TableResult& result_;
+  const ReportSettings& settings_;
+  const KindTexts& texts_;
+  ReportText report_;
+  int lineCounter_ = 0;  // the line the next table line takes on the current page
+};
+
+}  // namespace
+
+ReportPages TableReportPages(const TableResult& result, const ReportSettings& settings) {
+  return TableReport(result, settings).Print();
+}
+
+}  // namespace hallbrook

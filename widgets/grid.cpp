@@ -2,11 +2,34 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <utility>
 
+#include "widgets/date_text.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
 
 namespace hallbrook {
+namespace {
+
+struct GridCell {
+  QString text;
+  CellValue value;
+  // A cell written by SetText stands for its own text. Its std::string is made only when asked
+  // for, so a batch of two thousand rows of texts fills as fast as the texts alone.
+  bool valueIsText = false;
+};
+
+QVariant ValueVariant(const GridCell& cell) {
+  if (cell.valueIsText) return cell.text.isEmpty() ? QVariant() : QVariant(cell.text);
+  const CellValue& value = cell.value;
+  if (const auto* amount = std::get_if<Money>(&value)) return amount->ToDouble();
+  if (const auto* count = std::get_if<std::int64_t>(&value)) return qlonglong{*count};
+  if (const auto* date = std::get_if<Date>(&value)) return ToQDate(*date).toString(Qt::ISODate);
+  if (const auto* text = std::get_if<std::string>(&value)) return QString::fromStdString(*text);
+  return {};
+}
+
+}  // namespace
 
 // Cells of a Grid; model row r is grid row r + 1, and grid row 0 is the horizontal header.
 class GridModel : public QAbstractTableModel {
@@ -20,14 +43,16 @@ class GridModel : public QAbstractTableModel {
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return Cell(index.row() + 1, index.column());
+    if (role == Qt::DisplayRole) return Text(index.row() + 1, index.column());
+    if (role == kCellValueRole) return CellVariant(index.row() + 1, index.column());
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Alignment(bodyAlignment_, index.column()));
     return {};
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole) return Cell(0, section);
+    if (role == Qt::DisplayRole) return Text(0, section);
+    if (role == kCellValueRole) return CellVariant(0, section);
     if (role == Qt::TextAlignmentRole) {
       return QVariant::fromValue(Alignment(headingAlignment_, section) | Qt::TextWordWrap);
     }
@@ -36,9 +61,9 @@ class GridModel : public QAbstractTableModel {
 
   void Resize(int rows, int cols) {
     beginResetModel();
-    std::vector<QString> cells(static_cast<std::size_t>(rows) * cols);
+    std::vector<GridCell> cells(static_cast<std::size_t>(rows) * cols);
     for (int r = 0; r < std::min(rows, rows_); ++r) {
-      for (int c = 0; c < std::min(cols, cols_); ++c) cells[r * cols + c] = Cell(r, c);
+      for (int c = 0; c < std::min(cols, cols_); ++c) cells[Place(r, c, cols)] = std::move(*At(r, c));
     }
     cells_ = std::move(cells);
     rows_ = rows;
@@ -51,20 +76,35 @@ class GridModel : public QAbstractTableModel {
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
 
-  QString Cell(int row, int col) const {
-    if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return {};
-    return cells_[static_cast<std::size_t>(row) * cols_ + col];
+  QString Text(int row, int col) const {
+    const GridCell* cell = At(row, col);
+    return cell ? cell->text : QString();
   }
 
-  void SetCell(int row, int col, const QString& text) {
-    if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return;
-    cells_[static_cast<std::size_t>(row) * cols_ + col] = text;
+  CellValue Value(int row, int col) const {
+    const GridCell* cell = At(row, col);
+    if (!cell) return {};
+    if (!cell->valueIsText) return cell->value;
+    return cell->text.isEmpty() ? CellValue() : CellValue(cell->text.toStdString());
+  }
+
+  QVariant CellVariant(int row, int col) const {
+    const GridCell* cell = At(row, col);
+    return cell ? ValueVariant(*cell) : QVariant();
+  }
+
+  void SetCell(int row, int col, const QString& text, CellValue value, bool valueIsText) {
+    GridCell* cell = At(row, col);
+    if (!cell) return;
+    cell->text = text;
+    cell->value = std::move(value);
+    cell->valueIsText = valueIsText;
     if (batchDepth_ > 0) return;
     if (row == 0) {
       emit headerDataChanged(Qt::Horizontal, col, col);
     } else {
       const QModelIndex at = index(row - 1, col);
-      emit dataChanged(at, at, {Qt::DisplayRole});
+      emit dataChanged(at, at, {Qt::DisplayRole, kCellValueRole});
     }
   }
 
@@ -82,10 +122,20 @@ class GridModel : public QAbstractTableModel {
   void EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
-    if (rows_ > 1 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 1), {Qt::DisplayRole});
+    if (rows_ > 1 && cols_ > 0) {
+      emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 1), {Qt::DisplayRole, kCellValueRole});
+    }
   }
 
  private:
+  static std::size_t Place(int row, int col, int cols) { return static_cast<std::size_t>(row) * cols + col; }
+
+  const GridCell* At(int row, int col) const {
+    if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
+    return &cells_[Place(row, col, cols_)];
+  }
+  GridCell* At(int row, int col) { return const_cast<GridCell*>(std::as_const(*this).At(row, col)); }
+
   static Qt::Alignment Alignment(const std::vector<Qt::Alignment>& alignments, int col) {
     return col >= 0 && col < static_cast<int>(alignments.size()) ? alignments[col]
                                                                  : Qt::AlignLeft | Qt::AlignVCenter;
@@ -94,7 +144,7 @@ class GridModel : public QAbstractTableModel {
   int rows_ = 0;
   int cols_ = 0;
   int batchDepth_ = 0;
-  std::vector<QString> cells_;
+  std::vector<GridCell> cells_;
   std::vector<Qt::Alignment> bodyAlignment_;
   std::vector<Qt::Alignment> headingAlignment_;
 };
@@ -133,13 +183,22 @@ void Grid::SetCols(int cols) {
 int Grid::Rows() const { return model_->Rows(); }
 int Grid::Cols() const { return model_->Cols(); }
 
-void Grid::SetText(int row, int column, const QString& text) { model_->SetCell(row, column, text); }
-QString Grid::Text(int row, int column) const { return model_->Cell(row, column); }
+void Grid::SetCell(int row, int column, const QString& text, CellValue value) {
+  model_->SetCell(row, column, text, std::move(value), false);
+}
+
+void Grid::SetCell(int row, int column, const ResultCell& cell) {
+  model_->SetCell(row, column, QString::fromStdString(cell.text), cell.value, false);
+}
+
+void Grid::SetText(int row, int column, const QString& text) { model_->SetCell(row, column, text, {}, true); }
+QString Grid::Text(int row, int column) const { return model_->Text(row, column); }
+CellValue Grid::Value(int row, int column) const { return model_->Value(row, column); }
 
 void Grid::Fill(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString& text) {
   BeginBatch();
   for (int r = firstRow; r <= lastRow; ++r) {
-    for (int c = firstColumn; c <= lastColumn; ++c) model_->SetCell(r, c, text);
+    for (int c = firstColumn; c <= lastColumn; ++c) model_->SetCell(r, c, text, {}, true);
   }
   EndBatch();
 }

@@ -5,14 +5,21 @@
 #include <QTableView>
 #include <vector>
 
+#include "engine/cell_value.h"
+
 namespace hallbrook {
 
 class GridModel;
 
-// The grid every screen's table uses: rows and columns of texts, row 0 a fixed heading row, widths
-// and the heading height in twips, body and heading alignments. Row and column indexes are the
-// grid's own (row 0 = the heading row); the cells live in a model, not in item objects, so a table
-// of two thousand payments fills in a few milliseconds.
+// The model role that gives a cell's value (heading cells through headerData) as a plain QVariant,
+// ready to be copied or exported: an amount as a double, a count as a qlonglong, a date as its ISO
+// text (yyyy-MM-dd), a text as a QString; an invalid QVariant for a cell without a value.
+inline constexpr int kCellValueRole = Qt::UserRole;
+
+// The grid every screen's table uses: rows and columns of texts, each with the value it stands for,
+// row 0 a fixed heading row, widths and the heading height in twips, body and heading alignments.
+// Row and column indexes are the grid's own (row 0 = the heading row); the cells live in a model,
+// not in item objects, so a table of two thousand payments fills in a few milliseconds.
 class Grid : public QTableView {
   Q_OBJECT
 
@@ -24,16 +31,21 @@ class Grid : public QTableView {
   // ("Payment table"), never the object name.
   Grid(QWidget* parent, const QString& objectName, const QString& accessibleName);
 
-  void SetRows(int rows);  // rows in all, heading row included; growing keeps existing texts
+  void SetRows(int rows);  // rows in all, heading row included; growing keeps existing cells
   void SetCols(int cols);
   int Rows() const;
   int Cols() const;
 
+  // A cell's text and the value it shows.
+  void SetCell(int row, int column, const QString& text, CellValue value);
+  void SetCell(int row, int column, const ResultCell& cell);
+  // A text that stands for itself: its value is the text as a std::string, or none when empty.
   void SetText(int row, int column, const QString& text);
   QString Text(int row, int column) const;
-  // Writes one text into every cell of the rectangle (the grid's fill of a selection).
+  CellValue Value(int row, int column) const;
+  // Writes one text into every cell of the rectangle (the grid's fill of a selection), as SetText.
   void Fill(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString& text);
-  // Empties every body cell (rows 1 to the last, all columns).
+  // Empties every body cell (rows 1 to the last, all columns): no text, no value.
   void ClearBody();
 
   int ColWidth(int column) const;  // twips
@@ -44,7 +56,7 @@ class Grid : public QTableView {
   // Leaves the grid's highlight on a body cell (the selection end of the screens).
   void SetSelectionEnd(int row, int column);
 
-  // Writes many cells with one repaint: call EndBatch once the texts are in.
+  // Writes many cells with one repaint: call EndBatch once the cells are in.
   void BeginBatch();
   void EndBatch();
 

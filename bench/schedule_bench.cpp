@@ -56,6 +56,15 @@ void BM_LongestPlanAllPaymentsWithDates(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestPlanAllPaymentsWithDates);
 
+// Month-stepped dates, which need the calendar: 40 years of monthly payments from a month's last day.
+void BM_MonthlyAllPaymentsWithDates40Years(benchmark::State& state) {
+  ScheduleInput input = LoanOf(40, PaymentFrequency::Monthly, 365, TableView::AllPayments);
+  input.showDates = true;
+  input.firstPaymentDate = std::chrono::sys_days{std::chrono::year{2024} / 1 / 31};
+  Run(state, input, 480);
+}
+BENCHMARK(BM_MonthlyAllPaymentsWithDates40Years);
+
 // The worked example as the annual table: 100,000 at 10.125 %, 25 years monthly.
 void BM_MonthlyAnnualTable25Years(benchmark::State& state) {
   Run(state, LoanOf(25, PaymentFrequency::Monthly, 365, TableView::Annual), 25);

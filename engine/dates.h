@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <chrono>
 
 #include "engine/money.h"
@@ -16,14 +15,5 @@ Date CellToDate(Money cell);
 
 // `months` calendar months after `date`, keeping its day or taking the target month's last day.
 Date AddMonths(Date date, int months);
-
-// The same from a date already split into its calendar fields: inline, for payment dates, which
-// step from one first date many times.
-inline Date AddMonths(const std::chrono::year_month_day& date, int months) {
-  using namespace std::chrono;
-  const year_month target = year_month{date.year(), date.month()} + std::chrono::months(months);
-  const day lastDay = year_month_day_last{target.year(), month_day_last{target.month()}}.day();
-  return sys_days{year_month_day{target.year(), target.month(), std::min(date.day(), lastDay)}};
-}
 
 }  // namespace hallbrook

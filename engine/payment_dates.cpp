@@ -22,9 +22,17 @@ DateRule DateRuleFor(PaymentFrequency frequency, TableView view) {
 
 PaymentDates::PaymentDates(Date firstPaymentDate, PaymentFrequency frequency, TableView view)
     : first_(firstPaymentDate),
-      firstFields_(firstPaymentDate),
       rule_(DateRuleFor(frequency, view)),
       semimonthly_(frequency == PaymentFrequency::Semimonthly && view == TableView::AllPayments),
-      offset_(rule_.startOffset) {}
+      offset_(rule_.startOffset) {
+  using namespace std::chrono;
+  const year_month_day fields{firstPaymentDate};
+  const year_month firstStep =
+      year_month{fields.year(), fields.month()} + months(rule_.step + rule_.startOffset);
+  firstDay_ = static_cast<unsigned>(fields.day());
+  year_ = static_cast<int>(firstStep.year());
+  month_ = static_cast<unsigned>(firstStep.month());
+  monthStart_ = sys_days{firstStep / 1};
+}
 
 }  // namespace hallbrook

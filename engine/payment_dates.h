@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 
-#include "engine/dates.h"
 #include "engine/choices.h"
+#include "engine/dates.h"
 
 namespace hallbrook {
 
@@ -33,21 +35,50 @@ class PaymentDates {
     ++counter_;
     // Semimonthly: every second payment falls 14 days after the one before, mid-month.
     if (semimonthly_ && counter_ % 2 == 0) return previous_ += std::chrono::days(14);
-    const int units = rule_.step + offset_;
-    previous_ =
-        rule_.unit == DateUnit::Months ? AddMonths(firstFields_, units) : first_ + std::chrono::days(units);
-    offset_ = static_cast<std::int16_t>(offset_ + rule_.step);
+    if (rule_.unit == DateUnit::Months) {
+      previous_ = NextMonthStep();
+    } else {
+      previous_ = first_ + std::chrono::days(rule_.step + offset_);
+      offset_ = static_cast<std::int16_t>(offset_ + rule_.step);
+    }
     return previous_;
   }
 
  private:
+  static unsigned LengthOf(int year, unsigned month) {
+    using namespace std::chrono;
+    return static_cast<unsigned>(
+        year_month_day_last{std::chrono::year{year}, month_day_last{std::chrono::month{month}}}.day());
+  }
+
+  // AddMonths of the first date by the months stepped so far: its day in the month reached, or that
+  // month's last day. The month's first day moves on a month's length at a time, so no step goes
+  // through the calendar conversion.
+  Date NextMonthStep() {
+    unsigned length = LengthOf(year_, month_);
+    const Date date = monthStart_ + std::chrono::days(std::min(firstDay_, length) - 1);
+    for (int i = 0; i < rule_.step; ++i) {
+      monthStart_ += std::chrono::days(length);
+      if (++month_ > 12) {
+        month_ = 1;
+        ++year_;
+      }
+      length = LengthOf(year_, month_);
+    }
+    return date;
+  }
+
   Date first_;
-  std::chrono::year_month_day firstFields_;  // first_ split once, not at every month step
   DateRule rule_;
   bool semimonthly_;
   std::int16_t offset_;
   int counter_ = 0;
   Date previous_{};
+  // Month steps: the first date's day, and the month the next step falls in, with its first day.
+  unsigned firstDay_ = 1;
+  int year_ = 1970;
+  unsigned month_ = 1;
+  Date monthStart_{};
 };
 
 }  // namespace hallbrook

@@ -50,7 +50,7 @@ struct AppliedList {
 // the running figures stay in registers across all the years.
 template <Labels kLabels>
 [[gnu::noinline]] int PayYears(const LoopInput& in, Running& running, AppliedList& applied,
-                               PaymentDates& dates, PaymentRows& rows) {
+                               PaymentDates dates, PaymentRows& rows) {
   Running r = running;
   // The label cell: a year label holds for its year; a date that steps by days moves on by its step at
   // every payment, so payment n falls n - 1 steps after the first.

@@ -62,6 +62,11 @@ TEST(PaymentDates, DatesOfTheFirstRows) {
        TableView::AllPayments,
        On(2024, 1, 31),
        {"2024-01-31", "2024-02-29", "2024-03-31"}},
+      {"monthly from November 30, 2023: across the year end into a leap February",
+       PaymentFrequency::Monthly,
+       TableView::AllPayments,
+       On(2023, 11, 30),
+       {"2023-11-30", "2023-12-30", "2024-01-30", "2024-02-29", "2024-03-30"}},
       {"2 weeks from December 22, 2023",
        PaymentFrequency::TwoWeeks,
        TableView::AllPayments,
@@ -92,6 +97,12 @@ TEST(PaymentDates, DatesOfTheFirstRows) {
        TableView::Annual,
        On(2024, 2, 29),
        {"2024-02-29", "2025-02-28", "2026-02-28", "2027-02-28", "2028-02-29"}},
+      {"annual table from February 29, 2096: 2100 is not a leap year, 2104 is",
+       PaymentFrequency::Monthly,
+       TableView::Annual,
+       On(2096, 2, 29),
+       {"2096-02-29", "2097-02-28", "2098-02-28", "2099-02-28", "2100-02-28", "2101-02-28", "2102-02-28",
+        "2103-02-28", "2104-02-29"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+
+#include "graphs/graph_painter.h"
+
+namespace hallbrook {
+
+// The program's graph control: one series of bars, in 2D or in 3D, painted with QPainter.
+// The screen sets the next drawing up step by step (points, titles, texts, values, type), as the
+// Graphs screen's builds do, and nothing shows until Draw or Redraw. Its accessible description names
+// the title and every bar's text and value.
+class BarGraph : public QWidget {
+ public:
+  explicit BarGraph(QWidget* parent = nullptr);
+
+  // The number of series. One is drawn; setting it starts the per-point assignments at point 1 again.
+  void SetDataSets(int count);
+  int DataSets() const { return dataSets_; }
+  // The number of points; starts the per-point assignments at point 1 again. Texts and values of
+  // points that stay are kept.
+  void SetPoints(int count);
+  int Points() const { return static_cast<int>(next_.points.size()); }
+  void SetTitle(const QString& title) { next_.title = title; }
+  void SetLeftTitle(const QString& title) { next_.leftTitle = title; }
+  void SetCurrencySymbol(const QString& symbol) { next_.currencySymbol = symbol; }
+  void SetLegendStyle(GraphStyle style) { next_.legendStyle = style; }
+  // With automatic advance, each per-point assignment moves on to the next point.
+  void SetAutoAdvance(bool on) { autoAdvance_ = on; }
+  void SetPrintStyle(GraphStyle style) { next_.printStyle = style; }
+  void SetThisPoint(int point) { thisPoint_ = point; }  // from 1
+  int ThisPoint() const { return thisPoint_; }
+  // Per-point assignments to the current point; a point beyond the count is ignored.
+  void SetLabelText(const QString& text);
+  void SetLegendText(const QString& text);
+  void SetValue(double value);
+  void SetGraphType(GraphType type) { next_.type = type; }
+
+  // Shows everything set so far.
+  void Draw();
+  // Shows the series last drawn again with the graph type and print style set since: what a switch
+  // between 2D and 3D needs, without loading the points again.
+  void Redraw();
+
+  // What the control shows.
+  const GraphContent& Shown() const { return shown_; }
+
+  // Paints what is shown into `area` of any device; `forPrint` uses the print style, while the screen
+  // always shows colour.
+  void PaintShown(QPainter& painter, const QRectF& area, bool forPrint) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  GraphPoint* CurrentPoint();
+  void Advance();
+  void ShowContent(GraphContent content);
+
+  GraphContent next_;
+  GraphContent shown_;
+  bool drawn_ = false;
+  int dataSets_ = 1;
+  int thisPoint_ = 1;
+  bool autoAdvance_ = false;
+};
+
+}  // namespace hallbrook

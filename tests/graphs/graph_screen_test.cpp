@@ -1,0 +1,389 @@
+// The Graphs screen driven as a user drives it: Show Graph on a table screen after Calculate, the 2D
+// and 3D commands, the printing questions, and the way back to the screen that opened it.
+
+#include "graphs/graph_screen.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_globals.h"
+#include "engine/tables.h"
+#include "graphs/bar_graph.h"
+#include "screens/tables/table_screens.h"
+#include "tests/screens/table_screen_support.h"
+#include "tests/support/message_boxes.h"
+#include "widgets/print_step.h"
+#include "widgets/twips.h"
+
+namespace hallbrook::testing {
+namespace {
+
+// Answers the next Yes/No questions in turn with the given buttons and records what they asked.
+class QuestionAnswerer {
+ public:
+  explicit QuestionAnswerer(QList<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
+    poll_.start(5);
+  }
+
+  QStringList asked;  // "title: text" of each box
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == answered_ || answers_.isEmpty()) return;
+    answered_ = box;
+    asked << box->windowTitle() + ": " + box->text();
+    QAbstractButton* button = box->button(answers_.takeFirst());
+    if (button) {
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      box->reject();
+    }
+  }
+
+  QList<QMessageBox::StandardButton> answers_;
+  QPointer<QMessageBox> answered_;
+  QTimer poll_;
+};
+
+// Replaces the print dialog for a test: counts the printouts and writes them to a PDF in a temporary
+// folder, recording how the graph looked while it was printed.
+class PrintRecorder {
+ public:
+  PrintRecorder() {
+    SetPrinterChoiceSeam([this](QPrinter& printer) {
+      ++choices;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(folder_.filePath(QString("graph %1.pdf").arg(choices)));
+      return true;
+    });
+  }
+  ~PrintRecorder() { SetPrinterChoiceSeam({}); }
+  PrintRecorder(const PrintRecorder&) = delete;
+  PrintRecorder& operator=(const PrintRecorder&) = delete;
+
+  QString File(int printout) const { return folder_.filePath(QString("graph %1.pdf").arg(printout)); }
+  int choices = 0;
+
+ private:
+  QTemporaryDir folder_;
+};
+
+QStringList Labels(const GraphContent& content) {
+  QStringList labels;
+  for (const GraphPoint& point : content.points) labels << point.label;
+  return labels;
+}
+
+QStringList Legends(const GraphContent& content) {
+  QStringList legends;
+  for (const GraphPoint& point : content.points) legends << point.legend;
+  return legends;
+}
+
+QList<double> Values(const GraphContent& content) {
+  QList<double> values;
+  for (const GraphPoint& point : content.points) values << point.value;
+  return values;
+}
+
+// The balances the graph must show: the principal, then the balance after the last payment of each
+// year, read from the rows the screen's Calculate left.
+QList<double> BalancesAtYearStarts(int years) {
+  const TableResult& result = *Globals().LastTableResult;
+  const int perYear = result.Entries.view == TableView::AllPayments ? result.Terms.PaymentsPerYear : 1;
+  QList<double> values{result.Entries.principal.ToDouble()};
+  for (int year = 1; year < years; ++year) {
+    values << result.Rows.at(year * perYear, column::kBalance).ToDouble();
+  }
+  return values;
+}
+
+}  // namespace
+
+class GraphScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TableScreenGuard> guard_;
+  QPointer<QWidget> source_;
+  QPointer<QWidget> graphs_;
+
+  void OpenTableScreen(bool personalLoan) {
+    source_ = personalLoan ? CreatePersonalLoanTables({}) : CreateMortgageTables({});
+    source_->show();
+    QVERIFY(QTest::qWaitForWindowActive(source_));
+  }
+
+  void Click(QWidget* screen, const char* name) {
+    auto* button = Child<QAbstractButton>(screen, name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  void TypeTerm(const QString& term) {
+    QTest::mouseClick(Child<QComboBox>(source_, "InTerm")->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), term);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+
+  // Clicks Show Graph and finds the Graphs screen it opened.
+  void ShowGraph() {
+    Click(source_, "Graphs");
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == "Graphics" && window->isVisible()) graphs_ = window;
+    }
+    QVERIFY(graphs_);
+    QVERIFY(QTest::qWaitForWindowActive(graphs_));
+  }
+
+  const GraphContent& Shown() { return Child<BarGraph>(graphs_, "Graph1")->Shown(); }
+  QPushButton* Button(const char* name) { return Child<QPushButton>(graphs_, name); }
+
+  // What the comparison leaves for its graph: row n labelled "Row  n" with its total interest.
+  void FillComparisonRows(int rows) {
+    AppGlobals& globals = Globals();
+    globals.GraphDataTable = std::make_unique<GraphData>();
+    for (int n = 1; n <= rows; ++n) {
+      globals.GraphDataTable->at(n, 1) = QString("Row  %1").arg(n).toStdString();
+      globals.GraphDataTable->at(n, 5) = 150000.0 + 1000.5 * n;
+    }
+    globals.ResultRowCount = static_cast<std::int16_t>(rows);
+    globals.GraphTitle = " Total mortgage interest paid";
+    globals.View = TableView::AllPayments;
+    globals.GraphSource = 1;
+  }
+
+ private slots:
+  void init() { guard_ = std::make_unique<TableScreenGuard>(); }
+
+  void cleanup() {
+    delete graphs_;
+    delete source_;
+    guard_.reset();
+  }
+
+  void balanceGraphOfTheMortgageTables() {
+    OpenTableScreen(false);
+    Click(source_, "Calc4");
+    ShowGraph();
+    QVERIFY(!source_->isVisible());
+    QCOMPARE(Globals().GraphSource, std::int16_t{4});
+    QCOMPARE(graphs_->windowTitle(), QString("Graphs"));
+    QCOMPARE(graphs_->size(), TwipsRect(0, 0, 9480, 6360).size());
+    QCOMPARE(Child<QWidget>(graphs_, "Graph1")->geometry(), TwipsRect(0, 30, 9465, 5895));
+
+    QStringList years;
+    for (int year = 1; year <= 25; ++year) years << QString::number(year);
+    QCOMPARE(Labels(Shown()), years);
+    QCOMPARE(Shown().title, QString("Mortgage balance at start of each Year"));
+    QCOMPARE(Shown().leftTitle, QString());
+    QCOMPARE(Shown().type, GraphType::Bar2D);
+    QCOMPARE(Values(Shown()).first(), 100000.0);
+    QCOMPARE(Values(Shown()), BalancesAtYearStarts(25));
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
+    QVERIFY(Child<QWidget>(graphs_, "Graph1")
+                ->accessibleDescription()
+                .startsWith("Mortgage balance at start of each Year. 25 bars: 1 $100,000.00; 2 $"));
+  }
+
+  void buttonsAsTheScreenOpens() {
+    OpenTableScreen(false);
+    Click(source_, "Calc4");
+    ShowGraph();
+    struct Expected {
+      const char* name;
+      QString caption;
+      QRect place;
+      bool visible;
+      bool enabled;
+    };
+    const Expected buttons[] = {
+        {"ExitBut", "E&xit to Menu", TwipsRect(135, 6000, 1455, 325), true, true},
+        {"Ptr", "&To Printer", TwipsRect(1845, 6000, 1230, 325), true, true},
+        {"Sav2D", "Show Graph in &2D", TwipsRect(4920, 6000, 2220, 325), true, false},
+        {"ThreeDee", "Show Graph in &3D", TwipsRect(7245, 6000, 2130, 325), true, true},
+    };
+    for (const Expected& expected : buttons) {
+      QPushButton* button = Button(expected.name);
+      QVERIFY2(button, expected.name);
+      QCOMPARE(button->text(), expected.caption);
+      QCOMPARE(button->geometry(), expected.place);
+      QCOMPARE(button->isVisible(), expected.visible);
+      QCOMPARE(button->isEnabled(), expected.enabled);
+      QVERIFY(button->font().bold());
+    }
+  }
+
+  // Points of the personal loan: the term is in months, and a year's balance is its last payment's.
+  void balanceGraphOfAPersonalLoan_data() {
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("count");  // ResultRowCount afterwards
+    QTest::newRow("12 months: two bars, the principal and the last balance") << "12" << 2 << 1;
+    QTest::newRow("30 months: three points") << "30" << 3 << 3;
+  }
+
+  void balanceGraphOfAPersonalLoan() {
+    QFETCH(QString, months);
+    QFETCH(int, points);
+    OpenTableScreen(true);
+    TypeTerm(months);
+    Click(source_, "Calc2");
+    ShowGraph();
+    QCOMPARE(Globals().GraphSource, std::int16_t{2});
+    QTEST(int(Globals().ResultRowCount), "count");
+    QCOMPARE(int(Shown().points.size()), points);
+    QCOMPARE(Shown().title, QString("Personal Loan balance at start of each Year"));
+    QCOMPARE(Values(Shown()).first(), 20000.0);
+    QCOMPARE(Values(Shown()), BalancesAtYearStarts(points));
+    QStringList labels;
+    for (int r = 1; r <= points; ++r) labels << QString::number(r);
+    QCOMPARE(Labels(Shown()), labels);
+  }
+
+  void comparisonGraph_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("legends");
+    QTest::newRow("three rows") << 3 << QStringList{"Row  1", "Row  2", "Row  3"};
+    QTest::newRow("one row: a second, empty bar") << 1 << QStringList{"Row  1", ""};
+  }
+
+  void comparisonGraph() {
+    QFETCH(int, rows);
+    QFETCH(QStringList, legends);
+    source_ = new QWidget;
+    source_->setObjectName("MortComp");
+    FillComparisonRows(rows);
+    graphs_ = OpenGraphs(source_);
+    QVERIFY(graphs_);
+    QCOMPARE(Legends(Shown()), legends);
+    QCOMPARE(Shown().leftTitle, QString("Value $"));
+    QCOMPARE(Shown().title, QString(" Total mortgage interest paid"));
+    QList<double> values;
+    for (int n = 1; n <= legends.size(); ++n) values << (n <= rows ? 150000.0 + 1000.5 * n : 0.0);
+    QCOMPARE(Values(Shown()), values);
+
+    // In 3D the comparison graph keeps its 3D command disabled until 2D is chosen again.
+    Click(graphs_, "ThreeDee");
+    QCOMPARE(Shown().type, GraphType::Bar3D);
+    QVERIFY(!Button("ThreeDee")->isEnabled());
+    Click(graphs_, "Sav2D");
+    QCOMPARE(Shown().type, GraphType::Bar2D);
+    QCOMPARE(Legends(Shown()), legends);
+  }
+
+  // 3D shows the loaded points; 2D loads them again from the graph data without preparing them anew
+  // (a preparation would write the principal back over the changed first point).
+  void threeDeeThenTwoDeeShowTheSamePoints() {
+    OpenTableScreen(false);
+    Click(source_, "Calc4");
+    ShowGraph();
+    const QList<double> prepared = Values(Shown());
+    Click(graphs_, "ThreeDee");
+    QCOMPARE(Shown().type, GraphType::Bar3D);
+    QCOMPARE(Values(Shown()), prepared);
+    QCOMPARE(Labels(Shown()).size(), 25);
+    QVERIFY(Button("Sav2D")->isEnabled());
+    QVERIFY(!Button("ThreeDee")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Button("Sav2D")));
+
+    Globals().GraphDataTable->at(1, 5) = Money::FromWhole(123456);
+    Click(graphs_, "Sav2D");
+    QCOMPARE(Shown().type, GraphType::Bar2D);
+    QList<double> expected = prepared;
+    expected[0] = 123456.0;
+    QCOMPARE(Values(Shown()), expected);
+    QVERIFY(!Button("Sav2D")->isEnabled());
+    QVERIFY(Button("ThreeDee")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Button("ThreeDee")));
+  }
+
+  void printQuestions_data() {
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<int>("printouts");
+    QTest::addColumn<int>("printStyle");
+    const QString proceed = "Printer: Continue with Printout.";
+    const QString colour = "Printer: Print in Color.";
+    QTest::newRow("No prints nothing") << QList<QMessageBox::StandardButton>{QMessageBox::No}
+                                       << QStringList{proceed} << 0 << int(GraphStyle::Monochrome);
+    QTest::newRow("Yes, then No: monochrome")
+        << QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}
+        << QStringList{proceed, colour} << 1 << int(GraphStyle::Monochrome);
+    QTest::newRow("Yes, then Yes: colour")
+        << QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Yes}
+        << QStringList{proceed, colour} << 1 << int(GraphStyle::Colour);
+  }
+
+  void printQuestions() {
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(int, printouts);
+    OpenTableScreen(false);
+    Click(source_, "Calc4");
+    ShowGraph();
+    Click(graphs_, "ThreeDee");
+    const QList<double> shown = Values(Shown());
+    PrintRecorder printer;
+    QuestionAnswerer answerer(answers);
+    Click(graphs_, "Ptr");
+    QTEST(answerer.asked, "asked");
+    QCOMPARE(printer.choices, printouts);
+    QTEST(int(Shown().printStyle), "printStyle");
+    if (printouts > 0) QVERIFY(QFileInfo(printer.File(1)).size() > 0);
+    // The view printed is the one shown, and the screen is as it was.
+    QCOMPARE(Shown().type, GraphType::Bar3D);
+    QCOMPARE(Values(Shown()), shown);
+    QCOMPARE(graphs_->size(), TwipsRect(0, 0, 9480, 6360).size());
+    QCOMPARE(Child<QWidget>(graphs_, "Graph1")->geometry(), TwipsRect(0, 30, 9465, 5895));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  // Whatever its caption says, Exit goes back to the screen that opened the graph, as it was.
+  void exitReturnsToTheSourceIntact() {
+    OpenTableScreen(false);
+    Click(source_, "Calc4");
+    const Grid* grid = Child<Grid>(source_, "Grid4");
+    QList<QStringList> rows;
+    for (int row = 0; row < grid->Rows(); ++row) rows << GridRow(grid, row);
+    QStringList labels;
+    for (const char* name : {"InDays", "PeriodicR", "NumPmtsYear", "EndMortYear", "InMonthPI", "AllPayments",
+                             "TotSavd", "InPrincipal"}) {
+      labels << (Child<QLabel>(source_, name) ? LabelText(source_, name) : FieldText(source_, name));
+    }
+    ShowGraph();
+    Click(graphs_, "ThreeDee");
+    Click(graphs_, "ExitBut");
+    QTRY_VERIFY(!graphs_);  // closed and deleted
+    QVERIFY(source_->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(source_));
+    QCOMPARE(Globals().GraphSource, std::int16_t{4});
+    QList<QStringList> rowsAfter;
+    for (int row = 0; row < grid->Rows(); ++row) rowsAfter << GridRow(grid, row);
+    QCOMPARE(rowsAfter, rows);
+    QStringList labelsAfter;
+    for (const char* name : {"InDays", "PeriodicR", "NumPmtsYear", "EndMortYear", "InMonthPI", "AllPayments",
+                             "TotSavd", "InPrincipal"}) {
+      labelsAfter << (Child<QLabel>(source_, name) ? LabelText(source_, name) : FieldText(source_, name));
+    }
+    QCOMPARE(labelsAfter, labels);
+
+    // The graph can be shown again from the same result.
+    ShowGraph();
+    QCOMPARE(int(Shown().points.size()), 25);
+    QCOMPARE(Shown().type, GraphType::Bar2D);
+  }
+};
+
+}  // namespace hallbrook::testing
+
+QTEST_MAIN(hallbrook::testing::GraphScreenTest)
+#include "graph_screen_test.moc"

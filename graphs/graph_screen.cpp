@@ -1,7 +1,6 @@
 #include "graphs/graph_screen.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -11,10 +10,13 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/app_globals.h"
 #include "engine/balance_graph.h"
@@ -89,11 +91,7 @@ class Graphics : public QWidget {
     QWidget::resizeEvent(event);
     const int extra = height() - TwipsToPixels(kHeight);
     graph_->setGeometry(TwipsRect(0, 30, 9465, kGraphHeight).adjusted(0, 0, 0, extra));
-    for (QWidget* widget :
-         {static_cast<QWidget*>(strip_), static_cast<QWidget*>(exit_), static_cast<QWidget*>(printer_),
-          static_cast<QWidget*>(show2D_), static_cast<QWidget*>(threeDee_)}) {
-      widget->move(widget->x(), designTops_.value(widget) + extra);
-    }
+    for (const auto& [widget, top] : bottomEdge_) widget->move(widget->x(), top + extra);
   }
 
  private:
@@ -118,7 +116,7 @@ class Graphics : public QWidget {
   QPushButton* printer_ = nullptr;
   QPushButton* show2D_ = nullptr;
   QPushButton* threeDee_ = nullptr;
-  QHash<QWidget*, int> designTops_;
+  std::vector<std::pair<QWidget*, int>> bottomEdge_;  // the strip and its buttons, at their design tops
 
   GraphView view_ = GraphView::Balance2D;  // GraphView
   int printInColour_ = 0;                  // PrintInColour
@@ -142,10 +140,8 @@ void Graphics::BuildControls() {
   show2D_ = MakeButton(this, "Sav2D", "Show Graph in &2D", 4920, kButtonTop, 2220, 325);
   threeDee_ = MakeButton(this, "ThreeDee", "Show Graph in &3D", 7245, kButtonTop, 2130, 325);
   show2D_->hide();
-  for (QWidget* widget :
-       {static_cast<QWidget*>(strip_), static_cast<QWidget*>(exit_), static_cast<QWidget*>(printer_),
-        static_cast<QWidget*>(show2D_), static_cast<QWidget*>(threeDee_)}) {
-    designTops_.insert(widget, widget->y());
+  for (QWidget* widget : std::initializer_list<QWidget*>{strip_, exit_, printer_, show2D_, threeDee_}) {
+    bottomEdge_.emplace_back(widget, widget->y());
   }
   setTabOrder(exit_, printer_);
   setTabOrder(printer_, show2D_);
@@ -159,12 +155,13 @@ void Graphics::BuildControls() {
 
 void Graphics::Load() {
   AppGlobals& globals = Globals();
+  if (!globals.GraphDataTable) throw EngineError::Arithmetic();  // no screen with a result is open
   if (globals.GraphSource == 1) {
     view_ = GraphView::Comparison2D;
     BuildComparisonGraph();
   } else if (globals.GraphSource == 2 || globals.GraphSource == 4) {
     const std::shared_ptr<const TableResult> result = globals.LastTableResult;
-    if (!result || !globals.GraphDataTable) throw EngineError::Arithmetic();
+    if (!result) throw EngineError::Arithmetic();
     globals.ResultRowCount =
         PrepareBalanceGraph(result->Entries.view, result->YearsToFinal, result->Terms.PaymentsPerYear,
                             result->Rows, result->Entries.principal, *globals.GraphDataTable);
@@ -175,6 +172,7 @@ void Graphics::Load() {
 
 void Graphics::Build(bool comparison) {
   const AppGlobals& globals = Globals();
+  if (!globals.GraphDataTable) return;
   if (!threeDee_->isEnabled()) {
     threeDee_->setEnabled(true);
     threeDee_->setFocus(Qt::OtherFocusReason);

@@ -27,6 +27,7 @@
 #include "engine/schedule.h"
 #include "engine/table_result.h"
 #include "engine/tables.h"
+#include "graphs/graph_screen.h"
 #include "screens/common/date_input.h"
 #include "screens/common/entry_fields.h"
 #include "screens/common/prepay.h"
@@ -74,6 +75,15 @@ struct ScreenSetup {
   bool datesButtonLastInTabOrder = false;
   QString helpText;
 };
+
+QString JoinLines(const std::vector<QString>& lines, bool endLastLine) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (i + 1 < lines.size() || endLastLine) text += "\r\n";
+  }
+  return text;
+}
 
 ScreenSetup MortgageSetup() {
   ScreenSetup setup;
@@ -266,17 +276,39 @@ class TableScreen : public QWidget {
 
 QLabel* TableScreen::Caption(const QString& name, const QString& caption, int left, int top, int width,
                              int height) {
-  return MakeCaption(this, name, caption, left, top, width, height);
+  LabelStyle style;
+  style.font = FullSizeFont(8.25);
+  return MakeLabel(this, name, caption, left, top, width, height, style);
 }
 
 QLabel* TableScreen::Result(const QString& name, const QLabel* caption, int left, int top, int width,
                             int height) {
-  return MakeResultLabel(this, name, caption, left, top, width, height, SansFont(9.75));
+  LabelStyle style;
+  style.background = colour::kWhite;
+  style.alignment = Qt::AlignCenter;
+  style.font = SansFont(9.75);
+  QLabel* label = MakeLabel(this, name, QString(), left, top, width, height, style);
+  label->setWordWrap(false);
+  // A screen reader says the figure the label shows, then what it is.
+  label->setAccessibleDescription(caption->text().simplified());
+  return label;
 }
 
 QComboBox* TableScreen::List(const QString& name, const QLabel* caption, int left, int top, int width,
                              int height, bool typed) {
-  return MakeEntryList(this, name, caption, left, top, width, height, typed, SansFont(9.75));
+  auto* list = new QComboBox(this);
+  list->setObjectName(name);
+  list->setAccessibleName(caption->text().simplified());
+  list->setFont(SansFont(9.75));
+  if (typed) {
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+  }
+  list->setMaxVisibleItems(8);
+  SetBackground(list, colour::kYellow);
+  PlaceTwips(list, left, top, width, height);
+  return list;
 }
 
 void TableScreen::BuildControls() {
@@ -331,7 +363,17 @@ void TableScreen::BuildControls() {
   grid_ = new Grid(this, setup_.gridName, "Payment table");
   grid_->setFocusPolicy(Qt::ClickFocus);
   PlaceTwips(grid_, 1935, 780, 7530, 5115);
-  helpText_ = MakeQuickHelpBox(this, "TxtBox", 1935, 780, 7530, 5115, setup_.helpScrollBar);
+  helpText_ = new QPlainTextEdit(this);
+  helpText_->setObjectName("TxtBox");
+  helpText_->setAccessibleName("Quick Help");
+  helpText_->setReadOnly(true);
+  helpText_->setTabChangesFocus(true);
+  helpText_->setFont(FullSizeFont(8.25));
+  helpText_->setVerticalScrollBarPolicy(setup_.helpScrollBar ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+  SetBackground(helpText_, colour::kCyan);
+  PlaceTwips(helpText_, 1935, 780, 7530, 5115);
+  helpText_->hide();
 
   LabelStyle strip;
   strip.background = palette().color(QPalette::Window);
@@ -404,7 +446,13 @@ void TableScreen::Load() {
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
 
-  FillChoiceLists(compounding_, frequency_, setup_.compoundingFromDefault ? globals.DefaultCompounding : 0);
+  for (const CompoundingChoice& choice : kCompoundingChoices)
+    compounding_->addItem(QString::fromUtf8(choice.item.data(), choice.item.size()));
+  for (const FrequencyChoice& choice : kFrequencyChoices)
+    frequency_->addItem(QString::fromUtf8(choice.item.data(), choice.item.size()));
+  const int choice = globals.DefaultCompounding;
+  compounding_->setCurrentIndex(setup_.compoundingFromDefault && choice >= 1 && choice <= 4 ? choice : 0);
+  frequency_->setCurrentIndex(0);
   globals.EntryChanged = 0;
 }
 
@@ -555,7 +603,7 @@ void TableScreen::FillRows(const TableResult& result) {
 
 void TableScreen::ShowRow(int row, const TableRowCells& cells) {
   for (int c = 0; c < kTableColumns; ++c) {
-    if (!cells[c].text.empty()) grid_->SetCell(row, c, cells[c]);
+    if (!cells[c].text.empty()) grid_->SetText(row, c, QString::fromStdString(cells[c].text));
   }
 }
 
@@ -611,9 +659,15 @@ void TableScreen::ChooseTerm() {
 }
 
 void TableScreen::ShowGraph() {
-  if (Globals().ResultRowCount == 0) {
+  AppGlobals& globals = Globals();
+  if (globals.ResultRowCount == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
+    return;
   }
+  const bool personalLoan =
+      globals.LastTableResult && globals.LastTableResult->Entries.kind == LoanKind::PersonalLoan;
+  globals.GraphSource = personalLoan ? 2 : 4;
+  OpenGraphs(this);  // hides this screen, and shows it again when the graph is left
 }
 
 void TableScreen::ToPrinter() {

@@ -1,6 +1,7 @@
 #include "program/register_screens.h"
 
 #include "app/main_menu.h"
+#include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "settings/personalize.h"
 
@@ -8,6 +9,7 @@ namespace hallbrook {
 
 void RegisterScreens() {
   SetWorkingScreen(MenuCommand::MortgageTables, [] { return CreateMortgageTables(ShowMainMenu); });
+  SetWorkingScreen(MenuCommand::MortgageComparisons, [] { return CreateMortgageComparisons(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
 }

@@ -54,8 +54,8 @@ class ReportText {
   std::vector<std::vector<std::string>> pages_;
   std::vector<std::string> page_;
   std::string line_;
-  int column_ = 1;           // where the next character goes
-  bool pageUsed_ = false;    // anything printed or ended on the current page
+  int column_ = 1;         // where the next character goes
+  bool pageUsed_ = false;  // anything printed or ended on the current page
   ReportFont font_ = ReportFont::Standard;
   std::int16_t linesPerPage_ = 0;
 };

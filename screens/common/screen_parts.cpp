@@ -1,8 +1,13 @@
 #include "screens/common/screen_parts.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 
+#include "engine/choices.h"
 #include "widgets/look.h"
+#include "widgets/twips.h"
 
 namespace hallbrook {
 
@@ -19,6 +24,75 @@ BusyCursor::~BusyCursor() { Restore(); }
 void BusyCursor::Restore() {
   if (active_) QApplication::restoreOverrideCursor();
   active_ = false;
+}
+
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                    int height) {
+  LabelStyle style;
+  style.font = FullSizeFont(8.25);
+  return MakeLabel(parent, name, caption, left, top, width, height, style);
+}
+
+QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
+                        int height, const QFont& font) {
+  LabelStyle style;
+  style.background = colour::kWhite;
+  style.alignment = Qt::AlignCenter;
+  style.font = font;
+  QLabel* label = MakeLabel(parent, name, QString(), left, top, width, height, style);
+  label->setWordWrap(false);
+  label->setAccessibleDescription(caption->text().simplified());
+  return label;
+}
+
+QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
+                         int height, bool typed, const QFont& font) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setAccessibleName(caption->text().simplified());
+  list->setFont(font);
+  if (typed) {
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+  }
+  list->setMaxVisibleItems(8);
+  SetBackground(list, colour::kYellow);
+  PlaceTwips(list, left, top, width, height);
+  return list;
+}
+
+void FillChoiceLists(QComboBox* compounding, QComboBox* frequency, int defaultCompounding) {
+  for (const CompoundingChoice& choice : kCompoundingChoices)
+    compounding->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+  for (const FrequencyChoice& choice : kFrequencyChoices)
+    frequency->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+  compounding->setCurrentIndex(defaultCompounding >= 1 && defaultCompounding <= 4 ? defaultCompounding : 0);
+  frequency->setCurrentIndex(0);
+}
+
+QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                                 bool scrollBar) {
+  auto* help = new QPlainTextEdit(parent);
+  help->setObjectName(name);
+  help->setAccessibleName("Quick Help");
+  help->setReadOnly(true);
+  help->setTabChangesFocus(true);
+  help->setFont(FullSizeFont(8.25));
+  help->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  SetBackground(help, colour::kCyan);
+  PlaceTwips(help, left, top, width, height);
+  help->hide();
+  return help;
+}
+
+QString JoinLines(const std::vector<QString>& lines, bool endLastLine) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (i + 1 < lines.size() || endLastLine) text += "\r\n";
+  }
+  return text;
 }
 
 }  // namespace hallbrook

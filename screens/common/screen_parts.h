@@ -1,6 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
 
 namespace hallbrook {
 
@@ -21,5 +28,30 @@ class BusyCursor {
  private:
   bool active_ = true;
 };
+
+// A cyan caption label at the face's full size.
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                    int height);
+
+// A white result label, filled by a calculation. A screen reader hears the figure it shows, then
+// `caption`'s text as its description.
+QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
+                        int height, const QFont& font);
+
+// A yellow list, named for a screen reader by its caption. A typed list is editable (rate, term):
+// what is typed is never added to the list.
+QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
+                         int height, bool typed, const QFont& font);
+
+// The compounding and payment-frequency lists' items, from the choice table. The compounding list opens
+// on `defaultCompounding` (1 to 4), otherwise on Monthly; the frequency list on Monthly.
+void FillChoiceLists(QComboBox* compounding, QComboBox* frequency, int defaultCompounding);
+
+// The Quick Help box: cyan, read-only, hidden until asked for.
+QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                                 bool scrollBar);
+
+// Lines joined with CR LF, as the Quick Help texts are written.
+QString JoinLines(const std::vector<QString>& lines, bool endLastLine);
 
 }  // namespace hallbrook

@@ -76,15 +76,6 @@ struct ScreenSetup {
   QString helpText;
 };
 
-QString JoinLines(const std::vector<QString>& lines, bool endLastLine) {
-  QString text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += lines[i];
-    if (i + 1 < lines.size() || endLastLine) text += "\r\n";
-  }
-  return text;
-}
-
 ScreenSetup MortgageSetup() {
   ScreenSetup setup;
   setup.formName = "CdnMort";
@@ -276,39 +267,17 @@ class TableScreen : public QWidget {
 
 QLabel* TableScreen::Caption(const QString& name, const QString& caption, int left, int top, int width,
                              int height) {
-  LabelStyle style;
-  style.font = FullSizeFont(8.25);
-  return MakeLabel(this, name, caption, left, top, width, height, style);
+  return MakeCaption(this, name, caption, left, top, width, height);
 }
 
 QLabel* TableScreen::Result(const QString& name, const QLabel* caption, int left, int top, int width,
                             int height) {
-  LabelStyle style;
-  style.background = colour::kWhite;
-  style.alignment = Qt::AlignCenter;
-  style.font = SansFont(9.75);
-  QLabel* label = MakeLabel(this, name, QString(), left, top, width, height, style);
-  label->setWordWrap(false);
-  // A screen reader says the figure the label shows, then what it is.
-  label->setAccessibleDescription(caption->text().simplified());
-  return label;
+  return MakeResultLabel(this, name, caption, left, top, width, height, SansFont(9.75));
 }
 
 QComboBox* TableScreen::List(const QString& name, const QLabel* caption, int left, int top, int width,
                              int height, bool typed) {
-  auto* list = new QComboBox(this);
-  list->setObjectName(name);
-  list->setAccessibleName(caption->text().simplified());
-  list->setFont(SansFont(9.75));
-  if (typed) {
-    list->setEditable(true);
-    list->setCompleter(nullptr);
-    list->setInsertPolicy(QComboBox::NoInsert);
-  }
-  list->setMaxVisibleItems(8);
-  SetBackground(list, colour::kYellow);
-  PlaceTwips(list, left, top, width, height);
-  return list;
+  return MakeEntryList(this, name, caption, left, top, width, height, typed, SansFont(9.75));
 }
 
 void TableScreen::BuildControls() {
@@ -363,17 +332,7 @@ void TableScreen::BuildControls() {
   grid_ = new Grid(this, setup_.gridName, "Payment table");
   grid_->setFocusPolicy(Qt::ClickFocus);
   PlaceTwips(grid_, 1935, 780, 7530, 5115);
-  helpText_ = new QPlainTextEdit(this);
-  helpText_->setObjectName("TxtBox");
-  helpText_->setAccessibleName("Quick Help");
-  helpText_->setReadOnly(true);
-  helpText_->setTabChangesFocus(true);
-  helpText_->setFont(FullSizeFont(8.25));
-  helpText_->setVerticalScrollBarPolicy(setup_.helpScrollBar ? Qt::ScrollBarAlwaysOn
-                                                             : Qt::ScrollBarAlwaysOff);
-  SetBackground(helpText_, colour::kCyan);
-  PlaceTwips(helpText_, 1935, 780, 7530, 5115);
-  helpText_->hide();
+  helpText_ = MakeQuickHelpBox(this, "TxtBox", 1935, 780, 7530, 5115, setup_.helpScrollBar);
 
   LabelStyle strip;
   strip.background = palette().color(QPalette::Window);
@@ -446,13 +405,7 @@ void TableScreen::Load() {
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
 
-  for (const CompoundingChoice& choice : kCompoundingChoices)
-    compounding_->addItem(QString::fromUtf8(choice.item.data(), choice.item.size()));
-  for (const FrequencyChoice& choice : kFrequencyChoices)
-    frequency_->addItem(QString::fromUtf8(choice.item.data(), choice.item.size()));
-  const int choice = globals.DefaultCompounding;
-  compounding_->setCurrentIndex(setup_.compoundingFromDefault && choice >= 1 && choice <= 4 ? choice : 0);
-  frequency_->setCurrentIndex(0);
+  FillChoiceLists(compounding_, frequency_, setup_.compoundingFromDefault ? globals.DefaultCompounding : 0);
   globals.EntryChanged = 0;
 }
 
@@ -603,7 +556,7 @@ void TableScreen::FillRows(const TableResult& result) {
 
 void TableScreen::ShowRow(int row, const TableRowCells& cells) {
   for (int c = 0; c < kTableColumns; ++c) {
-    if (!cells[c].text.empty()) grid_->SetText(row, c, QString::fromStdString(cells[c].text));
+    if (!cells[c].text.empty()) grid_->SetCell(row, c, cells[c]);
   }
 }
 

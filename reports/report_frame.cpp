@@ -1,0 +1,115 @@
+#include "reports/report_frame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <utility>
+
+#include "app/app_globals.h"
+#include "reports/comparison_report.h"
+#include "reports/report_dates.h"
+#include "reports/report_painter.h"
+#include "reports/table_report.h"
+#include "screens/common/fixed_dialog.h"
+#include "screens/common/screen_parts.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/print_step.h"
+
+namespace hallbrook {
+namespace {
+
+// The header cannot run past the printed line: it stands from column 2 of an 80-column page.
+constexpr int kLongestHeader = 78;
+const char* const kCancelledHeader = "1";
+
+class NamInput : public FixedDialog {
+ public:
+  explicit NamInput(QWidget* parent) : FixedDialog(parent, "NamInput", "Input", 2775, 2520, 4335, 1905) {
+    LabelStyle caption;
+    caption.font = FullSizeFont(9.75);
+    MakeLabel(this, "FName", " Type in one line header information.", 150, 120, 4035, 330, caption);
+    header_ = MakeTextBox(this, "InFName", "Type in one line header information.", 150, 570, 4035, 345,
+                          kLongestHeader);
+    header_->setFont(FullSizeFont(9.75));
+    QPushButton* accept = MakeButton(this, "Acept", "Continue &Printout", 150, 1140, 2175, 405);
+    QPushButton* cancel = MakeButton(this, "NAcept", "&Cancel", 2700, 1140, 1485, 405);
+    setTabOrder(header_, accept);
+    setTabOrder(accept, cancel);
+
+    // Enter in the header moves on to Continue Printout, where a second Enter prints.
+    connect(header_, &QLineEdit::returnPressed, accept, [accept] { accept->setFocus(Qt::OtherFocusReason); });
+    OnCommand(accept, [this] { Close(header_->text().toStdString()); });
+    OnCommand(cancel, [this] { Close(kCancelledHeader); });
+    header_->setFocus(Qt::OtherFocusReason);
+  }
+
+ private:
+  void Close(std::string header) {
+    Globals().ReportHeader = std::move(header);
+    accept();
+  }
+
+  QLineEdit* header_;
+};
+
+ReportSettings CurrentSettings() {
+  const AppGlobals& globals = Globals();
+  ReportSettings settings;
+  settings.header = globals.ReportHeader;
+  settings.fontChoice = UsableFontChoice(globals.PrinterFontChoice);
+  settings.currencySymbol = globals.CurrencySymbol;
+  settings.formatDate = ReportDateFormatter();
+  return settings;
+}
+
+// The guard and the header dialog every report opens with; false when nothing is to be printed.
+bool OpenReportFrame(QWidget* screen) {
+  if (Globals().ResultRowCount == 0) {
+    ShowMessage(screen, "Help", " No data to Print. Calculate.");
+    return false;
+  }
+  return AskReportHeader(screen);
+}
+
+std::optional<ReportPages> Print(QWidget* screen, const QString& documentName, ReportPages pages) {
+  Globals().LinesPerPage = pages.linesPerPage;
+  const bool printed = PrintDocument(screen, documentName, [&pages](QPrinter& printer) {
+    BusyCursor busy;
+    return PaintReport(printer, pages);
+  });
+  if (!printed) return std::nullopt;
+  return pages;
+}
+
+}  // namespace
+
+bool AskReportHeader(QWidget* parent) {
+  NamInput dialog(parent);
+  dialog.exec();
+  return Globals().ReportHeader != kCancelledHeader;
+}
+
+std::optional<ReportPages> PrintTableReport(QWidget* screen, const TableCalculation& calculate) {
+  if (!OpenReportFrame(screen)) return std::nullopt;
+  // A failed recalculation has shown its message; the report prints the result the screen still holds.
+  std::shared_ptr<const TableResult> result = calculate ? calculate() : nullptr;
+  if (!result) result = Globals().LastTableResult;
+  if (!result) return std::nullopt;
+  ReportPages pages;
+  {
+    BusyCursor busy;
+    pages = TableReportPages(*result, CurrentSettings());
+  }
+  const bool loan = result->Entries.kind == LoanKind::PersonalLoan;
+  return Print(screen, loan ? "Hallbrook personal loan table" : "Hallbrook mortgage table", std::move(pages));
+}
+
+std::optional<ReportPages> PrintComparisons(QWidget* screen, const ComparisonState& state) {
+  if (!OpenReportFrame(screen)) return std::nullopt;
+  ReportPages pages = ComparisonReportPages(state, CurrentSettings());
+  return Print(screen, "Hallbrook mortgage comparisons", std::move(pages));
+}
+
+}  // namespace hallbrook

@@ -1,0 +1,432 @@
+#include "screens/compare/comparison_screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <variant>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/app_globals.h"
+#include "engine/choices.h"
+#include "engine/comparison.h"
+#include "engine/engine_error.h"
+#include "engine/result_texts.h"
+#include "screens/common/entry_fields.h"
+#include "screens/common/prepay.h"
+#include "screens/common/screen_parts.h"
+#include "widgets/focus_rules.h"
+#include "widgets/grid.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/twips.h"
+
+namespace hallbrook {
+namespace {
+
+const QString kCaption = "Mortgage Comparisons";
+const QString kQuickHelpCaption = "Quick &Help";
+const QString kCloseHelpCaption = "Close &Help";
+const QString kPrincipalCaption = " Principal amount of    mortgage.";
+const QString kRateCaption = " Annual interest          rate(%)";
+const QString kTermCaption = " Amortization period    in years.";
+
+// The comparison grid: a heading row and one row per alternative.
+constexpr int kComparisonGridRows = 13;
+
+QString QuickHelpText() {
+  return JoinLines(
+      {"To change any of the pre-programmed numbers click on the yellow box and type in your own. Read 'How to "
+       "Use Programs' for greater detail.",
+       "",
+       "If Additional Payments are used in a calculation a * will appear before the year number in Retired at End "
+       "of Year column.  Year and Amounts with the row number where they were used are shown in lower grid.",
+       "",
+       "100,000.00",
+       "",
+       "",
+       "",
+       "         10%",
+       "",
+       "",
+       "",
+       "",
+       "          25",
+       "",
+       "",
+       "Click down arrow to select different periods.",
+       "American = Monthly.  Canadian = Semi-Annual.",
+       "",
+       "Click down arrow to select different payment frequencies.",
+       "Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. Mortgage "
+       "retired earlier.",
+       "",
+       "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all changes, 'Erase all' "
+       "sets all cells to 0. Effects all calculations unless Amortization changed or 'Erase all'. Amounts added "
+       "at start of that year to Principal Payment."},
+      false);
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+class ComparisonScreen : public QWidget {
+ public:
+  explicit ComparisonScreen(std::function<void()> onExit) : onExit_(std::move(onExit)) {
+    // The fields' checks rely on an accelerator moving the focus first, and the command buttons on
+    // Enter clicking the focused one; make sure the rules are in force.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) InstallFocusRules(*app);
+    BuildControls();
+    Load();
+  }
+
+ protected:
+  // The screen is left only through "E&xit to Menu".
+  void closeEvent(QCloseEvent* event) override {
+    if (exiting_) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+
+ private:
+  void BuildControls();
+  void SetTabOrder();
+  void Load();
+  void SetUpComparisonGrid();
+  void SetUpAppliedGrid();
+  void ClearComparisonGrid();
+  void ResetComparisonScreen();
+  void Calculate();
+  void ShowRow(const ComparisonRow& row);
+  void ShowComparisonHelp();
+  void OpenAdditionalPayments();
+  void ShowGraph();
+  void ToPrinter();
+  void Exit();
+
+  std::function<void()> onExit_;
+  bool exiting_ = false;
+  ComparisonState state_;
+
+  QLabel* inDays_ = nullptr;
+  QLabel* periodicRate_ = nullptr;
+  QLabel* principalCaption_ = nullptr;
+  QLabel* rateCaption_ = nullptr;
+  QLabel* termCaption_ = nullptr;
+  QLineEdit* principal_ = nullptr;
+  QComboBox* rate_ = nullptr;
+  QComboBox* term_ = nullptr;
+  QComboBox* compounding_ = nullptr;
+  QComboBox* frequency_ = nullptr;
+  QPushButton* additional_ = nullptr;
+  Grid* rows_ = nullptr;     // Grid1
+  QLabel* appliedCaption_ = nullptr;
+  Grid* applied_ = nullptr;  // Grid2
+  QPlainTextEdit* helpText_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  QPushButton* printer_ = nullptr;
+  QPushButton* graphs_ = nullptr;
+  QPushButton* help_ = nullptr;
+  QPushButton* calculate_ = nullptr;
+};
+
+void ComparisonScreen::BuildControls() {
+  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, 6360);
+  setFont(SansFont(8.25));
+
+  const QLabel* days = MakeCaption(this, "Label10", " Days     in year.", 0, 60, 765, 765);
+  inDays_ = MakeResultLabel(this, "InDays", days, 30, 510, 705, 255, SansFont(8.25));
+  SetTextColour(inDays_, colour::kRed);
+  const QLabel* factor = MakeCaption(this, "Label9", " Interest        rate factor.", 750, 60, 1155, 765);
+  periodicRate_ = MakeResultLabel(this, "PeriodicR", factor, 780, 510, 1095, 255, SansFont(8.25));
+
+  principalCaption_ = MakeCaption(this, "Label1", kPrincipalCaption, 0, 870, 1905, 825);
+  principal_ = MakeTextBox(this, "InPrincipal", kPrincipalCaption, 120, 1320, 1680, 315);
+  rateCaption_ = MakeCaption(this, "Label3", kRateCaption, 0, 1740, 1905, 825);
+  rate_ = MakeEntryList(this, "InRate", rateCaption_, 135, 2190, 1680, 315, true, SansFont(8.25));
+  termCaption_ = MakeCaption(this, "Label4", kTermCaption, 0, 2610, 1905, 825);
+  term_ = MakeEntryList(this, "InTerm", termCaption_, 120, 3060, 1680, 315, true, SansFont(8.25));
+  const QLabel* compounding =
+      MakeCaption(this, "Label5", " Interest compound     periods per year.", 0, 3480, 1905, 825);
+  compounding_ = MakeEntryList(this, "ComPeriod", compounding, 150, 3930, 1680, 315, false, SansFont(8.25));
+  const QLabel* frequency =
+      MakeCaption(this, "Label6", " Frequency and type   of each payment.", 0, 4350, 1905, 825);
+  frequency_ = MakeEntryList(this, "FreqPmt", frequency, 150, 4800, 1680, 315, false, SansFont(8.25));
+  additional_ = MakeButton(this, "AddPrePay1", "&Additional Payments", 30, 5370, 1875, 315, SansFont(8.25));
+
+  rows_ = new Grid(this, "Grid1", "Comparison table");
+  rows_->setFocusPolicy(Qt::ClickFocus);
+  rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PlaceTwips(rows_, 1950, 60, 7515, 3585);
+  LabelStyle centred;
+  centred.alignment = Qt::AlignCenter;
+  appliedCaption_ =
+      MakeLabel(this, "Label8", "*  Additional  Payments  Applied", 1950, 3660, 7500, 285, centred);
+  applied_ = new Grid(this, "Grid2", "Additional payments applied");
+  applied_->setFocusPolicy(Qt::ClickFocus);
+  applied_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  applied_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  PlaceTwips(applied_, 1950, 3960, 7500, 1950);
+  helpText_ = MakeQuickHelpBox(this, "HlpTxtBox", 1950, 60, 7500, 5865, true);
+
+  LabelStyle strip;
+  strip.background = palette().color(QPalette::Window);
+  MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip)->setAutoFillBackground(false);
+  exit_ = MakeButton(this, "Exitbut1", "E&xit to Menu", 270, 6000, 1545, 325);
+  printer_ = MakeButton(this, "Prt1", "To &Printer", 2100, 6000, 1545, 325);
+  graphs_ = MakeButton(this, "Graphs1", "&Show Graph", 4110, 6000, 1545, 325);
+  help_ = MakeButton(this, "Help1", kQuickHelpCaption, 5880, 6000, 1545, 325);
+  calculate_ = MakeButton(this, "Calc1", "&Calculate", 7770, 6000, 1545, 325);
+  SetTabOrder();
+
+  // A term chosen from the list only resets the screen here: the additional payments stay.
+  new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, TermUnit::Years,
+                   [this] { ResetComparisonScreen(); }, [this] { ResetComparisonScreen(); }});
+  connect(calculate_, &QPushButton::clicked, this, [this] { Calculate(); });
+  connect(help_, &QPushButton::clicked, this, [this] { ShowComparisonHelp(); });
+  connect(graphs_, &QPushButton::clicked, this, [this] { ShowGraph(); });
+  connect(printer_, &QPushButton::clicked, this, [this] { ToPrinter(); });
+  connect(additional_, &QPushButton::clicked, this, [this] { OpenAdditionalPayments(); });
+  connect(exit_, &QPushButton::clicked, this, [this] { Exit(); });
+}
+
+void ComparisonScreen::SetTabOrder() {
+  const std::array<QWidget*, 12> order{principal_, rate_,  term_,    compounding_, frequency_, additional_,
+                                       calculate_, help_,  graphs_,  printer_,     exit_,      helpText_};
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void ComparisonScreen::Load() {
+  AppGlobals& globals = Globals();
+  globals.LastTableResult.reset();
+  globals.GraphDataTable = std::make_unique<GraphData>();
+  globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+  globals.LoanInputsTable = std::make_unique<LoanInputs>();
+  globals.ReportExtraText = std::make_unique<std::array<std::string, 4>>();
+  state_ = ComparisonState{};
+
+  // The graph screen reads the all-payments view as "comparison".
+  globals.View = TableView::AllPayments;
+  globals.QuickHelpShown = 0;
+  globals.EntryChanged = 0;
+  globals.PaymentCount = kComparisonGridRows;
+  SetUpComparisonGrid();
+  state_.AppliedGridCols = 5;
+  state_.AppliedGridRows = 9;
+  SetUpAppliedGrid();
+
+  setWindowTitle(kCaption);
+  const QString symbol = QString::fromStdString(globals.CurrencySymbol);
+  globals.LoanInputsTable->at(1, 0) = Money::FromWhole(100000);
+  principal_->setText("   " + symbol + "100,000.00");
+  principalCaption_->setText(kPrincipalCaption);
+  rateCaption_->setText(kRateCaption);
+  termCaption_->setText(kTermCaption);
+  globals.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
+  rate_->setEditText("         10.125%");
+  globals.LoanInputsTable->at(3, 0) = Money::FromWhole(25);
+  term_->addItems({"25", "30", "40"});
+  term_->setEditText("            25");
+  FillChoiceLists(compounding_, frequency_, globals.DefaultCompounding);
+  globals.EntryChanged = 0;
+}
+
+void ComparisonScreen::SetUpComparisonGrid() {
+  rows_->SetCols(kComparisonColumns);
+  rows_->SetRows(kComparisonGridRows);
+  rows_->SetHeadingHeight(660);
+  constexpr std::array<int, kComparisonColumns> kWidening{450, 100, 140, 230, 675, 160, 440, 740};
+  const std::array<QString, kComparisonColumns> headings{
+      "Row Compound Frequency", "Amorti- zation Period",           "Retired at end of Year",
+      "Number Annual Paymts",   "  Amount     of    Mortgage",     "Annual Interest Rate",
+      " Principal  + Interest  Payment", "Total     Interest  Payments"};
+  for (int column = 0; column < kComparisonColumns; ++column) {
+    rows_->SetColWidth(column, Grid::kDefaultColumnWidth + kWidening[column]);
+    rows_->SetColAlignment(column, column <= 3 ? Qt::AlignHCenter : Qt::AlignRight);
+    rows_->SetFixedAlignment(column, Qt::AlignHCenter);
+    rows_->SetText(0, column, headings[column]);
+  }
+  rows_->SetSelectionEnd(1, 0);
+}
+
+void ComparisonScreen::SetUpAppliedGrid() {
+  state_.AppliedGridCols = std::max(state_.AppliedGridCols, kAppliedGridMinimum);
+  state_.AppliedGridRows = std::max(state_.AppliedGridRows, kAppliedGridMinimum);
+  applied_->SetCols(state_.AppliedGridCols);
+  applied_->SetRows(state_.AppliedGridRows);
+  applied_->SetHeadingHeight(220);
+  for (int column = 1; column < state_.AppliedGridCols; column += 2) {
+    applied_->SetColWidth(column - 1, 400);
+    applied_->SetColWidth(column, 1000);
+  }
+  for (int column = 0; column < state_.AppliedGridCols; ++column) {
+    applied_->SetColAlignment(column, Qt::AlignRight);
+    applied_->SetFixedAlignment(column, Qt::AlignHCenter);
+  }
+  applied_->SetSelectionEnd(1, 0);
+}
+
+void ComparisonScreen::ClearComparisonGrid() {
+  rows_->SetRows(kComparisonGridRows);
+  rows_->ClearBody();
+}
+
+void ComparisonScreen::ResetComparisonScreen() {
+  AppGlobals& globals = Globals();
+  globals.EntryChanged = 1;
+  if (globals.QuickHelpShown == 1) return;  // the help text stays up
+
+  helpText_->clear();
+  if (state_.ComparisonRowCount == 0) rows_->ClearBody();
+  if (help_->text() == kCloseHelpCaption) {
+    help_->setText(kQuickHelpCaption);
+    printer_->setEnabled(true);
+    graphs_->setEnabled(true);
+    helpText_->hide();
+    rows_->show();
+    applied_->show();
+    globals.EntryChanged = 0;
+  }
+  globals.QuickHelpShown = 0;
+  globals.ResultRowCount = 0;
+}
+
+void ComparisonScreen::Calculate() {
+  AppGlobals& globals = Globals();
+  globals.QuickHelpShown = 0;
+  ResetComparisonScreen();
+  globals.EntryChanged = 0;
+  globals.ResultRowCount = 0;
+  BusyCursor busy;
+
+  const LoanInputs& inputs = *globals.LoanInputsTable;
+  ComparisonEntries entries;
+  entries.principal = inputs.at(1, 0);
+  entries.ratePercent = inputs.at(2, 0);
+  entries.termYears = inputs.at(3, 0);
+  entries.compounding = CompoundingFromItem(compounding_->currentText().toStdString());
+  entries.frequency = FrequencyFromItem(frequency_->currentText().toStdString());
+  entries.dayCount = globals.Days;
+  entries.extraPayments = *globals.ExtraPaymentsTable;
+  entries.currencySymbol = globals.CurrencySymbol;
+  const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
+    inDays_->setText(Text(labels.InDays));
+    periodicRate_->setText(Text(labels.PeriodicR));
+  });
+  if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
+    globals.ResultRowCount = refusal->ResultRowCount;
+    busy.Restore();
+    ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
+    return;
+  }
+  ShowRow(std::get<ComparisonRow>(outcome));
+}
+
+// The one place an accepted row becomes the screen's and the program's: the shared counters, the
+// graph point, the report's body, then the grids in the order the user sees them filled.
+void ComparisonScreen::ShowRow(const ComparisonRow& row) {
+  AppGlobals& globals = Globals();
+  globals.PaymentsPerYear = row.PaymentsPerYear;
+  globals.YearsToFinal = row.YearsToFinal;
+  globals.GraphDataTable->at(row.Number, 1) = row.GraphLabel;
+  globals.GraphDataTable->at(row.Number, 5) = row.GraphValue;
+  globals.ResultRowCount = row.ResultRowCount;
+  globals.GraphTitle = row.GraphTitle;
+  (*globals.ReportExtraText)[1] = state_.ReportBody;
+
+  if (row.Number == 1) {
+    globals.PaymentCount = kComparisonGridRows;
+    ClearComparisonGrid();
+  }
+  rows_->BeginBatch();
+  for (int column = 0; column < kComparisonColumns; ++column) rows_->SetCell(row.Number, column, row.Cells[column]);
+  rows_->EndBatch();
+
+  if (row.Block) {
+    SetUpAppliedGrid();
+    const int column = 2 * row.Block->Index;
+    applied_->BeginBatch();
+    applied_->SetText(0, column + 1, Text(row.Block->Amounts[0] + " " + row.Block->Years[0]));
+    for (std::size_t entry = 1; entry < row.Block->Years.size(); ++entry) {
+      const int line = static_cast<int>(entry);
+      applied_->SetText(line, column, Text(row.Block->Years[entry]));
+      applied_->SetText(line, column + 1, Text(row.Block->Amounts[entry]));
+    }
+    applied_->EndBatch();
+  }
+  rows_->SetSelectionEnd(1, 0);
+}
+
+void ComparisonScreen::ShowComparisonHelp() {
+  AppGlobals& globals = Globals();
+  globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
+  if (help_->text() != kQuickHelpCaption) {
+    ResetComparisonScreen();  // finds the help flag cleared, so it closes the help
+    return;
+  }
+  help_->setText(kCloseHelpCaption);
+  printer_->setEnabled(false);
+  graphs_->setEnabled(false);
+  rows_->hide();
+  applied_->hide();
+  SetBackground(helpText_, colour::kCyan);
+  helpText_->show();
+  helpText_->setFocus(Qt::OtherFocusReason);
+  helpText_->setPlainText(QuickHelpText());
+}
+
+void ComparisonScreen::OpenAdditionalPayments() {
+  ResetComparisonScreen();
+  Globals().EntryChanged = 0;
+  RunPrePay(this);
+}
+
+void ComparisonScreen::ShowGraph() {
+  if (Globals().ResultRowCount == 0) {
+    ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
+  }
+}
+
+void ComparisonScreen::ToPrinter() {
+  if (Globals().ResultRowCount == 0) {
+    ShowMessage(this, "Help", " No data to Print. Calculate.");
+  }
+}
+
+void ComparisonScreen::Exit() {
+  AppGlobals& globals = Globals();
+  globals.ReportExtraText.reset();
+  globals.LoanInputsTable.reset();
+  globals.ExtraPaymentsTable.reset();
+  globals.GraphDataTable.reset();
+  globals.LastTableResult.reset();
+  state_ = ComparisonState{};
+  helpText_->clear();
+  globals.ResultRowCount = 0;
+  globals.GraphSource = 0;
+  globals.View = TableView::None;
+  globals.ExtraPaymentCount = 0;
+
+  exiting_ = true;
+  const std::function<void()> onExit = onExit_;
+  setAttribute(Qt::WA_DeleteOnClose);
+  close();
+  if (onExit) onExit();
+}
+
+}  // namespace
+
+QWidget* CreateMortgageComparisons(std::function<void()> onExit) { return new ComparisonScreen(std::move(onExit)); }
+
+}  // namespace hallbrook

@@ -1,0 +1,245 @@
+// The Mortgage Comparisons screen driven as a user drives it: rows calculated one per click, the
+// additional payments they applied in the lower grid, the Quick Help, the guards and the exit.
+
+#include <QAccessible>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "screens/compare/comparison_screen.h"
+#include "tests/screens/table_screen_support.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_boxes.h"
+
+namespace hallbrook::testing {
+
+class ComparisonScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TableScreenGuard> guard_;
+  QPointer<QWidget> screen_;
+  int menuShown_ = 0;
+
+  void Open() {
+    screen_ = CreateMortgageComparisons([this] { ++menuShown_; });
+    screen_->show();
+  }
+  Grid* Rows() { return Child<Grid>(screen_, "Grid1"); }
+  Grid* Applied() { return Child<Grid>(screen_, "Grid2"); }
+  void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(screen_, name), Qt::LeftButton); }
+  void Choose(const char* list, int index) {
+    auto* box = Child<QComboBox>(screen_, list);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  void TypeInto(const char* name, const QString& keys) {
+    QWidget* field = Child<QWidget>(screen_, name);
+    if (auto* list = qobject_cast<QComboBox*>(field)) field = list->lineEdit();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  // Additional payments as the dialog leaves them: each year numbered, its amount beside it.
+  void SetAdditionalPayments(std::initializer_list<std::pair<int, double>> amounts) {
+    auto& extra = *Globals().ExtraPaymentsTable;
+    extra = ExtraPayments{};
+    for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
+    for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
+    Globals().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
+  }
+  QString Report() { return QString::fromStdString(Globals().ReportExtraText->at(1)); }
+
+ private slots:
+  void init() {
+    guard_ = std::make_unique<TableScreenGuard>();
+    menuShown_ = 0;
+    Open();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+  }
+
+  void cleanup() {
+    delete screen_;
+    guard_.reset();
+  }
+
+  void loadShowsTheDefaultsAndEmptyGrids() {
+    QCOMPARE(screen_->objectName(), QString("MortComp"));
+    QCOMPARE(screen_->windowTitle(), QString("Mortgage Comparisons"));
+    QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
+    QCOMPARE(FieldText(screen_, "InRate"), QString("         10.125%"));
+    QCOMPARE(FieldText(screen_, "InTerm"), QString("            25"));
+    QCOMPARE(FieldText(screen_, "ComPeriod"), QString("      Monthly"));
+    QCOMPARE(FieldText(screen_, "FreqPmt"), QString("      Monthly"));
+    QCOMPARE(LabelText(screen_, "Label3"), QString(" Annual interest          rate(%)"));
+    QCOMPARE(Rows()->Rows(), 13);
+    QCOMPARE(GridRow(Rows(), 0),
+             (QStringList{"Row Compound Frequency", "Amorti- zation Period", "Retired at end of Year",
+                          "Number Annual Paymts", "  Amount     of    Mortgage", "Annual Interest Rate",
+                          " Principal  + Interest  Payment", "Total     Interest  Payments"}));
+    QCOMPARE(Applied()->Cols(), 10);
+    QCOMPARE(Applied()->Rows(), 10);
+    QCOMPARE(Applied()->ColWidth(0), 400);
+    QCOMPARE(Applied()->ColWidth(1), 1000);
+    QCOMPARE(Globals().View, TableView::AllPayments);
+
+    delete screen_;
+    Globals().DefaultCompounding = 2;
+    Open();
+    QCOMPARE(FieldText(screen_, "ComPeriod"), QString("    Quarterly"));
+  }
+
+  void calculateAddsOneRowEachTime() {
+    // Worked examples on 100,000 at 10.125 %, 25 years, monthly compounding.
+    Click("Calc1");
+    QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
+    QCOMPARE(LabelText(screen_, "PeriodicR"), QString("0.00843751"));
+    QCOMPARE(GridRow(Rows(), 1), (QStringList{"01 M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125",
+                                              "$917.53", "$175,258.07"}));
+    const QString firstLine =
+        " 01 M 1m     25    25.00   12     $100,000.00  10.125    $917.53  $175,258.07\r\n\r\n";
+    QCOMPARE(Report(), firstLine);
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{1});
+    QCOMPARE(std::get<std::string>(Globals().GraphDataTable->at(1, 1)), std::string("Row  1"));
+
+    Choose("FreqPmt", 4);
+    Click("Calc1");
+    QCOMPARE(LabelText(screen_, "InDays"), QString("365"));
+    QCOMPARE(Rows()->Text(2, 0), QString("02 M b(a)"));
+    QCOMPARE(Rows()->Text(2, 2), QString("18.54"));
+    QCOMPARE(Rows()->Text(2, 6), QString("$458.76"));
+    QCOMPARE(GridRow(Rows(), 1).join("|"), QString("01 M 1m  |25|25.00|12 |$100,000.00|10.125|$917.53|$175,258.07"));
+    QVERIFY(Report().startsWith(firstLine + " 02 M b(a)"));
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{2});
+
+    // A screen reader hears the figures.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InDays"))->text(QAccessible::Name),
+             QString("365"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Rows())->text(QAccessible::Name), QString("Comparison table"));
+  }
+
+  void rowsThatApplyPaymentsTakeTheNextBlock() {
+    Click("Calc1");
+    SetAdditionalPayments({{3, 5000}, {6, 2000}});
+    Click("Calc1");
+    SetAdditionalPayments({});
+    Click("Calc1");
+    SetAdditionalPayments({{2, 1000}});
+    Click("Calc1");
+
+    QVERIFY(Rows()->Text(2, 2).startsWith("*"));
+    QVERIFY(!Rows()->Text(3, 2).startsWith("*"));
+    QVERIFY(Rows()->Text(4, 2).startsWith("*"));
+    // Block 0 belongs to row 2, block 1 to row 4.
+    QCOMPARE(Applied()->Text(0, 1), QString("  Row     2"));
+    QCOMPARE(Applied()->Text(1, 0), QString("  3"));
+    QCOMPARE(Applied()->Text(1, 1), QString("  5,000.00"));
+    QCOMPARE(Applied()->Text(2, 0), QString("  6"));
+    QCOMPARE(Applied()->Text(2, 1), QString("  2,000.00"));
+    QCOMPARE(Applied()->Text(0, 3), QString("  Row     4"));
+    QCOMPARE(Applied()->Text(1, 2), QString("  2"));
+    QCOMPARE(Applied()->Text(1, 3), QString("  1,000.00"));
+    QCOMPARE(Report().split("\r\n\r\n")[1].mid(15, 4), QString("   *"));
+  }
+
+  void appliedGridGrowsWithBlocksAndEntries() {
+    // Nine payments in one row need eleven rows; the sixth block twelve columns, the twelfth 24.
+    SetAdditionalPayments({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}, {7, 100}, {8, 100},
+                           {9, 100}});
+    for (int row = 1; row <= 12; ++row) {
+      Click("Calc1");
+      if (row == 1) QCOMPARE(Applied()->Rows(), 11);
+      if (row == 5) QCOMPARE(Applied()->Cols(), 10);
+      if (row == 6) QCOMPARE(Applied()->Cols(), 12);
+    }
+    QCOMPARE(Applied()->Cols(), 24);
+    QCOMPARE(Applied()->Text(0, 23), QString("  Row    12"));
+    QCOMPARE(Applied()->Text(9, 23), QString("    100.00"));
+  }
+
+  void thirteenthCalculateIsRefusedAndKeepsEverything() {
+    for (int row = 1; row <= 12; ++row) Click("Calc1");
+    const QStringList last = GridRow(Rows(), 12);
+    const QString report = Report();
+    Choose("FreqPmt", 4);  // would give other labels if it ran
+    const auto message = AnswerNextMessageBox();
+    Click("Calc1");
+    QCOMPARE(message->title, QString("Mortgage Comparisons"));
+    QCOMPARE(message->text, QString("12 row limit."));
+    QCOMPARE(GridRow(Rows(), 12), last);
+    QCOMPARE(Report(), report);
+    QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{12});
+  }
+
+  void anEntryChangeKeepsTheRowsButNeedsANewCalculate() {
+    Click("Calc1");
+    TypeInto("InRate", "7");
+    QCOMPARE(Rows()->Text(1, 0), QString("01 M 1m  "));
+    QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
+    const struct {
+      const char* button;
+      QString title;
+      QString text;
+    } guards[] = {{"Graphs1", "Advisory", "No Data to work with. Calculate."},
+                  {"Prt1", "Help", " No data to Print. Calculate."}};
+    for (const auto& guard : guards) {
+      const auto message = AnswerNextMessageBox();
+      Click(guard.button);
+      QCOMPARE(message->title, guard.title);
+      QCOMPARE(message->text, guard.text);
+    }
+    Click("Calc1");
+    QCOMPARE(Rows()->Text(2, 5), QString("7.000"));
+  }
+
+  void quickHelpStaysOpenWhileTypingAndCalculateClosesIt() {
+    Click("Calc1");
+    Click("Help1");
+    auto* help = Child<QPlainTextEdit>(screen_, "HlpTxtBox");
+    QVERIFY(help->isVisible());
+    QVERIFY(!Rows()->isVisible());
+    QVERIFY(!Child<QPushButton>(screen_, "Prt1")->isEnabled());
+    QCOMPARE(Child<QPushButton>(screen_, "Help1")->text(), QString("Close &Help"));
+    QVERIFY(help->toPlainText().startsWith("To change any of the pre-programmed numbers"));
+    QCOMPARE(help->toPlainText().split('\n').size(), 23);
+    TypeInto("InPrincipal", "200000");
+    QVERIFY(help->isVisible());
+    Click("Calc1");
+    QVERIFY(!help->isVisible());
+    QVERIFY(Rows()->isVisible());
+    QCOMPARE(Rows()->Text(2, 4), QString("$200,000.00"));
+    QCOMPARE(Child<QPushButton>(screen_, "Help1")->text(), QString("Quick &Help"));
+  }
+
+  void termChosenFromTheListKeepsTheAdditionalPayments() {
+    SetAdditionalPayments({{3, 5000}});
+    QWidget* term = Child<QWidget>(screen_, "InTerm");
+    term->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(term, Qt::Key_Down);
+    QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
+    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Money::FromWhole(5000));
+    Click("Calc1");
+    QCOMPARE(Rows()->Text(1, 1), QString("30"));
+    QVERIFY(Rows()->Text(1, 2).startsWith("*"));
+  }
+
+  void exitDiscardsEverythingAndReopensEmpty() {
+    Click("Calc1");
+    Click("Exitbut1");
+    QTRY_VERIFY(!screen_);
+    QCOMPARE(menuShown_, 1);
+    QVERIFY(!Globals().LoanInputsTable);
+    QVERIFY(!Globals().GraphDataTable);
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
+    Open();
+    QCOMPARE(GridRow(Rows(), 1).join(""), QString());
+    QCOMPARE(Report(), QString());
+  }
+};
+
+}  // namespace hallbrook::testing
+
+QTEST_MAIN(hallbrook::testing::ComparisonScreenTest)
+#include "comparison_screen_test.moc"

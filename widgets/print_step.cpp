@@ -73,6 +73,8 @@ bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob&
   return printed;
 }
 
-void SetPrinterChoiceSeam(std::function<bool(QPrinter& printer)> choose) { PrinterChoice() = std::move(choose); }
+void SetPrinterChoiceSeam(std::function<bool(QPrinter& printer)> choose) {
+  PrinterChoice() = std::move(choose);
+}
 
 }  // namespace hallbrook

@@ -1,6 +1,8 @@
 // The one print step: the printer the dialog offers (a named PDF when the machine has no printer),
 // Cancel, a failed printout, and a real PDF of one page.
 
+#include "widgets/print_step.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,6 @@
 
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
-#include "widgets/print_step.h"
 #include "widgets/seams.h"
 
 namespace hallbrook::testing {
@@ -92,7 +93,8 @@ class PrintStepTest : public QObject {
     QTest::addColumn<bool>("earlierPrintout");
     QTest::addColumn<QString>("file");  // under the home folder
     QTest::newRow("documents folder") << true << false << "Documents/Hallbrook graph 2026-12-16.pdf";
-    QTest::newRow("no documents folder: the home folder") << false << false << "Hallbrook graph 2026-12-16.pdf";
+    QTest::newRow("no documents folder: the home folder")
+        << false << false << "Hallbrook graph 2026-12-16.pdf";
     QTest::newRow("an earlier printout of the day is kept")
         << true << true << "Documents/Hallbrook graph 2026-12-16 (2).pdf";
   }

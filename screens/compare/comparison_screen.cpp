@@ -20,6 +20,8 @@
 #include "engine/comparison.h"
 #include "engine/engine_error.h"
 #include "engine/result_texts.h"
+#include "graphs/graph_screen.h"
+#include "reports/report_frame.h"
 #include "screens/common/entry_fields.h"
 #include "screens/common/prepay.h"
 #include "screens/common/screen_parts.h"
@@ -393,16 +395,16 @@ void ComparisonScreen::OpenAdditionalPayments() {
 }
 
 void ComparisonScreen::ShowGraph() {
-  if (Globals().ResultRowCount == 0) {
+  AppGlobals& globals = Globals();
+  if (globals.ResultRowCount == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
+    return;
   }
+  globals.GraphSource = 1;
+  OpenGraphs(this);  // hides this screen, and shows it again with its rows when the graph is left
 }
 
-void ComparisonScreen::ToPrinter() {
-  if (Globals().ResultRowCount == 0) {
-    ShowMessage(this, "Help", " No data to Print. Calculate.");
-  }
-}
+void ComparisonScreen::ToPrinter() { PrintComparisons(this, state_); }
 
 void ComparisonScreen::Exit() {
   AppGlobals& globals = Globals();

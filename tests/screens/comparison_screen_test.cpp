@@ -225,6 +225,30 @@ class ComparisonScreenTest : public QObject {
     QVERIFY(Rows()->Text(1, 2).startsWith("*"));
   }
 
+  // The graph of the total interest of each row; leaving it brings the screen back as it was.
+  void graphShowsTheRowsAndLeavesThemIntact() {
+    Click("Calc1");
+    Choose("FreqPmt", 4);
+    Click("Calc1");
+    const QStringList second = GridRow(Rows(), 2);
+    Click("Graphs1");
+    QCOMPARE(Globals().GraphSource, std::int16_t{1});
+    QWidget* graphs = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == "Graphics" && window->isVisible()) graphs = window;
+    }
+    QVERIFY(graphs);
+    QVERIFY(!screen_->isVisible());
+    auto* graph = graphs->findChild<QWidget*>("Graph1");
+    const QString heard = QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description);
+    QVERIFY2(heard.startsWith("Total mortgage interest paid.") && heard.contains("2 bars: Row 1 $175,258.07; Row 2 $"),
+             qPrintable(heard));
+    QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
+    QTRY_VERIFY(screen_->isVisible());
+    QCOMPARE(GridRow(Rows(), 2), second);
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{2});
+  }
+
   void exitDiscardsEverythingAndReopensEmpty() {
     Click("Calc1");
     Click("Exitbut1");

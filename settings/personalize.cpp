@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -37,18 +36,16 @@ class NoDoubleQuotes : public QValidator {
   }
 };
 
-// A text box's own handling of typed keys (return true to swallow the key) and of a mouse click.
-class BoxRules : public QObject {
+// Runs `onClick` when the left button is released over `box`.
+class ClickRule : public QObject {
  public:
-  BoxRules(QLineEdit* box, std::function<bool(const QKeyEvent&)> onKey, std::function<void()> onClick)
-      : QObject(box), onKey_(std::move(onKey)), onClick_(std::move(onClick)) {
+  ClickRule(QLineEdit* box, std::function<void()> onClick) : QObject(box), onClick_(std::move(onClick)) {
     box->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) return onKey_(*static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::MouseButtonRelease && onClick_ &&
+    if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       onClick_();
     }
@@ -56,20 +53,12 @@ class BoxRules : public QObject {
   }
 
  private:
-  std::function<bool(const QKeyEvent&)> onKey_;
   std::function<void()> onClick_;
 };
 
-bool IsDoubleQuote(const QKeyEvent& key) { return key.text() == QLatin1String("\""); }
-
-// A key that puts a character into the box or takes one out: the ones that start a new symbol. The
-// box types an Alt chord's letter too (Alt+X, the exit button's accelerator, never gets here).
-bool ChangesText(const QKeyEvent& key) {
-  int character = TypedCharacter(key);
-  if (character == 0 && (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !key.text().isEmpty()) {
-    character = key.text().front().unicode();
-  }
-  return character == 8 || (character >= ' ' && character != 0x7F);
+// A character that puts something into the box or takes one out: the ones that start a new symbol.
+bool ChangesText(int character) {
+  return character == kBackspaceCharacter || (character >= ' ' && character != kDeleteCharacter);
 }
 
 constexpr std::array<const char*, 5> kCompoundingCaptions{"Monthly", "Bi-Monthly", "Quarterly", "Semi-Annual",
@@ -164,25 +153,23 @@ QWidget* CreatePersonalize() {
   }
 
   symbolBox->setValidator(new NoDoubleQuotes(symbolBox));
-  new BoxRules(
-      symbolBox,
-      [symbolBox, nameBox](const QKeyEvent& key) {
-        if (IsDoubleQuote(key)) return true;
-        if (IsEnterKey(key)) {
-          nameBox->setFocus(Qt::OtherFocusReason);
-          return true;
-        }
-        // The first key typed replaces the symbol shown.
-        if (ChangesText(key) && Globals().EntryChanged == 0) {
-          symbolBox->clear();
-          Globals().EntryChanged = 1;
-        }
-        return false;
-      },
-      [symbolBox] {
-        Globals().EntryChanged = 1;
-        symbolBox->clear();
-      });
+  OnTypedCharacter(symbolBox, [symbolBox, nameBox](int character) {
+    if (character == '"') return true;
+    if (character == kEnterCharacter) {
+      nameBox->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    // The first key typed replaces the symbol shown.
+    if (ChangesText(character) && Globals().EntryChanged == 0) {
+      symbolBox->clear();
+      Globals().EntryChanged = 1;
+    }
+    return false;
+  });
+  new ClickRule(symbolBox, [symbolBox] {
+    Globals().EntryChanged = 1;
+    symbolBox->clear();
+  });
   OnLostFocus(symbolBox, [symbolBox] {
     if (Globals().EntryChanged != 1) return;
     Globals().CurrencySymbol = symbolBox->text().toStdString();
@@ -190,17 +177,14 @@ QWidget* CreatePersonalize() {
   });
 
   nameBox->setValidator(new NoDoubleQuotes(nameBox));
-  new BoxRules(
-      nameBox,
-      [exitButton](const QKeyEvent& key) {
-        if (IsDoubleQuote(key)) return true;
-        if (IsEnterKey(key)) {
-          exitButton->setFocus(Qt::OtherFocusReason);
-          return true;
-        }
-        return false;
-      },
-      nullptr);
+  OnTypedCharacter(nameBox, [exitButton](int character) {
+    if (character == '"') return true;
+    if (character == kEnterCharacter) {
+      exitButton->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    return false;
+  });
   OnLostFocus(nameBox, [nameBox] {
     Globals().UserName = nameBox->text().toStdString();
     Globals().EntryChanged = 0;

@@ -1,25 +1,126 @@
 #include "widgets/keys.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace hallbrook {
+namespace {
+
+bool IsAltChord(const QKeyEvent& key) { return key.modifiers() & (Qt::AltModifier | Qt::MetaModifier); }
+
+QString WithShortcut(const QString& caption, QKeySequence::StandardKey key) {
+  const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+  return shortcut.isEmpty() ? caption : caption + '\t' + shortcut;
+}
+
+class CharacterHook : public QObject {
+ public:
+  CharacterHook(QWidget* field, QLineEdit* box, std::function<bool(int)> handler)
+      : QObject(field), field_(field), box_(box), handler_(std::move(handler)) {
+    field->installEventFilter(this);
+    if (!box) return;
+    // A drop puts text in without moving the focus, so no lost-focus check would ever read it; moving
+    // the focus first would run the left field's check, message box and all, in the middle of a drag.
+    box->setAcceptDrops(false);
+    if (box != field) box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == field_ && event->type() == QEvent::KeyPress) return Key(*static_cast<QKeyEvent*>(event));
+    if (watched != box_) return false;
+    if (event->type() == QEvent::ContextMenu) {
+      ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+      QClipboard* clipboard = QGuiApplication::clipboard();
+      if (clipboard->supportsSelection()) Insert(clipboard->text(QClipboard::Selection));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  bool Key(const QKeyEvent& key) {
+    if (box_ && key.matches(QKeySequence::Paste)) {
+      Insert(QGuiApplication::clipboard()->text());
+      return true;
+    }
+    const int character = TypedCharacter(key);
+    if (character != kNoCharacter) return handler_(character);
+    // An Alt chord that reaches a field is no accelerator; the field would take its letter unfiltered.
+    return IsAltChord(key) && !key.text().isEmpty();
+  }
+
+  // Puts `text` in as if typed: each character the handler lets through goes in at the cursor.
+  void Insert(const QString& text) {
+    if (box_->isReadOnly()) return;
+    // Pasting into a field is working in it: the field being left is checked first, as on a click.
+    if (!field_->hasFocus()) field_->setFocus(Qt::OtherFocusReason);
+    if (!field_ || !box_ || !field_->hasFocus()) return;
+    for (const char32_t code : text.toUcs4()) {
+      if (!QChar::isPrint(code)) continue;
+      if (handler_(static_cast<int>(code))) continue;
+      if (!box_) return;  // the handler closed the field's window
+      box_->insert(QString::fromUcs4(&code, 1));
+    }
+  }
+
+  void ShowContextMenu(const QPoint& where) {
+    auto* menu = new QMenu(box_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy =
+        menu->addAction(WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), box_, &QLineEdit::copy);
+    copy->setEnabled(box_->hasSelectedText() && box_->echoMode() == QLineEdit::Normal);
+    QAction* paste = menu->addAction(WithShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste), this,
+                                     [this] { Insert(QGuiApplication::clipboard()->text()); });
+    paste->setEnabled(!box_->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
+    menu->addSeparator();
+    QAction* selectAll = menu->addAction(WithShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll),
+                                         box_, &QLineEdit::selectAll);
+    selectAll->setEnabled(!box_->text().isEmpty());
+    menu->popup(where);
+  }
+
+  QPointer<QWidget> field_;
+  QPointer<QLineEdit> box_;
+  std::function<bool(int)> handler_;
+};
+
+}  // namespace
 
 bool IsEnterKey(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 int TypedCharacter(const QKeyEvent& key) {
-  if (IsEnterKey(key)) return 13;
+  if (IsEnterKey(key)) return kEnterCharacter;
   switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-      return 0;
+      return kNoCharacter;
     default:
       break;
   }
-  if (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return 0;
-  if (key.key() == Qt::Key_Backspace) return 8;
+  if (IsAltChord(key)) return kNoCharacter;
+  if (key.key() == Qt::Key_Backspace) return kBackspaceCharacter;
   const QString text = key.text();
-  return text.isEmpty() ? 0 : static_cast<int>(text.front().unicode());
+  return text.isEmpty() ? kNoCharacter : static_cast<int>(text.front().unicode());
+}
+
+void OnTypedCharacter(QWidget* field, std::function<bool(int character)> handler) {
+  QLineEdit* box = qobject_cast<QLineEdit*>(field);
+  if (auto* list = qobject_cast<QComboBox*>(field)) box = list->lineEdit();
+  new CharacterHook(field, box, std::move(handler));
 }
 
 }  // namespace hallbrook

@@ -1,16 +1,38 @@
 #pragma once
 
+#include <functional>
+
 class QKeyEvent;
+class QWidget;
 
 namespace hallbrook {
+
+// The character codes the key handlers see besides printable characters.
+inline constexpr int kNoCharacter = 0;  // a key that types nothing
+inline constexpr int kBackspaceCharacter = 8;
+inline constexpr int kEnterCharacter = 13;
+inline constexpr int kDeleteCharacter = 127;
+inline constexpr int kDecimalPoint = '.';
 
 // Enter: the Return key or the keypad's Enter, whatever modifiers are held.
 bool IsEnterKey(const QKeyEvent& key);
 
-// The character a key press types, as the screens' key handlers see it: 13 for Enter, the code of
-// the typed character (8 for Backspace), 0 for a key that types nothing: Tab and Backtab (they move
-// the focus), Delete (a rule of its own), an Alt or Meta chord (an accelerator or a menu key), and
-// keys without text such as the arrows.
+// The character a key press types, as the screens' key handlers see it: kEnterCharacter for Enter,
+// the code of the typed character (kBackspaceCharacter for Backspace), kNoCharacter for a key that
+// types nothing: Tab and Backtab (they move the focus), Delete (a rule of its own), an Alt or Meta
+// chord (an accelerator or a menu key), and keys without text such as the arrows.
 int TypedCharacter(const QKeyEvent& key);
+
+// Hands `handler` every character the user puts into `field` before the field takes it; true
+// swallows the character. `field` is a QLineEdit, an editable QComboBox, or any other widget that
+// takes keys. The characters are:
+// - typed keys, read by TypedCharacter (keys that type nothing never reach the handler);
+// - text pasted (the Paste keys, the context menu's Paste, a middle click) or dropped into a text
+//   field: one character after another, each one the handler lets through inserted at the cursor as
+//   its key would type it. Line breaks, tabs and other control characters are no keys and are left out.
+// An Alt or Meta chord that reaches the field is no accelerator; it types nothing. A text field's
+// context menu offers Copy, Paste and Select All only: its Undo, Redo, Cut and Delete would change
+// the text behind the handler's back. The hook lives as long as `field`.
+void OnTypedCharacter(QWidget* field, std::function<bool(int character)> handler);
 
 }  // namespace hallbrook

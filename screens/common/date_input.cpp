@@ -7,6 +7,7 @@
 #include "app/app_globals.h"
 #include "screens/common/fixed_dialog.h"
 #include "widgets/date_text.h"
+#include "widgets/keys.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 
@@ -32,7 +33,7 @@ class DateInputDialog : public FixedDialog {
 
  private:
   bool DateKeyPress(int character) {
-    if (character == 13) {
+    if (character == kEnterCharacter) {
       ok_->setFocus(Qt::OtherFocusReason);
       return true;
     }

@@ -20,10 +20,6 @@ constexpr std::size_t kPrincipalCell = 1;
 constexpr std::size_t kRateCell = 2;
 constexpr std::size_t kTermCell = 3;
 
-constexpr int kBackspace = 8;
-constexpr int kDeleteCharacter = 127;
-constexpr int kDecimalPoint = 46;
-
 QString FieldText(QWidget* field) {
   if (auto* box = qobject_cast<QLineEdit*>(field)) return box->text();
   if (auto* list = qobject_cast<QComboBox*>(field)) return list->currentText();
@@ -56,7 +52,7 @@ std::string TermDisplay(Money termYears, TermUnit unit) {
 }
 
 int FilterDigitKey(int code) {
-  if (code == kBackspace || code == kDeleteCharacter || (code >= '0' && code <= '9')) return code;
+  if (code == kBackspaceCharacter || code == kDeleteCharacter || (code >= '0' && code <= '9')) return code;
   Beep();
   return 0;
 }
@@ -69,11 +65,15 @@ int FilterNumberKey(int code) {
 EntryFields::EntryFields(EntryFieldControls controls)
     : QObject(controls.principal), controls_(std::move(controls)) {
   if (!controls_.termChosen) controls_.termChosen = controls_.reset;
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{controls_.principal, controls_.rate, controls_.term,
-                                       controls_.compounding, controls_.frequency, controls_.helpText}) {
-    widget->installEventFilter(this);
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{controls_.principal, controls_.rate, controls_.term}) {
+    field->installEventFilter(this);
+    OnTypedCharacter(field, [this, field](int character) { return NumericFieldCharacter(field, character); });
   }
+  for (QWidget* list : std::initializer_list<QWidget*>{controls_.compounding, controls_.frequency}) {
+    OnTypedCharacter(list, [this, list](int character) { return ChoiceListCharacter(list, character); });
+  }
+  OnTypedCharacter(controls_.helpText, [this](int character) { return HelpTextCharacter(character); });
   OnLostFocus(controls_.principal, [this] { LeavePrincipal(); });
   OnLostFocus(controls_.rate, [this] { LeaveRate(); });
   OnLostFocus(controls_.term, [this] { LeaveTerm(); });
@@ -85,37 +85,24 @@ EntryFields::EntryFields(EntryFieldControls controls)
   connect(controls_.term, &QComboBox::activated, this, [this] { controls_.termChosen(); });
 }
 
-bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (watched == controls_.principal || watched == controls_.rate || watched == controls_.term) {
-    return NumericFieldKey(static_cast<QWidget*>(watched), key);
+bool EntryFields::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) controls_.reset();
+    return false;  // the key still deletes
   }
-  if (watched == controls_.compounding || watched == controls_.frequency) {
-    return ChoiceListKey(static_cast<QWidget*>(watched), key);
-  }
-  if (watched == controls_.helpText) return HelpTextKey(key);
   return false;
 }
 
-bool EntryFields::NumericFieldKey(QWidget* field, QKeyEvent* key) {
-  if (IsEnterKey(*key)) {
+bool EntryFields::NumericFieldCharacter(QWidget* field, int character) {
+  if (character == kEnterCharacter) {
     QWidget* next = field == controls_.principal ? static_cast<QWidget*>(controls_.rate)
                     : field == controls_.rate    ? static_cast<QWidget*>(controls_.term)
                                                  : static_cast<QWidget*>(controls_.compounding);
     next->setFocus(Qt::OtherFocusReason);
     return true;
   }
-  if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) {
-    controls_.reset();
-    return false;  // the key still deletes
-  }
-  // An Alt chord that is no accelerator would put its letter into the field unfiltered.
-  if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return !key->text().isEmpty();
-  const int code = TypedCharacter(*key);
-  if (code == 0) return false;
-
-  const int passed = field == controls_.term ? FilterDigitKey(code) : FilterNumberKey(code);
+  const int passed = field == controls_.term ? FilterDigitKey(character) : FilterNumberKey(character);
   // The first keystroke starts a new entry, even when the key itself is refused.
   if (Globals().EntryChanged == 0) {
     SetFieldText(field, QString());
@@ -124,26 +111,24 @@ bool EntryFields::NumericFieldKey(QWidget* field, QKeyEvent* key) {
   return passed == 0;
 }
 
-bool EntryFields::ChoiceListKey(QWidget* list, QKeyEvent* key) {
-  if (IsEnterKey(*key)) {
+bool EntryFields::ChoiceListCharacter(QWidget* list, int character) {
+  if (character == kEnterCharacter) {
     QWidget* next =
         list == controls_.compounding ? static_cast<QWidget*>(controls_.frequency) : controls_.afterFrequency;
     if (next) next->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  if (TypedCharacter(*key) == 0) return false;
   // Items are chosen from the list, never typed.
   Beep();
   controls_.reset();
   return true;
 }
 
-bool EntryFields::HelpTextKey(QKeyEvent* key) {
-  if (IsEnterKey(*key)) {
+bool EntryFields::HelpTextCharacter(int character) {
+  if (character == kEnterCharacter) {
     controls_.principal->setFocus(Qt::OtherFocusReason);
     return true;
   }
-  if (TypedCharacter(*key) == 0) return false;
   Beep();
   return true;
 }

@@ -8,7 +8,6 @@
 #include "engine/money.h"
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -46,8 +45,9 @@ int FilterNumberKey(int code);
 
 // Gives the controls the shared behaviour: key filtering with beeps, Enter moving the focus, the
 // first keystroke starting a new entry, Delete and list choices resetting the results, and the
-// lost-focus checks that store each field in LoanInputs and rewrite it in its display form.
-// Lives as long as the principal field's window.
+// lost-focus checks that store each field in LoanInputs and rewrite it in its display form. Pasted
+// text goes through the same key rules (see OnTypedCharacter). Lives as long as the principal
+// field's window.
 class EntryFields : public QObject {
   Q_OBJECT
 
@@ -58,9 +58,9 @@ class EntryFields : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool NumericFieldKey(QWidget* field, QKeyEvent* key);
-  bool ChoiceListKey(QWidget* list, QKeyEvent* key);
-  bool HelpTextKey(QKeyEvent* key);
+  bool NumericFieldCharacter(QWidget* field, int character);
+  bool ChoiceListCharacter(QWidget* list, int character);
+  bool HelpTextCharacter(int character);
 
   void LeavePrincipal();
   void LeaveRate();

@@ -1,12 +1,10 @@
 #include "screens/common/fixed_dialog.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 
 #include "widgets/focus_rules.h"
-#include "widgets/keys.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 
@@ -25,11 +23,6 @@ int FixedDialog::exec() {
   const int result = QDialog::exec();
   GiveBackActivation(parentWidget());
   return result;
-}
-
-void FixedDialog::OnTypedCharacter(QLineEdit* field, std::function<bool(int)> handler) {
-  typedHandlers_.insert(field, std::move(handler));
-  field->installEventFilter(this);
 }
 
 void FixedDialog::OnFieldLeft(QLineEdit* field, std::function<void()> check) {
@@ -51,18 +44,6 @@ void FixedDialog::OnCommand(QPushButton* button, std::function<void()> command) 
     if (std::exchange(entryRefused_, false)) return;
     command();
   });
-}
-
-bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  const auto handler = typedHandlers_.constFind(watched);
-  if (handler == typedHandlers_.cend()) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  // An Alt chord that reaches a field is no accelerator of the dialog; the field would take its
-  // letter unfiltered, so it types nothing.
-  if ((key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !key->text().isEmpty()) return true;
-  const int character = TypedCharacter(*key);
-  return character != 0 && (*handler)(character);
 }
 
 }  // namespace hallbrook

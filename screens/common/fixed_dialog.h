@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <functional>
 
 class QLineEdit;
@@ -10,7 +9,8 @@ class QPushButton;
 namespace hallbrook {
 
 // A modal dialog of the table screens: fixed size, placed in twips, with no close button; its
-// command buttons are the only way out (Escape and the window manager's close do nothing).
+// command buttons are the only way out (Escape and the window manager's close do nothing). Its fields
+// read what is typed into them with OnTypedCharacter (widgets/keys.h).
 class FixedDialog : public QDialog {
  public:
   FixedDialog(QWidget* parent, const QString& objectName, const QString& caption, int left, int top,
@@ -22,10 +22,6 @@ class FixedDialog : public QDialog {
   int exec() override;
 
  protected:
-  // `handler` sees each character typed into `field` (see TypedCharacter in widgets/keys.h);
-  // true swallows it.
-  void OnTypedCharacter(QLineEdit* field, std::function<bool(int character)> handler);
-
   // Runs `check` when the focus leaves `field`. A check that refuses the entry calls RefuseEntry.
   void OnFieldLeft(QLineEdit* field, std::function<void()> check);
 
@@ -37,10 +33,7 @@ class FixedDialog : public QDialog {
   // unless a field's check has just refused its entry.
   void OnCommand(QPushButton* button, std::function<void()> command);
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  QHash<QObject*, std::function<bool(int)>> typedHandlers_;
   bool entryRefused_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/number_format.h"
 #include "screens/common/fixed_dialog.h"
 #include "widgets/grid.h"
+#include "widgets/keys.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/seams.h"
@@ -22,7 +23,11 @@ constexpr std::size_t kAmountColumn = 2;
 
 double ReadNumber(const QLineEdit* field) { return ReadFieldNumber(field->text().toStdString()); }
 
-bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+// A digit, or a key that takes one out.
+bool IsEditingCharacter(int character) {
+  return character == kBackspaceCharacter || character == kDeleteCharacter ||
+         (character >= '0' && character <= '9');
+}
 
 class PrePayDialog : public FixedDialog {
  public:
@@ -84,19 +89,19 @@ class PrePayDialog : public FixedDialog {
   }
 
   bool YearKeyPress(int character) {
-    if (character == 13) {
+    if (character == kEnterCharacter) {
       payment_->setFocus(Qt::OtherFocusReason);
       return true;
     }
-    return Refused(character == 8 || character == 127 || IsDigit(character));
+    return Refused(IsEditingCharacter(character));
   }
 
   bool PaymentKeyPress(int character) {
-    if (character == 13) {
+    if (character == kEnterCharacter) {
       year_->setFocus(Qt::OtherFocusReason);
       return true;
     }
-    return Refused(character == 8 || character == 127 || character == '.' || IsDigit(character));
+    return Refused(IsEditingCharacter(character) || character == kDecimalPoint);
   }
 
   static bool Refused(bool passes) {

@@ -1,5 +1,6 @@
 #include "screens/common/prepay.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -202,6 +203,46 @@ class PrePayTest : public QObject {
                   QCOMPARE(guard_->beeps, 0);
                   controls.year->setFocus(Qt::OtherFocusReason);
                 });
+  }
+
+  // A pasted amount is taken as its keys would be, one character after another.
+  void pastedAmountFollowsTheKeyRules_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("digits and a point") << "1500.75"
+                                        << "1500.75" << 0 << 1500.75;
+    QTest::newRow("a separator and a letter") << "1,5x00"
+                                              << "1500" << 2 << 1500.0;
+    QTest::newRow("a symbol, and eight characters at most") << "$123456789"
+                                                            << "12345678" << 1 << 12345678.0;
+  }
+
+  void pastedAmountFollowsTheKeyRules() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    QFETCH(double, stored);
+    SetTerm(25);
+    DriveDialog([] { RunPrePay(nullptr); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QTest::keyClicks(controls.year, "3");
+                  QTest::keyClick(controls.year, Qt::Key_Return);
+                  QTRY_COMPARE(QApplication::focusWidget(), controls.payment);
+
+                  QGuiApplication::clipboard()->setText(pasted);
+                  QTest::keyClick(controls.payment, Qt::Key_V, Qt::ControlModifier);
+                  QCOMPARE(controls.payment->text(), shown);
+                  QCOMPARE(guard_->beeps, beeps);
+                  QTest::keyClick(controls.payment, Qt::Key_Return);
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                  QVERIFY(!dialog->isVisible());
+                });
+    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Amount(stored));
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
   }
 
   void yearAndAmountMessages() {

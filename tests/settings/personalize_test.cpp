@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,8 @@ class PersonalizeTest : public QObject {
   void clickEmptiesSymbolBox();
   void nameBoxKeys();
   void pastedQuotesAreDropped();
+  void pastedSymbolReplacesTheShownOne();
+  void altChordTypesNothingInTheBoxes();
   void keyboardOnlyPath();
   void savedBytes();
   void nameLabelShownAndHidden();
@@ -279,6 +282,41 @@ void PersonalizeTest::pastedQuotesAreDropped() {
 
   name->insert("The \"Boss\"");  // as a paste would put it in
   QCOMPARE(name->text(), QString("The Boss"));
+}
+
+// Ctrl+V as the keyboard reports it: the V key with the control character it types.
+void PersonalizeTest::pastedSymbolReplacesTheShownOne() {
+  Session session;
+  QWidget* screen = session.OpenPersonalize();
+  QVERIFY(screen);
+  auto* symbol = Find<QLineEdit>(screen, "InSy");
+  symbol->setFocus(Qt::TabFocusReason);
+  symbol->end(false);
+
+  QGuiApplication::clipboard()->setText("\"E\"");
+  QTest::sendKeyEvent(QTest::Press, symbol, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Release, symbol, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+  QCOMPARE(symbol->text(), QString("E"));
+  QVERIFY(LeaveByAccelerator(screen, session));
+
+  QCOMPARE(QString::fromStdString(Globals().CurrencySymbol), QString("E"));
+}
+
+// An Alt chord that is no accelerator of the screen types nothing, as in every other field.
+void PersonalizeTest::altChordTypesNothingInTheBoxes() {
+  Session session("0,\"Ann\",\"$\",0\r\n");
+  QWidget* screen = session.OpenPersonalize();
+  QVERIFY(screen);
+  for (const char* name : {"InSy", "InMyName"}) {
+    auto* box = Find<QLineEdit>(screen, name);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_E, Qt::AltModifier);
+  }
+  QCOMPARE(Find<QLineEdit>(screen, "InSy")->text(), QString("$"));
+  QCOMPARE(Find<QLineEdit>(screen, "InMyName")->text(), QString("Ann"));
+  QVERIFY(LeaveByAccelerator(screen, session));
+
+  QCOMPARE(QString::fromStdString(Globals().CurrencySymbol), QString("$"));
 }
 
 void PersonalizeTest::keyboardOnlyPath() {

@@ -1,10 +1,93 @@
-// Which character a key press types, as every screen's key handler sees it.
+// Which character a key press types, as every screen's key handler sees it, and the one hook that
+// hands a field's handler every character typed, pasted or dropped into it.
 #include "widgets/keys.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
+#include <memory>
 
 using namespace hallbrook;
+
+namespace {
+
+// A window with a text field and an editable list, both hooked to one handler that takes digits and
+// Backspace, moves on at Enter and refuses everything else.
+struct Form {
+  Form() {
+    window = std::make_unique<QWidget>();
+    box = new QLineEdit(window.get());
+    list = new QComboBox(window.get());
+    list->setEditable(true);
+    list->addItems({"25", "30"});
+    list->move(0, 40);
+    other = new QLineEdit(window.get());
+    other->move(0, 80);
+    for (QWidget* field : {static_cast<QWidget*>(box), static_cast<QWidget*>(list)}) {
+      OnTypedCharacter(field, [this](int character) {
+        seen << character;
+        if (character == kEnterCharacter) {
+          other->setFocus(Qt::OtherFocusReason);
+          return true;
+        }
+        return !(character == kBackspaceCharacter || (character >= '0' && character <= '9'));
+      });
+    }
+  }
+
+  bool ShowWithFocusIn(QWidget* field) {
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get())) return false;
+    field->setFocus(Qt::OtherFocusReason);
+    return field->hasFocus();
+  }
+
+  QLineEdit* TextOf(QWidget* field) { return field == list ? list->lineEdit() : box; }
+
+  std::unique_ptr<QWidget> window;
+  QLineEdit* box = nullptr;
+  QComboBox* list = nullptr;
+  QLineEdit* other = nullptr;
+  QList<int> seen;
+};
+
+QList<int> Codes(const QString& text) {
+  QList<int> codes;
+  for (const QChar character : text) codes << character.unicode();
+  return codes;
+}
+
+// Opens the field's context menu where a right click would, and returns it.
+QMenu* OpenContextMenu(QLineEdit* box) {
+  const QPoint where = box->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, where, box->mapToGlobal(where));
+  QApplication::sendEvent(box, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Clicks the item of `menu` whose caption starts with `caption`; false when it has none.
+bool ClickMenuItem(QMenu* menu, const QString& caption) {
+  for (QAction* action : menu->actions()) {
+    if (!action->text().startsWith(caption)) continue;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return true;
+  }
+  return false;
+}
+
+QStringList Captions(const QMenu* menu) {
+  QStringList captions;
+  for (const QAction* action : menu->actions()) captions << action->text().section('\t', 0, 0);
+  return captions;
+}
+
+enum class Paste { CtrlV, ShiftInsert, ContextMenu };
+
+}  // namespace
 
 class KeysTest : public QObject {
   Q_OBJECT
@@ -12,6 +95,12 @@ class KeysTest : public QObject {
  private slots:
   void typedCharacter_data();
   void typedCharacter();
+  void handlerSeesEachCharacterPutIn_data();
+  void handlerSeesEachCharacterPutIn();
+  void altChordTypesNothing();
+  void pasteIntoAFieldWithoutTheFocusMovesTheFocusFirst();
+  void contextMenuOffersNoEditAroundTheHandler();
+  void fieldsTakeNoDrops();
 };
 
 void KeysTest::typedCharacter_data() {
@@ -50,6 +139,115 @@ void KeysTest::typedCharacter() {
   QCOMPARE(IsEnterKey(event), enter);
 }
 
-QTEST_GUILESS_MAIN(KeysTest)
+void KeysTest::handlerSeesEachCharacterPutIn_data() {
+  QTest::addColumn<bool>("inList");
+  QTest::addColumn<Paste>("paste");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("seen");
+  // The field holds "7|9" with the cursor after the 7; what is pasted goes in there.
+  for (const bool inList : {false, true}) {
+    const char* field = inList ? "editable list" : "text field";
+    QTest::addRow("%s, Ctrl+V", field) << inList << Paste::CtrlV << "1a2"
+                                       << "7129"
+                                       << "1a2";
+    QTest::addRow("%s, Shift+Insert", field) << inList << Paste::ShiftInsert << "34"
+                                             << "7349"
+                                             << "34";
+    QTest::addRow("%s, context menu", field) << inList << Paste::ContextMenu << "5x"
+                                             << "759"
+                                             << "5x";
+    // A line break or tab in the clipboard is no Enter or Tab key.
+    QTest::addRow("%s, lines", field) << inList << Paste::CtrlV << "1\r\n2\t3"
+                                      << "71239"
+                                      << "123";
+  }
+}
+
+void KeysTest::handlerSeesEachCharacterPutIn() {
+  QFETCH(bool, inList);
+  QFETCH(Paste, paste);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, shown);
+  QFETCH(QString, seen);
+  Form form;
+  QWidget* field = inList ? static_cast<QWidget*>(form.list) : form.box;
+  QVERIFY(form.ShowWithFocusIn(field));
+  QLineEdit* text = form.TextOf(field);
+  text->setText("79");
+  text->setCursorPosition(1);
+  QGuiApplication::clipboard()->setText(clipboard);
+
+  switch (paste) {
+    case Paste::CtrlV:
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Paste::ShiftInsert:
+      QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case Paste::ContextMenu: {
+      QMenu* menu = OpenContextMenu(text);
+      QVERIFY(menu);
+      QVERIFY(ClickMenuItem(menu, "&Paste"));
+      break;
+    }
+  }
+
+  QCOMPARE(text->text(), shown);
+  QCOMPARE(form.seen, Codes(seen));
+  QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void KeysTest::altChordTypesNothing() {
+  Form form;
+  QVERIFY(form.ShowWithFocusIn(form.box));
+  QTest::keyClick(form.box, Qt::Key_7);
+  QTest::keyClick(form.box, Qt::Key_8, Qt::AltModifier);
+  QTest::keyClick(form.box, Qt::Key_E, Qt::MetaModifier);
+  QCOMPARE(form.box->text(), QString("7"));
+  QCOMPARE(form.seen, (QList<int>{'7'}));
+  // Enter is Enter with any modifier held.
+  QTest::keyClick(form.box, Qt::Key_Return, Qt::AltModifier);
+  QCOMPARE(form.seen, (QList<int>{'7', kEnterCharacter}));
+  QCOMPARE(QApplication::focusWidget(), form.other);
+}
+
+// Pasting into a field is working in it: the focus moves there first, so the field's lost-focus
+// check can read the entry when the focus leaves again.
+void KeysTest::pasteIntoAFieldWithoutTheFocusMovesTheFocusFirst() {
+  Form form;
+  QVERIFY(form.ShowWithFocusIn(form.other));
+  QGuiApplication::clipboard()->setText("42");
+  QMenu* menu = OpenContextMenu(form.box);
+  QVERIFY(menu);
+  QVERIFY(ClickMenuItem(menu, "&Paste"));
+
+  QCOMPARE(form.box->text(), QString("42"));
+  QCOMPARE(QApplication::focusWidget(), form.box);
+}
+
+void KeysTest::contextMenuOffersNoEditAroundTheHandler() {
+  Form form;
+  QVERIFY(form.ShowWithFocusIn(form.list));
+  form.list->lineEdit()->setText("25");
+  form.list->lineEdit()->selectAll();
+  QGuiApplication::clipboard()->setText("1");
+
+  QMenu* menu = OpenContextMenu(form.list->lineEdit());
+  QVERIFY(menu);
+  QCOMPARE(Captions(menu), (QStringList{"&Copy", "&Paste", "", "Select All"}));
+  for (const QAction* action : menu->actions()) QVERIFY(action->isSeparator() || action->isEnabled());
+  menu->close();
+}
+
+// A drop would put text in without the focus, where no lost-focus check would ever read it.
+void KeysTest::fieldsTakeNoDrops() {
+  Form form;
+  QVERIFY(!form.box->acceptDrops());
+  QVERIFY(!form.list->lineEdit()->acceptDrops());
+  QVERIFY(form.other->acceptDrops());
+}
+
+QTEST_MAIN(KeysTest)
 
 #include "keys_test.moc"

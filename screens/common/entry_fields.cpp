@@ -1,5 +1,6 @@
 #include "screens/common/entry_fields.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,17 +80,31 @@ EntryFields::EntryFields(EntryFieldControls controls)
   OnLostFocus(controls_.term, [this] { LeaveTerm(); });
 
   const auto reset = [this] { controls_.reset(); };
-  connect(controls_.rate, &QComboBox::activated, this, reset);
+  OnListChoice(controls_.rate, reset);
+  OnListChoice(controls_.term, [this] { controls_.termChosen(); });
   connect(controls_.compounding, &QComboBox::activated, this, reset);
   connect(controls_.frequency, &QComboBox::activated, this, reset);
-  connect(controls_.term, &QComboBox::activated, this, [this] { controls_.termChosen(); });
 }
 
-bool EntryFields::eventFilter(QObject*, QEvent* event) {
+// An editable list also reports an item as activated when the focus leaves with the typed text equal
+// to it: for another field, for another window, or for the list's own popup (the list keeps the
+// focus, but the popup is up). That entry was typed and follows the typing rules. A choice is made in
+// the list with no popup up: picked from the popup, which closes first, or stepped to by key or wheel.
+void EntryFields::OnListChoice(QComboBox* list, std::function<void()> chosen) {
+  connect(list, &QComboBox::activated, this, [list, chosen = std::move(chosen)] {
+    if (list->hasFocus() && !QApplication::activePopupWidget()) chosen();
+  });
+}
+
+bool EntryFields::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::AltModifier)) controls_.reset();
     return false;  // the key still deletes
+  }
+  // The wheel over a list without the focus would change its text with no check ever to read it.
+  if (event->type() == QEvent::Wheel && watched != controls_.principal) {
+    return !static_cast<QWidget*>(watched)->hasFocus();
   }
   return false;
 }

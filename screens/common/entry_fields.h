@@ -61,6 +61,7 @@ class EntryFields : public QObject {
   bool NumericFieldCharacter(QWidget* field, int character);
   bool ChoiceListCharacter(QWidget* list, int character);
   bool HelpTextCharacter(int character);
+  void OnListChoice(QComboBox* list, std::function<void()> chosen);
 
   void LeavePrincipal();
   void LeaveRate();

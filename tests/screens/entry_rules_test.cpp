@@ -1,9 +1,12 @@
 // The entry fields of the two table screens where an entry reaches them by other ways than typing
-// one key after another: a pasted entry. Driven through the widgets; what a calculation would use is
-// read from LoanInputs.
+// one key after another: a typed term that matches an item of the list, a pasted entry. Driven
+// through the widgets; what a calculation would use is read from LoanInputs and the additional
+// payments.
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -14,6 +17,8 @@ namespace hallbrook::testing {
 namespace {
 
 enum class Screen { Mortgage, PersonalLoan };
+enum class LeaveTerm { ListOpenedAndClosed, AnotherWindowActivated };
+enum class Pick { Mouse, Keyboard };
 
 const char* const kResultLabels[] = {"InDays",    "PeriodicR",   "NumPmtsYear", "EndMortYear",
                                      "InMonthPI", "AllPayments", "TotSavd"};
@@ -58,12 +63,138 @@ class EntryRulesTest : public QObject {
     return Globals().ResultRowCount == 0;
   }
 
+  // What the user entered earlier in the Additional Payments dialog: 1,000 more in year 3.
+  static void SetAdditionalPayment() {
+    Globals().ExtraPaymentsTable->at(3, 2) = Money::FromWhole(1000);
+    Globals().ExtraPaymentCount = 1;
+  }
+
  private slots:
   void init() { guard_ = std::make_unique<TableScreenGuard>(); }
 
   void cleanup() {
     delete screen_;
     guard_.reset();
+  }
+
+  void typedTermKeepsTheAdditionalPayments_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("typed");  // equal to an item of the list other than the current one
+    QTest::addColumn<double>("years");
+    QTest::addColumn<LeaveTerm>("leave");
+    const std::pair<LeaveTerm, const char*> ways[] = {
+        {LeaveTerm::ListOpenedAndClosed, "list opened and closed"},
+        {LeaveTerm::AnotherWindowActivated, "another window"}};
+    for (const auto& [leave, way] : ways) {
+      QTest::addRow("mortgage, 30 years, %s", way) << Screen::Mortgage << "30" << 30.0 << leave;
+      QTest::addRow("personal loan, 36 months, %s", way) << Screen::PersonalLoan << "36" << 3.0 << leave;
+    }
+  }
+
+  void typedTermKeepsTheAdditionalPayments() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, typed);
+    QFETCH(double, years);
+    QFETCH(LeaveTerm, leave);
+    QVERIFY(Open(screen));
+    SetAdditionalPayment();
+
+    ClickInto("InTerm");
+    QTest::keyClicks(Focused(), typed);
+    switch (leave) {
+      case LeaveTerm::ListOpenedAndClosed:
+        QTest::keyClick(Term(), Qt::Key_F4);
+        QTRY_VERIFY(Term()->view()->isVisible());
+        QTest::keyClick(Term()->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!Term()->view()->isVisible());
+        break;
+      case LeaveTerm::AnotherWindowActivated: {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_));
+        break;
+      }
+    }
+    QCOMPARE(Focused(), Term());
+    Leave();
+
+    QCOMPARE(FieldText(screen_, "InTerm"), Right(typed, 16));
+    QCOMPARE(LoanInput(3), years);
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Money::FromWhole(1000));
+  }
+
+  void termPickedFromTheListDiscardsTheAdditionalPayments_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<Pick>("pick");
+    QTest::addColumn<QString>("item");  // the item after the current one
+    QTest::addColumn<double>("years");
+    QTest::newRow("mortgage, by mouse") << Screen::Mortgage << Pick::Mouse << "30" << 30.0;
+    QTest::newRow("mortgage, by keyboard") << Screen::Mortgage << Pick::Keyboard << "30" << 30.0;
+    QTest::newRow("personal loan, by mouse") << Screen::PersonalLoan << Pick::Mouse << "36" << 3.0;
+    QTest::newRow("personal loan, by keyboard") << Screen::PersonalLoan << Pick::Keyboard << "36" << 3.0;
+  }
+
+  void termPickedFromTheListDiscardsTheAdditionalPayments() {
+    QFETCH(Screen, screen);
+    QFETCH(Pick, pick);
+    QFETCH(QString, item);
+    QFETCH(double, years);
+    QVERIFY(Open(screen));
+    SetAdditionalPayment();
+    Calculate();
+    QVERIFY(!ResultsCleared());
+
+    ClickInto("InTerm");
+    QTest::keyClick(Term(), Qt::Key_F4);
+    QAbstractItemView* view = Term()->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex next = Term()->model()->index(Term()->currentIndex() + 1, 0);
+    QCOMPARE(next.data().toString(), item);
+    if (pick == Pick::Mouse) {
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(next).center());
+    } else {
+      QTest::keyClick(view, Qt::Key_Down);
+      QTest::keyClick(view, Qt::Key_Return);
+    }
+    QTRY_VERIFY(!view->isVisible());
+
+    QCOMPARE(FieldText(screen_, "InTerm"), item);
+    QVERIFY(ResultsCleared());
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
+    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Money());
+    Leave();
+    QCOMPARE(LoanInput(3), years);
+  }
+
+  // The wheel would step an editable list the focus is not in: its new text would never be stored.
+  void wheelOverAListWithoutTheFocusChangesNothing_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("rate") << "InRate" << QString("         10.125%");
+    QTest::newRow("term") << "InTerm" << QString("            25");
+  }
+
+  void wheelOverAListWithoutTheFocusChangesNothing() {
+    QFETCH(QString, list);
+    QFETCH(QString, shown);
+    QVERIFY(Open(Screen::Mortgage));
+    SetAdditionalPayment();
+    Calculate();
+    ClickInto("InPrincipal");
+    const QByteArray name = list.toLatin1();
+    QComboBox* box = Child<QComboBox>(screen_, name.constData());
+
+    const QPointF inside(box->width() / 2.0, box->height() / 2.0);
+    QWheelEvent wheel(inside, box->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+
+    QCOMPARE(FieldText(screen_, name.constData()), shown);
+    QVERIFY(!ResultsCleared());
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
   }
 
   void pastedEntryFollowsTheTypingRules_data() {

@@ -27,7 +27,7 @@
 #include "engine/schedule.h"
 #include "engine/table_result.h"
 #include "engine/tables.h"
-#include "graphs/graph_screen.h"
+#include "reports/report_frame.h"
 #include "screens/common/date_input.h"
 #include "screens/common/entry_fields.h"
 #include "screens/common/prepay.h"
@@ -217,7 +217,7 @@ class TableScreen : public QWidget {
   void SetUpResultGrid();
   void SizeResultGrid();
   void ClearResults();
-  void Calculate();
+  std::shared_ptr<const TableResult> Calculate();
   TableEntries Entries(Compounding compounding, PaymentFrequency frequency) const;
   void ShowRateSummary(const RateTerms& terms);
   void ShowResult(std::shared_ptr<const TableResult> result);
@@ -455,7 +455,8 @@ void TableScreen::ClearResults() {
   globals.ResultRowCount = 0;
 }
 
-void TableScreen::Calculate() {
+// Returns the new result, or null when the calculation failed (its message has been shown).
+std::shared_ptr<const TableResult> TableScreen::Calculate() {
   AppGlobals& globals = Globals();
   globals.QuickHelpShown = 0;
   ClearResults();
@@ -471,6 +472,7 @@ void TableScreen::Calculate() {
     if (!compounding || !frequency) throw EngineError::Arithmetic();
     ShowResult(CalculateTable(Entries(*compounding, *frequency),
                               [this](const RateTerms& terms) { ShowRateSummary(terms); }));
+    return globals.LastTableResult;
   } catch (const EngineError& error) {
     busy.Restore();
     if (error.kind() == EngineErrorKind::TermLimit) {
@@ -479,6 +481,7 @@ void TableScreen::Calculate() {
       ShowMessage(this, "Help", kWrongEntryMessage);
     }
   }
+  return nullptr;
 }
 
 TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency frequency) const {
@@ -612,21 +615,13 @@ void TableScreen::ChooseTerm() {
 }
 
 void TableScreen::ShowGraph() {
-  AppGlobals& globals = Globals();
-  if (globals.ResultRowCount == 0) {
+  if (Globals().ResultRowCount == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
-    return;
   }
-  const bool personalLoan =
-      globals.LastTableResult && globals.LastTableResult->Entries.kind == LoanKind::PersonalLoan;
-  globals.GraphSource = personalLoan ? 2 : 4;
-  OpenGraphs(this);  // hides this screen, and shows it again when the graph is left
 }
 
 void TableScreen::ToPrinter() {
-  if (Globals().ResultRowCount == 0) {
-    ShowMessage(this, "Help", " No data to Print. Calculate.");
-  }
+  PrintTableReport(this, [this] { return Calculate(); });
 }
 
 void TableScreen::Exit() {

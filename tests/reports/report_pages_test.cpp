@@ -1,6 +1,8 @@
 // The reports as pages of text, compared to the character with golden pages in golden/. Set
 // HALLBROOK_UPDATE_GOLDEN=1 to write the golden files from the current output (then read them).
 
+#include "reports/report_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "engine/comparison.h"
 #include "engine/table_result.h"
 #include "reports/comparison_report.h"
-#include "reports/report_pages.h"
 #include "reports/table_report.h"
 
 namespace hallbrook {
@@ -159,10 +160,11 @@ TEST(AppliedPaymentsNote, AnAmountWiderThanItsFieldIsPrintedWhole) {
   ScheduleResult schedule;
   schedule.PaymentsListed = true;
   schedule.ListedPayments = {{2, Money::FromDouble(12345678.90)}, {3, Money::FromDouble(5000)}};
-  EXPECT_EQ("Additional  Payments     Applied\r\n\r\n"
-            " Year     2         12,345,678.90\r\n"
-            " Year     3              5,000.00\r\n",
-            AppliedPaymentsNote(schedule));
+  EXPECT_EQ(
+      "Additional  Payments     Applied\r\n\r\n"
+      " Year     2         12,345,678.90\r\n"
+      " Year     3              5,000.00\r\n",
+      AppliedPaymentsNote(schedule));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,7 +219,8 @@ ComparisonEntries ComparisonEntriesOf(double principal, double ratePercent, doub
   entries.compounding = Compounding::Monthly;
   entries.frequency = frequency;
   for (int year = 1; year <= 45; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
-  for (const auto& [year, amount] : extraPayments) entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
+  for (const auto& [year, amount] : extraPayments)
+    entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
   entries.currencySymbol = "$";
   return entries;
 }
@@ -242,12 +245,15 @@ struct TableCase {
 const TableCase kTableCases[] = {
     {"mortgage_25_years_annual", {}, 0},
     {"loan_28_months_with_dates_fills_a_page",
-     {LoanKind::PersonalLoan, 20000, 10.125, 28, TableView::AllPayments, true}, 0},
+     {LoanKind::PersonalLoan, 20000, 10.125, 28, TableView::AllPayments, true},
+     0},
     {"mortgage_additional_payments_on_a_new_page",
-     {.extraPayments = {{2, 500}, {4, 500}, {6, 500}, {8, 500}, {10, 500}}}, 0},
+     {.extraPayments = {{2, 500}, {4, 500}, {6, 500}, {8, 500}, {10, 500}}},
+     0},
     {"loan_48_months", {LoanKind::PersonalLoan, 20000, 10.125, 48, TableView::AllPayments}, 0},
     {"mortgage_1_200_000_nothing_cut",
-     {.principal = 1200000, .extraPayments = {{3, 150000}, {5, 250000}}}, 1},
+     {.principal = 1200000, .extraPayments = {{3, 150000}, {5, 250000}}},
+     1},
 };
 
 class TableReportGolden : public ::testing::TestWithParam<TableCase> {};
@@ -276,7 +282,8 @@ class TableReportFonts : public ::testing::TestWithParam<FontCase> {};
 
 bool IsPaymentLine(const std::string& line) {
   // "   12  1" and then the figures: a payment number and a year in the first eight columns.
-  return line.size() > 8 && line.find_first_not_of(" 0123456789") >= 8 && line.find_first_of("0123456789") < 5;
+  return line.size() > 8 && line.find_first_not_of(" 0123456789") >= 8 &&
+         line.find_first_of("0123456789") < 5;
 }
 
 TEST_P(TableReportFonts, FillsEachPageToItsLength) {
@@ -303,14 +310,14 @@ TEST_P(TableReportFonts, FillsEachPageToItsLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, TableReportFonts,
-                         ::testing::Values(FontCase{"standard", 0, 53, ReportFont::Standard,
-                                                    {28, 46, 46, 46, 46, 46, 42}},
-                                           FontCase{"courier_new_11", 1, 56, ReportFont::CourierNew11,
-                                                    {31, 49, 49, 49, 49, 49, 24}},
-                                           FontCase{"unknown_choice_counts_as_standard", 7, 53,
-                                                    ReportFont::Standard, {28, 46, 46, 46, 46, 46, 42}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Reports, TableReportFonts,
+    ::testing::Values(
+        FontCase{"standard", 0, 53, ReportFont::Standard, {28, 46, 46, 46, 46, 46, 42}},
+        FontCase{"courier_new_11", 1, 56, ReportFont::CourierNew11, {31, 49, 49, 49, 49, 49, 24}},
+        FontCase{
+            "unknown_choice_counts_as_standard", 7, 53, ReportFont::Standard, {28, 46, 46, 46, 46, 46, 42}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The comparison report.
@@ -339,7 +346,8 @@ std::vector<ComparisonEntries> SixRowsWithPayments() {
                                      {{5, 5000}, {10, 2500}, {15, 1000}}));
   rows.push_back(ComparisonEntriesOf(2500000, 7.25, 25, PaymentFrequency::Monthly, {{2, 1250000}}));
   rows.push_back(ComparisonEntriesOf(90000, 11, 15, PaymentFrequency::Semimonthly, {{1, 500}}));
-  rows.push_back(ComparisonEntriesOf(120000, 10, 25, PaymentFrequency::WeeklyAccelerated, {{3, 750}, {4, 750}}));
+  rows.push_back(
+      ComparisonEntriesOf(120000, 10, 25, PaymentFrequency::WeeklyAccelerated, {{3, 750}, {4, 750}}));
   return rows;
 }
 

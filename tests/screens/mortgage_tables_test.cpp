@@ -440,12 +440,20 @@ class MortgageTablesTest : public QObject {
 
   void graphAndPrinterWithAResultShowNoMessage() {
     Click("Calc4");
-    for (const char* command : {"Graphs", "Ptr3"}) {
+    for (const char* command : {"Graphs"}) {
       const auto message = AnswerNextMessageBox();
       Click(command);
       QTest::qWait(50);
       QCOMPARE(message->text, QString());
     }
+    // The printer button asks for the report's header instead; Cancel there prints nothing.
+    const auto message = AnswerNextMessageBox();
+    const bool leftOpen = DriveDialog([this] { Click("Ptr3"); }, [](QDialog* dialog) {
+      QCOMPARE(dialog->objectName(), QString("NamInput"));
+      QTest::mouseClick(dialog->findChild<QPushButton*>("NAcept"), Qt::LeftButton);
+    });
+    QVERIFY(!leftOpen);
+    QCOMPARE(message->text, QString());
     QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
   }
 

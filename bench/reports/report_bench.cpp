@@ -1,0 +1,102 @@
+// The longest table report, from the click of Continue Printout until its PDF file is closed: the
+// screen's Calculate, the pages and the painting. 100,000 at 10.125 %, 40 years of weekly payments
+// over 360 days, every payment with its date: 2,080 table lines on 46 pages. Runs offscreen; the
+// plan is typed and chosen through the screen's own controls, the print dialog answered by its seam.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+
+#include "app/app_globals.h"
+#include "screens/tables/table_screens.h"
+#include "widgets/date_text.h"
+#include "widgets/print_step.h"
+
+namespace hallbrook {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_PrintLongestTableReport(benchmark::State& state) {
+  Globals() = AppGlobals{};
+  Globals().CurrencySymbol = std::string("$");
+  Globals().Days = {360.0f, 25.71428571, 51.42857143};
+  Globals().FirstPaymentDate = FromQDate(QDate(2027, 1, 20));
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("report.pdf");
+  SetPrinterChoiceSeam([&pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+
+  std::unique_ptr<QWidget> screen(CreateMortgageTables({}));
+  screen->show();
+  if (!QTest::qWaitForWindowActive(screen.get())) {
+    state.SkipWithError("the screen never became active");
+    return;
+  }
+  auto* term = screen->findChild<QComboBox*>("InTerm");
+  term->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(term, "40");
+  auto* frequency = screen->findChild<QComboBox*>("FreqPmt");
+  frequency->setFocus(Qt::TabFocusReason);  // leaving the term stores it
+  for (int i = 0; i < 3; ++i) QTest::keyClick(frequency, Qt::Key_Down);
+  screen->findChild<QRadioButton*>("Option1")->click();
+  Globals().ShowDates = 1;  // as "View Payment dates" leaves it once its date is confirmed
+  screen->findChild<QPushButton*>("Calc4")->click();
+  auto* printer = screen->findChild<QPushButton*>("Ptr3");
+
+  Clock::time_point start;
+  for (auto _ : state) {
+    QTimer::singleShot(0, [&start] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      start = Clock::now();
+      dialog->findChild<QPushButton*>("Acept")->click();
+    });
+    printer->click();
+    const Clock::time_point end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  if (Globals().LastTableResult == nullptr || Globals().LastTableResult->PaymentCount != 2080 ||
+      QFileInfo(pdf).size() == 0) {
+    state.SkipWithError("the report did not print the plan's 2,080 payments");
+  }
+  state.counters["table lines"] = Globals().LastTableResult ? Globals().LastTableResult->PaymentCount : 0;
+  state.counters["PDF kB"] = static_cast<double>(QFileInfo(pdf).size()) / 1024;
+  screen->close();
+  screen.reset();
+  SetPrinterChoiceSeam({});
+  Globals() = AppGlobals{};
+}
+
+BENCHMARK(BM_PrintLongestTableReport)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace hallbrook
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

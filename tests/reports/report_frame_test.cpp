@@ -1,0 +1,350 @@
+// The report frame driven as a user drives it: the printer buttons, the header dialog, the print step
+// answered by a seam that prints to a PDF file, and that file read back with poppler's tools.
+
+#include "reports/report_frame.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/comparison.h"
+#include "reports/comparison_report.h"
+#include "reports/report_dates.h"
+#include "screens/tables/table_screens.h"
+#include "tests/screens/table_screen_support.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_boxes.h"
+#include "widgets/print_step.h"
+
+namespace hallbrook::testing {
+namespace {
+
+// A word of a PDF page as `pdftotext -bbox` finds it, in points from the page's top left.
+struct PdfWord {
+  QString text;
+  double xMin = 0;
+  double yMin = 0;
+  double xMax = 0;
+};
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  const QString html = Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  for (auto match = word.globalMatch(html); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    QString text = m.captured(4);
+    text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+    words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+  }
+  // pdftotext reads aligned columns as blocks; line by line, left to right is the page's own order.
+  std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+    if (std::abs(a.yMin - b.yMin) > 0.5) return a.yMin < b.yMin;
+    return a.xMin < b.xMin;
+  });
+  return words;
+}
+
+int PdfPages(const QString& pdf) {
+  const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {pdf}));
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// The words of a text page with their line (from 1) and the column of their first character.
+struct TextWord {
+  QString text;
+  int line = 0;
+  int column = 0;
+};
+
+std::vector<TextWord> TextWords(const QStringList& lines) {
+  std::vector<TextWord> words;
+  for (int l = 0; l < lines.size(); ++l) {
+    static const QRegularExpression run("\\S+");
+    for (auto match = run.globalMatch(lines[l]); match.hasNext();) {
+      const QRegularExpressionMatch m = match.next();
+      words.push_back({m.captured(), l + 1, static_cast<int>(m.capturedStart()) + 1});
+    }
+  }
+  return words;
+}
+
+QStringList GoldenPage(const char* name) {
+  QFile file(QString(HALLBROOK_GOLDEN_DIR) + "/" + name + ".txt");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QString PagesText(const ReportPages& report) {
+  QStringList pages;
+  for (const std::vector<std::string>& page : report.pages) {
+    QStringList lines;
+    for (const std::string& line : page) lines << QString::fromStdString(line);
+    pages << lines.join('\n');
+  }
+  return pages.join("\n\f\n");
+}
+
+}  // namespace
+
+class ReportFrameTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TableScreenGuard> guard_;
+  QPointer<QWidget> screen_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString pdf_;
+  int printerChoices_ = 0;
+
+  QWidget* OpenMortgageTables() {
+    screen_ = CreateMortgageTables({});
+    screen_->show();
+    return screen_;
+  }
+  void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(screen_, name), Qt::LeftButton); }
+
+  // Clicks the screen's printer button and answers the header dialog with `header` and Continue
+  // Printout (or Cancel).
+  void PrintFromScreen(const QString& header, bool cancel = false) {
+    DriveDialog([this] { Click("Ptr3"); },
+                [&](QDialog* dialog) {
+                  QTest::keyClicks(Child<QLineEdit>(dialog, "InFName"), header);
+                  QTest::mouseClick(Child<QPushButton>(dialog, cancel ? "NAcept" : "Acept"), Qt::LeftButton);
+                });
+  }
+
+  static std::optional<ReportPages> AnswerHeader(const QString& header,
+                                                 const std::function<std::optional<ReportPages>()>& print) {
+    std::optional<ReportPages> printed;
+    DriveDialog([&] { printed = print(); },
+                [&](QDialog* dialog) {
+                  QTest::keyClicks(Child<QLineEdit>(dialog, "InFName"), header);
+                  QTest::mouseClick(Child<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+                });
+    return printed;
+  }
+
+ private slots:
+  void init() {
+    guard_ = std::make_unique<TableScreenGuard>();
+    folder_ = std::make_unique<QTemporaryDir>();
+    pdf_ = folder_->filePath("report.pdf");
+    printerChoices_ = 0;
+    SetPrinterChoiceSeam([this](QPrinter& printer) {
+      ++printerChoices_;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf_);
+      return true;
+    });
+  }
+
+  void cleanup() {
+    delete screen_;
+    SetPrinterChoiceSeam({});
+    folder_.reset();
+    guard_.reset();
+  }
+
+  void printerButtonWithNothingCalculatedAsksForACalculation() {
+    OpenMortgageTables();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    const auto seen = AnswerNextMessageBox();
+    Click("Ptr3");
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->title, QString("Help"));
+    QCOMPARE(seen->text, QString(" No data to Print. Calculate."));
+    QCOMPARE(printerChoices_, 0);
+    QVERIFY(!QFile::exists(pdf_));
+  }
+
+  void headerDialogTakesOneLineAndEnterMovesToContinue() {
+    OpenMortgageTables();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    bool result = false;
+    const bool leftOpen = DriveDialog(
+        [&] { result = AskReportHeader(screen_); },
+        [](QDialog* dialog) {
+          QCOMPARE(dialog->objectName(), QString("NamInput"));
+          QCOMPARE(dialog->windowTitle(), QString("Input"));
+          QCOMPARE(Child<QLabel>(dialog, "FName")->text(), QString(" Type in one line header information."));
+          QCOMPARE(Child<QPushButton>(dialog, "Acept")->text(), QString("Continue &Printout"));
+          QCOMPARE(Child<QPushButton>(dialog, "NAcept")->text(), QString("&Cancel"));
+          auto* box = Child<QLineEdit>(dialog, "InFName");
+          QTRY_COMPARE(QApplication::focusWidget(), box);
+          QCOMPARE(box->text(), QString());
+          QTest::keyClicks(box, "Smith, 12 Elm St.");
+          QTest::keyClick(box, Qt::Key_Return);
+          QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, "Acept"));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    QVERIFY(!leftOpen);
+    QVERIFY(result);
+    QCOMPARE(QString::fromStdString(Globals().ReportHeader), QString("Smith, 12 Elm St."));
+  }
+
+  void cancelOrAHeaderOfOnePrintsNothing_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Cancel") << QString("typed, then cancelled") << true;
+    QTest::newRow("a header of exactly 1") << QString("1") << false;
+  }
+
+  void cancelOrAHeaderOfOnePrintsNothing() {
+    QFETCH(QString, header);
+    QFETCH(bool, cancel);
+    OpenMortgageTables();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    Click("Calc4");
+    PrintFromScreen(header, cancel);
+    QCOMPARE(QString::fromStdString(Globals().ReportHeader), QString("1"));
+    QCOMPARE(printerChoices_, 0);
+    QVERIFY(!QFile::exists(pdf_));
+    QCOMPARE(Globals().LinesPerPage, std::int16_t{0});  // no page was begun
+  }
+
+  void emptyHeaderPrintsAnEmptySecondLine() {
+    Globals().ResultRowCount = 26;
+    TableEntries entries;
+    entries.principal = Money::FromWhole(100000);
+    entries.ratePercent = Money::FromDouble(10.125);
+    entries.termYears = Money::FromWhole(25);
+    int calculations = 0;
+    const std::optional<ReportPages> printed = AnswerHeader("", [&] {
+      return PrintTableReport(nullptr, [&] {
+        ++calculations;
+        return CalculateTable(entries);
+      });
+    });
+    QVERIFY(printed.has_value());
+    QCOMPARE(calculations, 1);
+    QCOMPARE(printerChoices_, 1);
+    QCOMPARE(QString::fromStdString(printed->pages.at(0).at(1)), QString());
+    QCOMPARE(QString::fromStdString(printed->pages.at(0).at(3)), QString(31, ' ') + " Mortgage Table");
+    QCOMPARE(Globals().LinesPerPage, std::int16_t{53});
+    QCOMPARE(PdfPages(pdf_), 1);
+  }
+
+  // One real PDF through the back end: the screen's printer button recalculates and prints the
+  // mortgage at its load values, the page of the golden file, every word at its column and line.
+  void printerButtonPrintsEveryCharacterAtItsColumn() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+        QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+      QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    }
+    OpenMortgageTables();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    Click("Calc4");
+    PrintFromScreen("Hallbrook report test");
+    QCOMPARE(printerChoices_, 1);
+    QCOMPARE(PdfPages(pdf_), 1);
+
+    const std::vector<TextWord> expected = TextWords(GoldenPage("mortgage_25_years_annual"));
+    const std::vector<PdfWord> found = PdfWords(pdf_);
+    QCOMPARE(found.size(), expected.size());
+    // The first rule (line 5, column 2, 75 underscores) gives the character width and the origin; the
+    // second (line 12) the line spacing.
+    const auto rule =
+        std::find_if(found.begin(), found.end(), [](const PdfWord& w) { return w.text.startsWith("___"); });
+    const auto secondRule =
+        std::find_if(rule + 1, found.end(), [](const PdfWord& w) { return w.text.startsWith("___"); });
+    QVERIFY(secondRule != found.end());
+    const double width = (rule->xMax - rule->xMin) / 75;
+    const double left = rule->xMin - width;
+    const double pitch = (secondRule->yMin - rule->yMin) / 7;
+    const double top = rule->yMin - 4 * pitch;
+    QVERIFY(width > 4 && width < 8);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const QString where = QString("line %1, column %2").arg(expected[i].line).arg(expected[i].column);
+      QCOMPARE(found[i].text + " at " + where, expected[i].text + " at " + where);
+      QVERIFY2(std::abs(found[i].xMin - (left + (expected[i].column - 1) * width)) < 0.01, qPrintable(where));
+      QVERIFY2(std::abs(found[i].yMin - (top + (expected[i].line - 1) * pitch)) < 0.01, qPrintable(where));
+    }
+  }
+
+  void comparisonsPrintTheStoredRows() {
+    ComparisonState state;
+    ComparisonEntries entries;
+    entries.principal = Money::FromWhole(100000);
+    entries.ratePercent = Money::FromDouble(10.125);
+    entries.termYears = Money::FromWhole(25);
+    entries.compounding = Compounding::Monthly;
+    entries.frequency = PaymentFrequency::Monthly;
+    entries.currencySymbol = "$";
+    entries.extraPayments.at(5, 1) = Money::FromWhole(5);
+    entries.extraPayments.at(5, 2) = Money::FromWhole(5000);
+    for (int row = 0; row < 3; ++row) {
+      QVERIFY(std::holds_alternative<ComparisonRow>(CalculateComparison(state, entries)));
+    }
+    Globals().ResultRowCount = state.ComparisonRowCount;
+    Globals().PrinterFontChoice = 1;
+    const std::optional<ReportPages> printed =
+        AnswerHeader("Three rows", [&] { return PrintComparisons(nullptr, state); });
+    QVERIFY(printed.has_value());
+    const ReportPages expected = ComparisonReportPages(state, {"Three rows", 1, "$", ReportDateFormatter()});
+    QCOMPARE(PagesText(*printed), PagesText(expected));
+    QCOMPARE(static_cast<int>(printed->font), static_cast<int>(ReportFont::CourierNew11));
+    QCOMPARE(Globals().LinesPerPage, std::int16_t{56});
+    QCOMPARE(PdfPages(pdf_), 1);
+  }
+
+  // The print step shows what went wrong and the report ends; nothing is said to have printed.
+  void aPrinterFailureShowsAMessage() {
+    OpenMortgageTables();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    Click("Calc4");
+    pdf_ = folder_->filePath("no such folder/report.pdf");
+    const auto seen = AnswerNextMessageBox();
+    PrintFromScreen("A header");
+    QTRY_VERIFY(seen->seen);
+    QCOMPARE(seen->title, QString("Printer"));
+    QCOMPARE(printerChoices_, 1);
+    QVERIFY(Child<QAbstractButton>(screen_, "Calc4")->isEnabled());
+  }
+
+  void reportDatesAreNumericWithAFourDigitYear_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C: a month name, so yyyy-MM-dd") << "C"
+                                                    << "2027-01-20";
+    QTest::newRow("en_US: M/d/yyyy") << "en_US"
+                                     << "1/20/2027";
+    QTest::newRow("de_DE: dd.MM.yyyy") << "de_DE"
+                                       << "20.01.2027";
+    QTest::newRow("en_GB: dd/MM/yyyy") << "en_GB"
+                                       << "20/01/2027";
+  }
+
+  void reportDatesAreNumericWithAFourDigitYear() {
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+    const Date date = FromQDate(QDate(2027, 1, 20));
+    QCOMPARE(QString::fromStdString(ReportDateFormatter()(date)), expected);
+  }
+};
+
+}  // namespace hallbrook::testing
+
+QTEST_MAIN(hallbrook::testing::ReportFrameTest)
+#include "report_frame_test.moc"

@@ -27,6 +27,7 @@
 #include "engine/schedule.h"
 #include "engine/table_result.h"
 #include "engine/tables.h"
+#include "graphs/graph_screen.h"
 #include "reports/report_frame.h"
 #include "screens/common/date_input.h"
 #include "screens/common/entry_fields.h"
@@ -615,9 +616,15 @@ void TableScreen::ChooseTerm() {
 }
 
 void TableScreen::ShowGraph() {
-  if (Globals().ResultRowCount == 0) {
+  AppGlobals& globals = Globals();
+  if (globals.ResultRowCount == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
+    return;
   }
+  const bool personalLoan =
+      globals.LastTableResult && globals.LastTableResult->Entries.kind == LoanKind::PersonalLoan;
+  globals.GraphSource = personalLoan ? 2 : 4;
+  OpenGraphs(this);  // hides this screen, and shows it again when the graph is left
 }
 
 void TableScreen::ToPrinter() {

@@ -15,6 +15,7 @@
 #include "app/day_counts.h"
 #include "app/main_menu.h"
 #include "app/settings_file.h"
+#include "engine/choices.h"
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -61,8 +62,6 @@ bool ChangesText(int character) {
   return character == kBackspaceCharacter || (character >= ' ' && character != kDeleteCharacter);
 }
 
-constexpr std::array<const char*, 5> kCompoundingCaptions{"Monthly", "Bi-Monthly", "Quarterly", "Semi-Annual",
-                                                          "Annual"};
 constexpr std::array<const char*, 2> kPrinterFontCaptions{"Standard printer font.",
                                                           "Courier New 11 point font."};
 
@@ -101,7 +100,13 @@ QWidget* CreatePersonalize() {
   auto* compoundFrame = new QGroupBox("Change interest compound period", screen);
   compoundFrame->setObjectName("Frame1");
   PlaceTwips(compoundFrame, 60, 60, 3315, 1140);
-  const auto compounding = MakeOptions(compoundFrame, "CPeriod", Captions(kCompoundingCaptions), 3, 1560);
+  // One option per compounding choice, in list order: the chosen index is the list position.
+  std::array<QString, kCompoundingChoices.size()> compoundingCaptions;
+  for (std::size_t i = 0; i < kCompoundingChoices.size(); ++i) {
+    const std::string_view caption = kCompoundingChoices[i].settingsCaption;
+    compoundingCaptions[i] = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  }
+  const auto compounding = MakeOptions(compoundFrame, "CPeriod", compoundingCaptions, 3, 1560);
 
   auto* factorFrame = new QGroupBox("Change interest rate factor - days", screen);
   factorFrame->setObjectName("Frame3");

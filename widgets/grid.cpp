@@ -63,7 +63,7 @@ class GridModel : public QAbstractTableModel {
     beginResetModel();
     std::vector<GridCell> cells(static_cast<std::size_t>(rows) * cols);
     for (int r = 0; r < std::min(rows, rows_); ++r) {
-      for (int c = 0; c < std::min(cols, cols_); ++c) cells[Place(r, c, cols)] = std::move(*At(r, c));
+      for (int c = 0; c < std::min(cols, cols_); ++c) MoveCell(*At(r, c), cells[Place(r, c, cols)]);
     }
     cells_ = std::move(cells);
     rows_ = rows;
@@ -93,19 +93,23 @@ class GridModel : public QAbstractTableModel {
     return cell ? ValueVariant(*cell) : QVariant();
   }
 
-  void SetCell(int row, int col, const QString& text, CellValue value, bool valueIsText) {
+  void SetCell(int row, int col, const QString& text, CellValue value) {
     GridCell* cell = At(row, col);
     if (!cell) return;
     cell->text = text;
     cell->value = std::move(value);
-    cell->valueIsText = valueIsText;
-    if (batchDepth_ > 0) return;
-    if (row == 0) {
-      emit headerDataChanged(Qt::Horizontal, col, col);
-    } else {
-      const QModelIndex at = index(row - 1, col);
-      emit dataChanged(at, at, {Qt::DisplayRole, kCellValueRole});
-    }
+    cell->valueIsText = false;
+    Changed(row, col);
+  }
+
+  // The fill's path: no value to build or move, as most cells of a table are written this way.
+  void SetText(int row, int col, const QString& text) {
+    GridCell* cell = At(row, col);
+    if (!cell) return;
+    cell->text = text;
+    if (cell->value.index() != 0) cell->value = std::monostate();
+    cell->valueIsText = true;
+    Changed(row, col);
   }
 
   void SetAlignment(bool heading, int col, Qt::Alignment alignment) {
@@ -129,6 +133,24 @@ class GridModel : public QAbstractTableModel {
 
  private:
   static std::size_t Place(int row, int col, int cols) { return static_cast<std::size_t>(row) * cols + col; }
+
+  // Into a new, empty cell; most cells hold no value of their own, and a variant's assignment
+  // costs more than a glance at its index.
+  static void MoveCell(GridCell& from, GridCell& to) {
+    to.text = std::move(from.text);
+    if (from.value.index() != 0) to.value = std::move(from.value);
+    to.valueIsText = from.valueIsText;
+  }
+
+  void Changed(int row, int col) {
+    if (batchDepth_ > 0) return;
+    if (row == 0) {
+      emit headerDataChanged(Qt::Horizontal, col, col);
+    } else {
+      const QModelIndex at = index(row - 1, col);
+      emit dataChanged(at, at, {Qt::DisplayRole, kCellValueRole});
+    }
+  }
 
   const GridCell* At(int row, int col) const {
     if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
@@ -184,21 +206,21 @@ int Grid::Rows() const { return model_->Rows(); }
 int Grid::Cols() const { return model_->Cols(); }
 
 void Grid::SetCell(int row, int column, const QString& text, CellValue value) {
-  model_->SetCell(row, column, text, std::move(value), false);
+  model_->SetCell(row, column, text, std::move(value));
 }
 
 void Grid::SetCell(int row, int column, const ResultCell& cell) {
-  model_->SetCell(row, column, QString::fromStdString(cell.text), cell.value, false);
+  model_->SetCell(row, column, QString::fromStdString(cell.text), cell.value);
 }
 
-void Grid::SetText(int row, int column, const QString& text) { model_->SetCell(row, column, text, {}, true); }
+void Grid::SetText(int row, int column, const QString& text) { model_->SetText(row, column, text); }
 QString Grid::Text(int row, int column) const { return model_->Text(row, column); }
 CellValue Grid::Value(int row, int column) const { return model_->Value(row, column); }
 
 void Grid::Fill(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString& text) {
   BeginBatch();
   for (int r = firstRow; r <= lastRow; ++r) {
-    for (int c = firstColumn; c <= lastColumn; ++c) model_->SetCell(r, c, text, {}, true);
+    for (int c = firstColumn; c <= lastColumn; ++c) model_->SetText(r, c, text);
   }
   EndBatch();
 }

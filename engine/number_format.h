@@ -33,9 +33,10 @@ int TextLength(std::string_view text);
 // decimal point, stopping at the first character that cannot continue the number; 0 without one.
 double ReadFieldNumber(std::string_view text);
 
-// The number a field shows in its display form ("   $100,000.00", "         10.125%"): leading
-// blanks and the currency symbol are skipped, thousands separators ignored, and reading stops at
-// the first other character. A freshly typed entry reads exactly as with ReadFieldNumber.
+// The number a field shows in the display form the program wrote ("   $100,000.00",
+// "         10.125%"): leading blanks and then the currency symbol are skipped, thousands separators
+// ignored, and reading stops at the first other character. Only for that form: a symbol may be a
+// digit or a point, which a freshly typed entry (read with ReadFieldNumber) must keep.
 double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol);
 
 // x through "#.########" and read back: the engine's one rounding to eight decimals.

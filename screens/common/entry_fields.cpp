@@ -32,10 +32,6 @@ void SetFieldText(QWidget* field, const QString& text) {
   if (auto* list = qobject_cast<QComboBox*>(field)) list->setEditText(text);
 }
 
-double ReadShownNumber(QWidget* field) {
-  return ReadDisplayNumber(FieldText(field).toStdString(), Globals().CurrencySymbol);
-}
-
 }  // namespace
 
 std::string PrincipalDisplay(Money principal, const std::string& currencySymbol) {
@@ -121,6 +117,7 @@ bool EntryFields::NumericFieldCharacter(QWidget* field, int character) {
   // The first keystroke starts a new entry, even when the key itself is refused.
   if (Globals().EntryChanged == 0) {
     SetFieldText(field, QString());
+    typedEntries_.insert(field);
     controls_.reset();
   }
   return passed == 0;
@@ -150,26 +147,34 @@ bool EntryFields::HelpTextCharacter(int character) {
 
 void EntryFields::LeavePrincipal() {
   if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
-  StoreField(controls_.principal, kPrincipalCell, ReadShownNumber(controls_.principal));
+  StoreField(controls_.principal, kPrincipalCell, ReadEntry(controls_.principal));
 }
 
 void EntryFields::LeaveRate() {
   if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
-  StoreField(controls_.rate, kRateCell, ReadShownNumber(controls_.rate));
+  StoreField(controls_.rate, kRateCell, ReadEntry(controls_.rate));
 }
 
 void EntryFields::LeaveTerm() {
   if (!Globals().LoanInputsTable) return;  // the screen has been left
   const bool months = controls_.termUnit == TermUnit::Months;
   const double limit = months ? 480 : 40;
-  if (ReadShownNumber(controls_.term) > limit) {
+  if (ReadEntry(controls_.term) > limit) {
     ShowMessage(controls_.term->window(), "Help",
                 months ? "Wrong entry, 480 Month limit." : QString(kTermLimitMessage));
     SetFieldText(controls_.term, months ? "480" : "40");
   }
   if (Globals().EntryChanged != 1) return;
-  const double number = ReadShownNumber(controls_.term);
+  const double number = ReadEntry(controls_.term);
   StoreField(controls_.term, kTermCell, months ? number / 12 : number);
+}
+
+double EntryFields::ReadEntry(QWidget* field) const {
+  const std::string text = FieldText(field).toStdString();
+  if (typedEntries_.contains(field)) return ReadFieldNumber(text);
+  // Only the principal's display form carries the currency symbol, and a typed entry must not lose a
+  // leading digit or point to a symbol that is one.
+  return ReadDisplayNumber(text, field == controls_.principal ? Globals().CurrencySymbol : std::string());
 }
 
 void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
@@ -180,6 +185,7 @@ void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
     ShowMessage(field->window(), "Help", kWrongEntryMessage);
   }
   SetFieldText(field, DisplayForm(index));
+  typedEntries_.remove(field);
   globals.EntryChanged = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <string>
@@ -66,12 +67,16 @@ class EntryFields : public QObject {
   void LeavePrincipal();
   void LeaveRate();
   void LeaveTerm();
+  // The number `field` holds: a freshly typed entry as typed, anything else as its display form.
+  double ReadEntry(QWidget* field) const;
   // Stores `number` as LoanInputs cell `index` and shows its display form; a number beyond the money
   // range is refused and the field shows the stored value again.
   void StoreField(QWidget* field, std::size_t index, double number);
   QString DisplayForm(std::size_t index) const;
 
   EntryFieldControls controls_;
+  // The fields emptied by their first keystroke and typed since: no display form is left in them.
+  QSet<const QWidget*> typedEntries_;
 };
 
 }  // namespace hallbrook

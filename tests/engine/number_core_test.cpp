@@ -149,6 +149,27 @@ TEST(ReadDisplayNumber, ReadsWhatAFieldShows) {
   EXPECT_DOUBLE_EQ(ReadDisplayNumber("", "$"), 0.0);
 }
 
+// The user may choose a digit or a point as the currency symbol (Personalize): a display form reads
+// as it shows only through ReadDisplayNumber, a typed entry as typed only through ReadFieldNumber.
+TEST(ReadDisplayNumber, SkipsASymbolThatIsADigitOrAPointOnce) {
+  struct Case {
+    const char* text;
+    const char* symbol;
+    double shown;  // read as a display form
+    double typed;  // read as a typed entry
+  };
+  const Case cases[] = {
+      {"  1100,000.00", "1", 100000.0, 1100.0},
+      {"  .100,000.00", ".", 100000.0, 0.1},
+      {"100000", "1", 0.0, 100000.0},
+      {".5", ".", 5.0, 0.5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(ReadDisplayNumber(c.text, c.symbol), c.shown) << c.text;
+    EXPECT_DOUBLE_EQ(ReadFieldNumber(c.text), c.typed) << c.text;
+  }
+}
+
 TEST(Round8, EightDecimalsThroughThePattern) {
   EXPECT_DOUBLE_EQ(Round8(0.008437514305114746), 0.00843751);
   EXPECT_DOUBLE_EQ(Round8(0.0804085049), 0.0804085);

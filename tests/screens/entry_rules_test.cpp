@@ -1,7 +1,7 @@
 // The entry fields of the two table screens where an entry reaches them by other ways than typing
-// one key after another: a typed term that matches an item of the list, a pasted entry. Driven
-// through the widgets; what a calculation would use is read from LoanInputs and the additional
-// payments.
+// one key after another: a typed term that matches an item of the list, a pasted entry, a currency
+// symbol that is itself a digit or a point. Driven through the widgets; what a calculation would use
+// is read from LoanInputs and the additional payments.
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -67,6 +67,13 @@ class EntryRulesTest : public QObject {
   static void SetAdditionalPayment() {
     Globals().ExtraPaymentsTable->at(3, 2) = Money::FromWhole(1000);
     Globals().ExtraPaymentCount = 1;
+  }
+
+  // Starts a new entry without touching the fields: an item chosen in the compounding list.
+  void ChooseCompounding() {
+    QWidget* compounding = Child<QWidget>(screen_, "Comperiod");
+    compounding->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(compounding, Qt::Key_Down);
   }
 
  private slots:
@@ -251,6 +258,83 @@ class EntryRulesTest : public QObject {
     QVERIFY(!Child<QLineEdit>(screen_, "InPrincipal")->acceptDrops());
     QVERIFY(!Child<QComboBox>(screen_, "InRate")->lineEdit()->acceptDrops());
     QVERIFY(!Term()->lineEdit()->acceptDrops());
+  }
+
+  void typedNumberKeepsASymbolThatIsADigitOrAPoint_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("principal, symbol 1") << "1"
+                                         << "InPrincipal"
+                                         << "100000" << 1 << 100000.0 << Right("1100,000.00", 16);
+    QTest::newRow("principal, symbol point") << "."
+                                             << "InPrincipal"
+                                             << ".75" << 1 << 0.75 << Right("..75", 16);
+    QTest::newRow("rate, symbol point") << "."
+                                        << "InRate"
+                                        << ".5" << 2 << 0.5 << Right(".500", 15) + "%";
+    QTest::newRow("rate, symbol 1") << "1"
+                                    << "InRate"
+                                    << "12" << 2 << 12.0 << Right("12.000", 15) + "%";
+    QTest::newRow("term, symbol 2") << "2"
+                                    << "InTerm"
+                                    << "25" << 3 << 25.0 << Right("25", 16);
+  }
+
+  void typedNumberKeepsASymbolThatIsADigitOrAPoint() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, cell);
+    QFETCH(double, stored);
+    QFETCH(QString, display);
+    Globals().CurrencySymbol = symbol.toStdString();
+    QVERIFY(Open(Screen::Mortgage));
+    const QByteArray name = field.toLatin1();
+
+    ClickInto(name.constData());
+    QTest::keyClicks(Focused(), typed);
+    Leave();
+
+    QCOMPARE(LoanInput(cell), stored);
+    QCOMPARE(FieldText(screen_, name.constData()), display);
+  }
+
+  // A field that still shows what the program wrote is read as it shows, symbol and all.
+  void untouchedDisplayFormReadsAsShown_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("principal, symbol 1") << "1"
+                                         << "InPrincipal" << 1 << 100000.0 << Right("1100,000.00", 16);
+    QTest::newRow("principal, symbol point") << "."
+                                             << "InPrincipal" << 1 << 100000.0 << Right(".100,000.00", 16);
+    QTest::newRow("rate, symbol 1") << "1"
+                                    << "InRate" << 2 << 10.125 << QString("         10.125%");
+  }
+
+  void untouchedDisplayFormReadsAsShown() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, field);
+    QFETCH(int, cell);
+    QFETCH(double, stored);
+    QFETCH(QString, display);
+    Globals().CurrencySymbol = symbol.toStdString();
+    QVERIFY(Open(Screen::Mortgage));
+    const QByteArray name = field.toLatin1();
+
+    ChooseCompounding();
+    QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+    ClickInto(name.constData());
+    Leave();
+
+    QCOMPARE(LoanInput(cell), stored);
+    QCOMPARE(FieldText(screen_, name.constData()), display);
   }
 };
 

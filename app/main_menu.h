@@ -19,8 +19,8 @@ void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create);
 
 // The program's start: loads the main menu `MenuMain`, whose load runs the start-up sequence
 // (`programDirectory` becomes the current directory, or LinesPerPage becomes 61 when it cannot;
-// LoadSettings; the "365 Normal" day count; the background screen `bakgnd`; today as the first
-// payment date), then shows the menu in front of the background. Returns the menu.
+// LoadSettings, then the name label; the "365 Normal" day count; the background screen `bakgnd`;
+// today as the first payment date), then shows the menu in front of the background. Returns the menu.
 QWidget* StartHallbrook(const QString& programDirectory);
 
 // The menu and the background screen, or nullptr before the start.
@@ -30,7 +30,8 @@ QWidget* BackgroundScreen();
 // Shows the menu again in front of the background; a working screen calls it when it is left.
 void ShowMainMenu();
 
-// Shows the menu's name label `MyName` with UserName, or hides it when the name is empty.
+// Shows the menu's name label `MyName` with UserName, or hides it when the name is empty. Whoever
+// loads or saves the settings calls it; the settings file knows nothing of the menu.
 void UpdateNameLabel();
 
 // The About box: title " Hallbrook", first line "     Hallbrook v2.16".

@@ -1,15 +1,39 @@
 #include "screens/common/screen_parts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include "engine/choices.h"
+#include "widgets/focus_rules.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
 
 namespace hallbrook {
+
+WorkingScreen::WorkingScreen(std::function<void()> onExit) : onExit_(std::move(onExit)) {
+  // The fields' checks rely on an accelerator moving the focus first, and the command buttons (the
+  // dialogs' too) on Enter clicking the focused one; make sure the rules are in force.
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) InstallFocusRules(*app);
+}
+
+void WorkingScreen::Leave() {
+  leaving_ = true;
+  const std::function<void()> onExit = onExit_;
+  setAttribute(Qt::WA_DeleteOnClose);
+  close();
+  if (onExit) onExit();
+}
+
+void WorkingScreen::closeEvent(QCloseEvent* event) {
+  if (leaving_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
 
 QFont FullSizeFont(double points) {
   QFont font = SansFont(points);

@@ -2,14 +2,32 @@
 
 #include <QFont>
 #include <QString>
+#include <QWidget>
+#include <functional>
 #include <vector>
 
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QWidget;
 
 namespace hallbrook {
+
+// A working screen (the table screens, the comparison screen): it is left only through its own exit
+// command, which calls Leave once the screen has discarded what it owns.
+class WorkingScreen : public QWidget {
+ public:
+  explicit WorkingScreen(std::function<void()> onExit);
+
+ protected:
+  // Closes and deletes the screen, then calls the exit function given at creation (it shows the menu).
+  void Leave();
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::function<void()> onExit_;
+  bool leaving_ = false;
+};
 
 // The face at its full size. Captions place their line breaks with runs of blanks, and the Quick Help
 // text sets each note level with its field with empty lines; both need the full line and blank widths.

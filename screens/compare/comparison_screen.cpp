@@ -1,7 +1,6 @@
 #include "screens/compare/comparison_screen.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,24 +78,11 @@ QString QuickHelpText() {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-class ComparisonScreen : public QWidget {
+class ComparisonScreen : public WorkingScreen {
  public:
-  explicit ComparisonScreen(std::function<void()> onExit) : onExit_(std::move(onExit)) {
-    // The fields' checks rely on an accelerator moving the focus first, and the command buttons on
-    // Enter clicking the focused one; make sure the rules are in force.
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) InstallFocusRules(*app);
+  explicit ComparisonScreen(std::function<void()> onExit) : WorkingScreen(std::move(onExit)) {
     BuildControls();
     Load();
-  }
-
- protected:
-  // The screen is left only through "E&xit to Menu".
-  void closeEvent(QCloseEvent* event) override {
-    if (exiting_) {
-      event->accept();
-    } else {
-      event->ignore();
-    }
   }
 
  private:
@@ -115,8 +101,6 @@ class ComparisonScreen : public QWidget {
   void ToPrinter();
   void Exit();
 
-  std::function<void()> onExit_;
-  bool exiting_ = false;
   ComparisonState state_;
 
   QLabel* inDays_ = nullptr;
@@ -420,11 +404,7 @@ void ComparisonScreen::Exit() {
   globals.View = TableView::None;
   globals.ExtraPaymentCount = 0;
 
-  exiting_ = true;
-  const std::function<void()> onExit = onExit_;
-  setAttribute(Qt::WA_DeleteOnClose);
-  close();
-  if (onExit) onExit();
+  Leave();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "screens/tables/table_screens.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,25 +184,12 @@ ScreenSetup PersonalLoanSetup() {
   return setup;
 }
 
-class TableScreen : public QWidget {
+class TableScreen : public WorkingScreen {
  public:
   TableScreen(ScreenSetup setup, std::function<void()> onExit)
-      : setup_(std::move(setup)), onExit_(std::move(onExit)) {
-    // The fields' checks rely on an accelerator moving the focus first, and the command buttons (the
-    // dialogs' too) on Enter clicking the focused one; make sure the rules are in force.
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) InstallFocusRules(*app);
+      : WorkingScreen(std::move(onExit)), setup_(std::move(setup)) {
     BuildControls();
     Load();
-  }
-
- protected:
-  // The screen is left only through "E&xit to Menu".
-  void closeEvent(QCloseEvent* event) override {
-    if (exiting_) {
-      event->accept();
-    } else {
-      event->ignore();
-    }
   }
 
  private:
@@ -234,8 +220,6 @@ class TableScreen : public QWidget {
   void Exit();
 
   ScreenSetup setup_;
-  std::function<void()> onExit_;
-  bool exiting_ = false;
 
   std::array<QLabel*, 7> results_{};
   QLabel* inDays_ = nullptr;
@@ -646,11 +630,7 @@ void TableScreen::Exit() {
   globals.PaymentCount = 0;
   globals.ExtraPaymentCount = 0;
 
-  exiting_ = true;
-  const std::function<void()> onExit = onExit_;
-  setAttribute(Qt::WA_DeleteOnClose);
-  close();
-  if (onExit) onExit();
+  Leave();
 }
 
 QWidget* Create(ScreenSetup setup, std::function<void()> onExit) {

@@ -36,7 +36,7 @@ class CharacterHook : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == field_ && event->type() == QEvent::KeyPress) return Key(*static_cast<QKeyEvent*>(event));
-    if (watched != box_) return false;
+    if (!box_ || watched != box_.data()) return false;
     if (event->type() == QEvent::ContextMenu) {
       ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
@@ -52,7 +52,7 @@ class CharacterHook : public QObject {
 
  private:
   bool Key(const QKeyEvent& key) {
-    if (box_ && key.matches(QKeySequence::Paste)) {
+    if (Box() && key.matches(QKeySequence::Paste)) {
       Insert(QGuiApplication::clipboard()->text());
       return true;
     }
@@ -64,36 +64,41 @@ class CharacterHook : public QObject {
 
   // Puts `text` in as if typed: each character the handler lets through goes in at the cursor.
   void Insert(const QString& text) {
-    if (box_->isReadOnly()) return;
+    if (Box()->isReadOnly()) return;
     // Pasting into a field is working in it: the field being left is checked first, as on a click.
     if (!field_->hasFocus()) field_->setFocus(Qt::OtherFocusReason);
-    if (!field_ || !box_ || !field_->hasFocus()) return;
+    if (!field_ || !Box() || !field_->hasFocus()) return;
     for (const char32_t code : text.toUcs4()) {
       if (!QChar::isPrint(code)) continue;
       if (handler_(static_cast<int>(code))) continue;
-      if (!box_) return;  // the handler closed the field's window
-      box_->insert(QString::fromUcs4(&code, 1));
+      if (!Box()) return;  // the handler closed the field's window
+      Box()->insert(QString::fromUcs4(&code, 1));
     }
   }
 
   void ShowContextMenu(const QPoint& where) {
-    auto* menu = new QMenu(box_);
+    QLineEdit* box = Box();
+    auto* menu = new QMenu(box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* copy =
-        menu->addAction(WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), box_, &QLineEdit::copy);
-    copy->setEnabled(box_->hasSelectedText() && box_->echoMode() == QLineEdit::Normal);
+        menu->addAction(WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), box, &QLineEdit::copy);
+    copy->setEnabled(box->hasSelectedText() && box->echoMode() == QLineEdit::Normal);
     QAction* paste = menu->addAction(WithShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste), this,
                                      [this] { Insert(QGuiApplication::clipboard()->text()); });
-    paste->setEnabled(!box_->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
+    paste->setEnabled(!box->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
     menu->addSeparator();
     QAction* selectAll = menu->addAction(WithShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll),
-                                         box_, &QLineEdit::selectAll);
-    selectAll->setEnabled(!box_->text().isEmpty());
+                                         box, &QLineEdit::selectAll);
+    selectAll->setEnabled(!box->text().isEmpty());
     menu->popup(where);
   }
 
+  // The box is held as a plain object: events reach this filter while it is being destroyed, when it
+  // is no longer a QLineEdit, and a typed pointer to it would be a wrong downcast.
+  QLineEdit* Box() const { return qobject_cast<QLineEdit*>(box_.data()); }
+
   QPointer<QWidget> field_;
-  QPointer<QLineEdit> box_;
+  QPointer<QObject> box_;
   std::function<bool(int)> handler_;
 };
 

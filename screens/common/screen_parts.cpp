@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "engine/choices.h"
 #include "widgets/focus_rules.h"
@@ -108,6 +109,29 @@ QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left,
   PlaceTwips(help, left, top, width, height);
   help->hide();
   return help;
+}
+
+bool QuickHelp::Showing() const { return button->text() == kCloseHelpCaption; }
+
+void QuickHelp::Show(const QString& helpText) {
+  button->setText(kCloseHelpCaption);
+  printer->setEnabled(false);
+  graphs->setEnabled(false);
+  for (QWidget* widget : covered) widget->hide();
+  SetBackground(text, colour::kCyan);
+  text->setPlainText(helpText);
+  text->show();
+  text->setFocus(Qt::OtherFocusReason);
+}
+
+bool QuickHelp::Close() {
+  if (!Showing()) return false;
+  button->setText(kQuickHelpCaption);
+  printer->setEnabled(true);
+  graphs->setEnabled(true);
+  text->hide();
+  for (QWidget* widget : covered) widget->show();
+  return true;
 }
 
 QString JoinLines(const std::vector<QString>& lines, bool endLastLine) {

@@ -8,6 +8,7 @@
 
 class QCloseEvent;
 class QComboBox;
+class QPushButton;
 class QLabel;
 class QPlainTextEdit;
 
@@ -68,6 +69,25 @@ void FillChoiceLists(QComboBox* compounding, QComboBox* frequency, int defaultCo
 // The Quick Help box: cyan, read-only, hidden until asked for.
 QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
                                  bool scrollBar);
+
+// The captions of a screen's Quick Help button while the help is closed and while it shows.
+inline const QString kQuickHelpCaption = "Quick &Help";
+inline const QString kCloseHelpCaption = "Close &Help";
+
+// A screen's Quick Help: the box that covers its grids, and the buttons that change with it.
+struct QuickHelp {
+  QPushButton* button = nullptr;   // "Quick &Help" / "Close &Help"
+  QPushButton* printer = nullptr;  // disabled while the help shows
+  QPushButton* graphs = nullptr;   // disabled while the help shows
+  QPlainTextEdit* text = nullptr;
+  std::vector<QWidget*> covered;   // hidden while the help shows
+
+  bool Showing() const;
+  // Shows `helpText` over the covered controls and gives it the focus.
+  void Show(const QString& helpText);
+  // Hides the help and shows the covered controls again; false when it was not showing.
+  bool Close();
+};
 
 // Lines joined with CR LF, as the Quick Help texts are written.
 QString JoinLines(const std::vector<QString>& lines, bool endLastLine);

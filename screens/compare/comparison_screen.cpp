@@ -34,8 +34,6 @@ namespace hallbrook {
 namespace {
 
 const QString kCaption = "Mortgage Comparisons";
-const QString kQuickHelpCaption = "Quick &Help";
-const QString kCloseHelpCaption = "Close &Help";
 const QString kPrincipalCaption = " Principal amount of    mortgage.";
 const QString kRateCaption = " Annual interest          rate(%)";
 const QString kTermCaption = " Amortization period    in years.";
@@ -123,6 +121,7 @@ class ComparisonScreen : public WorkingScreen {
   QPushButton* graphs_ = nullptr;
   QPushButton* help_ = nullptr;
   QPushButton* calculate_ = nullptr;
+  QuickHelp quickHelp_;
 };
 
 void ComparisonScreen::BuildControls() {
@@ -173,6 +172,7 @@ void ComparisonScreen::BuildControls() {
   graphs_ = MakeButton(this, "Graphs1", "&Show Graph", 4110, 6000, 1545, 325);
   help_ = MakeButton(this, "Help1", kQuickHelpCaption, 5880, 6000, 1545, 325);
   calculate_ = MakeButton(this, "Calc1", "&Calculate", 7770, 6000, 1545, 325);
+  quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
 
   // A term chosen from the list only resets the screen here: the additional payments stay.
@@ -275,15 +275,7 @@ void ComparisonScreen::ResetComparisonScreen() {
 
   helpText_->clear();
   if (state_.ComparisonRowCount == 0) rows_->ClearBody();
-  if (help_->text() == kCloseHelpCaption) {
-    help_->setText(kQuickHelpCaption);
-    printer_->setEnabled(true);
-    graphs_->setEnabled(true);
-    helpText_->hide();
-    rows_->show();
-    applied_->show();
-    globals.EntryChanged = 0;
-  }
+  if (quickHelp_.Close()) globals.EntryChanged = 0;
   globals.QuickHelpShown = 0;
   globals.ResultRowCount = 0;
 }
@@ -357,19 +349,11 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
 void ComparisonScreen::ShowComparisonHelp() {
   AppGlobals& globals = Globals();
   globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
-  if (help_->text() != kQuickHelpCaption) {
+  if (quickHelp_.Showing()) {
     ResetComparisonScreen();  // finds the help flag cleared, so it closes the help
     return;
   }
-  help_->setText(kCloseHelpCaption);
-  printer_->setEnabled(false);
-  graphs_->setEnabled(false);
-  rows_->hide();
-  applied_->hide();
-  SetBackground(helpText_, colour::kCyan);
-  helpText_->show();
-  helpText_->setFocus(Qt::OtherFocusReason);
-  helpText_->setPlainText(QuickHelpText());
+  quickHelp_.Show(QuickHelpText());
 }
 
 void ComparisonScreen::OpenAdditionalPayments() {

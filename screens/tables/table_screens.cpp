@@ -42,8 +42,6 @@
 namespace hallbrook {
 namespace {
 
-const QString kQuickHelpCaption = "Quick &Help";
-const QString kCloseHelpCaption = "Close &Help";
 const QString kViewDatesCaption = "&View Payment dates";
 const QString kViewNumbersCaption = "&View Payment No.";
 
@@ -248,6 +246,7 @@ class TableScreen : public WorkingScreen {
   QPushButton* graphs_ = nullptr;
   QPushButton* help_ = nullptr;
   QPushButton* calculate_ = nullptr;
+  QuickHelp quickHelp_;
 };
 
 QLabel* TableScreen::Caption(const QString& name, const QString& caption, int left, int top, int width,
@@ -327,6 +326,7 @@ void TableScreen::BuildControls() {
   graphs_ = MakeButton(this, "Graphs", "&Show Graph", 4050, 6000, 1500, 325);
   help_ = MakeButton(this, setup_.helpName, kQuickHelpCaption, 5985, 6000, 1455, 325);
   calculate_ = MakeButton(this, setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
+  quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};
   SetTabOrder();
 
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, setup_.termUnit,
@@ -428,14 +428,7 @@ void TableScreen::ClearResults() {
   helpText_->clear();
   grid_->ClearBody();
   grid_->SetSelectionEnd(1, 0);
-  if (help_->text() == kCloseHelpCaption) {
-    help_->setText(kQuickHelpCaption);
-    printer_->setEnabled(true);
-    graphs_->setEnabled(true);
-    helpText_->hide();
-    grid_->show();
-    globals.EntryChanged = 0;
-  }
+  if (quickHelp_.Close()) globals.EntryChanged = 0;
   globals.QuickHelpShown = 0;
   globals.ResultRowCount = 0;
 }
@@ -551,18 +544,11 @@ void TableScreen::ShowRow(int row, const TableRowCells& cells) {
 void TableScreen::ToggleQuickHelp() {
   AppGlobals& globals = Globals();
   globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
-  if (help_->text() != kQuickHelpCaption) {
+  if (quickHelp_.Showing()) {
     ClearResults();  // finds the help flag cleared, so it closes the help
     return;
   }
-  help_->setText(kCloseHelpCaption);
-  printer_->setEnabled(false);
-  graphs_->setEnabled(false);
-  grid_->hide();
-  SetBackground(helpText_, colour::kCyan);
-  helpText_->setPlainText(setup_.helpText);
-  helpText_->show();
-  helpText_->setFocus(Qt::OtherFocusReason);
+  quickHelp_.Show(setup_.helpText);
 }
 
 void TableScreen::ToggleDates() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/cell_value.h"
+
+namespace hallbrook {
+
+// A cell's value as plain text for a spreadsheet or a script: an amount as an exact decimal with a
+// point, no grouping and no currency symbol, at least two decimals ("1234.5" is "1234.50",
+// ten-thousandths are kept when the amount has them); a count as an integer; a date as yyyy-MM-dd; a
+// text as it is; nothing as "".
+std::string PlainValue(const CellValue& value);
+
+// One line of comma-separated values (RFC 4180): a field holding a comma, a quote, a line break or
+// an outer blank is quoted, its quotes doubled. Ends with CR LF.
+std::string CsvLine(const std::vector<std::string>& fields);
+
+// One line of tab-separated values, the form a spreadsheet pastes into columns: tabs and line breaks
+// inside a field become blanks. Ends with LF.
+std::string TabLine(const std::vector<std::string>& fields);
+
+}  // namespace hallbrook

@@ -1,0 +1,45 @@
+#include "engine/table_text.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace hallbrook {
+namespace {
+
+using namespace std::chrono;
+
+TEST(TableText, PlainValues) {
+  struct Case {
+    const char* name;
+    CellValue value;
+    const char* expected;
+  };
+  // Copied and exported cells: plain decimals with a point, ISO dates, integers, texts unchanged.
+  const Case cases[] = {
+      {"cents", Money::FromUnits(4587600), "458.76"},
+      {"whole amount keeps two decimals", Money::FromWhole(100000), "100000.00"},
+      {"ten-thousandths are kept", Money::FromUnits(4587634), "458.7634"},
+      {"negative below one", Money::FromUnits(-500), "-0.05"},
+      {"lowest amount", Money::FromUnits(INT64_MIN), "-922337203685477.5808"},
+      {"count", std::int64_t{2080}, "2080"},
+      {"date", Date{sys_days{2027y / January / 5d}}, "2027-01-05"},
+      {"text", std::string{"Total"}, "Total"},
+      {"nothing", CellValue{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainValue(c.value), c.expected) << c.name;
+}
+
+TEST(TableText, CsvQuotesOnlyWhatNeedsIt) {
+  // RFC 4180: commas, quotes and line breaks are quoted, quotes doubled; outer blanks are kept by quoting.
+  EXPECT_EQ(CsvLine({"Pmt #", "1234.50", "2027-01-05"}), "Pmt #,1234.50,2027-01-05\r\n");
+  EXPECT_EQ(CsvLine({"a,b", "say \"hi\"", "two\nlines", "  Monthly", ""}),
+            "\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"  Monthly\",\r\n");
+}
+
+TEST(TableText, TabLinesKeepOneCellPerColumn) {
+  EXPECT_EQ(TabLine({"Year", "Interest\tPaid", "a\r\nb"}), "Year\tInterest Paid\ta  b\n");
+}
+
+}  // namespace
+}  // namespace hallbrook

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -135,8 +136,16 @@ void OpenScreen(MenuCommand command) {
   shell.menu->hide();
 }
 
+// The help file beside the program, or where an installation keeps it: share/hallbrook beside bin.
+QString HelpFilePath() {
+  const QString beside = QDir::current().absoluteFilePath(kHelpFileName);
+  const QString installed =
+      QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../share/hallbrook/") + kHelpFileName));
+  return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
 void OpenHelp() {
-  const QString path = QDir::current().absoluteFilePath(kHelpFileName);
+  const QString path = HelpFilePath();
   if (!LaunchHelp(path)) {
     ShowMessage(Shell().menu, "Hallbrook",
                 "The help file could not be opened:\n" + QDir::toNativeSeparators(path) +

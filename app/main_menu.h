@@ -37,7 +37,8 @@ void UpdateNameLabel();
 // The About box: title " Hallbrook", first line "     Hallbrook v2.16".
 void ShowAboutBox();
 
-// The help file, looked for in the current directory (the program's after start-up).
+// The help file, looked for in the current directory (the program's after start-up), then in
+// ../share/hallbrook from there, where an installation puts it.
 inline constexpr char kHelpFileName[] = "Hbkuse.html";
 
 // Deletes the menu, the background screen and every screen still open, and forgets the registered

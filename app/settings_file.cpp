@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <array>
 #include <charconv>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace hallbrook {
 namespace {
@@ -143,11 +147,30 @@ void ReadSettingsFields(const QByteArray& bytes, AppGlobals& globals) {
   globals.DefaultCompounding = InRange(*compounding, 4);
 }
 
+namespace {
+
+bool ProgramDirectoryWritable() {
+  // The effective user decides, as it does for the write itself.
+  return faccessat(AT_FDCWD, QFile::encodeName(QDir::currentPath()).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+QString ConfigurationFilePath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(kSettingsFileName);
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+  return ProgramDirectoryWritable() ? QDir::current().absoluteFilePath(kSettingsFileName) : ConfigurationFilePath();
+}
+
 void LoadSettings() {
   AppGlobals& globals = Globals();
+  QString path = SettingsFilePath();
+  if (!QFileInfo::exists(path)) path = QDir::current().absoluteFilePath(kSettingsFileName);
   // Only a regular file is read: opening a pipe of that name would wait for a writer forever.
-  if (QFileInfo(kSettingsFileName).isFile()) {
-    QFile file(kSettingsFileName);
+  if (QFileInfo(path).isFile()) {
+    QFile file(path);
     if (file.open(QIODevice::ReadOnly)) ReadSettingsFields(file.read(kLongestRead), globals);
   }
   if (globals.CurrencySymbol.empty()) globals.CurrencySymbol.assign(1, '$');
@@ -172,7 +195,9 @@ bool SaveSettings(const QString& symbolBoxText) {
   while (symbol.startsWith(QLatin1Char(' '))) symbol.remove(0, 1);
   while (symbol.endsWith(QLatin1Char(' '))) symbol.chop(1);
   Globals().CurrencySymbol = symbol.toStdString();
-  return WriteSettingsFile(QDir::current().filePath(kSettingsFileName), Globals());
+  const QString path = SettingsFilePath();
+  if (!QDir().mkpath(QFileInfo(path).path())) return false;
+  return WriteSettingsFile(path, Globals());
 }
 
 }  // namespace hallbrook

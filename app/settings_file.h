@@ -7,7 +7,8 @@
 
 namespace hallbrook {
 
-// The settings file, in the program's directory (the current directory after start-up): one line
+// The settings file, in the program's directory (the current directory after start-up), or in the
+// user's configuration folder when that directory cannot be written (see SettingsFilePath): one line
 // of four comma-separated fields, PrinterFontChoice,"UserName","CurrencySymbol",DefaultCompounding,
 // ended by CR LF. One byte per character: Windows-1252, "?" for a character it cannot hold.
 inline constexpr char kSettingsFileName[] = "Personal.Mtg";
@@ -29,7 +30,14 @@ QByteArray SettingsLine(const AppGlobals& globals);
 // rest keep theirs. Choices outside their ranges count as 0; longer texts are cut to their lengths.
 void ReadSettingsFields(const QByteArray& bytes, AppGlobals& globals);
 
-// Start-up's reader: Personal.Mtg in the current directory into Globals(), then the defaults ("$"
+// Where the settings are written: Personal.Mtg in the program's directory (the current directory after
+// start-up) while this process may write there, as a copy carried in its own folder does; otherwise,
+// as under /usr, where the folder is read-only and the settings would be lost, in the user's
+// configuration folder (QStandardPaths::AppConfigLocation). The bytes are the same either way.
+QString SettingsFilePath();
+
+// Start-up's reader: the file at SettingsFilePath() (or, when the configuration folder has none yet,
+// the read-only program directory's own copy) into Globals(), then the defaults ("$"
 // for an empty symbol). Never reports a failure; the caller shows the name it read.
 void LoadSettings();
 

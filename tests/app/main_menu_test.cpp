@@ -71,6 +71,7 @@ class MainMenuTest : public QObject {
   void workingScreenComesBackToMenu();
   void helpStartsViewerEachTime();
   void helpThatCannotOpenSaysSo();
+  void helpOfAnInstalledCopy();
   void helpFileLiesNextToProgram();
   void exitEndsAtOnce();
 };
@@ -320,6 +321,33 @@ void MainMenuTest::helpThatCannotOpenSaysSo() {
   QVERIFY2(seen->text.contains(QDir(directory.path()).canonicalPath() + "/Hbkuse.html"),
            qPrintable(seen->text));
   QVERIFY(menu->isVisible());
+}
+
+// Installed, the program lies in bin/ and its help in share/hallbrook/; a copy of the help beside the
+// program still comes first.
+void MainMenuTest::helpOfAnInstalledCopy() {
+  testing::ShellGuard guard;
+  QStringList opened;
+  SetHelpLauncher([&opened](const QString& path) {
+    opened << path;
+    return true;
+  });
+  QTemporaryDir prefix;
+  QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/hallbrook"));
+  const QString root = QDir(prefix.path()).canonicalPath();
+  QFile installed(root + "/share/hallbrook/Hbkuse.html");
+  QVERIFY(installed.open(QIODevice::WriteOnly));
+  installed.close();
+  QWidget* menu = StartIn(root + "/bin");
+  QVERIFY(menu);
+
+  QTest::keyClick(menu, Qt::Key_H, Qt::AltModifier);
+  QFile beside(root + "/bin/Hbkuse.html");
+  QVERIFY(beside.open(QIODevice::WriteOnly));
+  beside.close();
+  QTest::keyClick(menu, Qt::Key_H, Qt::AltModifier);
+
+  QCOMPARE(opened, QStringList({installed.fileName(), beside.fileName()}));
 }
 
 void MainMenuTest::helpFileLiesNextToProgram() {

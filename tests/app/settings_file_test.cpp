@@ -5,8 +5,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -63,7 +67,47 @@ class NoRoomToWrite {
 
  private:
   rlimit limit_{};
+
   void (*previous_)(int) = nullptr;
+};
+
+// Runs as a user who may not write the program's folder, as an installed copy under /usr is run. Root
+// may write anywhere, so as root the effective user becomes "nobody" until the end of the scope.
+class OrdinaryUser {
+ public:
+  OrdinaryUser() : wasRoot_(geteuid() == 0) {
+    if (wasRoot_) QVERIFY(setegid(kNoGroup) == 0 && seteuid(kNobody) == 0);
+  }
+  ~OrdinaryUser() {
+    if (wasRoot_ && (seteuid(0) != 0 || setegid(0) != 0)) qFatal("could not become root again");
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  static constexpr gid_t kNoGroup = 65534;
+  bool wasRoot_;
+};
+
+// Points the user's configuration folder and the application's name at a test's own places.
+class ConfigurationFolder {
+ public:
+  explicit ConfigurationFolder(const QString& home)
+      : home_(qgetenv("XDG_CONFIG_HOME")), name_(QCoreApplication::applicationName()) {
+    qputenv("XDG_CONFIG_HOME", home.toLocal8Bit());
+    QCoreApplication::setApplicationName("hallbrook");
+  }
+  ~ConfigurationFolder() {
+    if (home_.isEmpty()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", home_);
+    }
+    QCoreApplication::setApplicationName(name_);
+  }
+
+ private:
+  QByteArray home_;
+  QString name_;
 };
 
 }  // namespace
@@ -82,6 +126,7 @@ class SettingsFileTest : public QObject {
   void unwritableLocation();
   void failedReplaceKeepsOldFile();
   void pipeIsNotRead();
+  void readOnlyProgramFolder();
 };
 
 void SettingsFileTest::writtenLine_data() {
@@ -283,6 +328,40 @@ void SettingsFileTest::pipeIsNotRead() {
 
   QCOMPARE(QString::fromStdString(Globals().CurrencySymbol), QString("$"));
   QCOMPARE(Globals().PrinterFontChoice, 0);
+}
+
+// Under /usr the program's folder is read-only and the settings used to be lost on every save; they
+// now go to the user's configuration folder, the same bytes a portable copy writes beside itself.
+void SettingsFileTest::readOnlyProgramFolder() {
+  testing::ShellGuard guard;
+  QTemporaryDir program;
+  QTemporaryDir home;
+  ConfigurationFolder configuration(home.path());
+  QVERIFY(QDir::setCurrent(program.path()));
+  QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                         QFile::WriteOther | QFile::ExeOther);
+  const QString configured = home.path() + "/hallbrook/Personal.Mtg";
+  Globals().UserName = "Ann Lee";
+  Globals().PrinterFontChoice = 1;
+  {
+    OrdinaryUser user;
+    QCOMPARE(SettingsFilePath(), configured);
+    QVERIFY(SaveSettings(" € "));
+    Globals().UserName.clear();
+    Globals().PrinterFontChoice = 0;
+    LoadSettings();
+  }
+  QCOMPARE(QString::fromStdString(Globals().UserName), QString("Ann Lee"));
+  QCOMPARE(Globals().PrinterFontChoice, 1);
+  QCOMPARE(ReadBytes(configured), QByteArray("1,\"Ann Lee\",\"\x80\",0\r\n"));
+  QVERIFY(!QFile::exists(program.filePath(kSettingsFileName)));
+
+  // A portable copy in a folder it may write keeps its settings beside itself.
+  QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QCOMPARE(SettingsFilePath(), QDir(program.path()).absoluteFilePath(kSettingsFileName));
+  QVERIFY(SaveSettings("€"));
+  QCOMPARE(ReadBytes(program.filePath(kSettingsFileName)), ReadBytes(configured));
 }
 
 QTEST_MAIN(SettingsFileTest)

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -138,7 +139,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 double ParseDigits(const std::string& number) {
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  return result.ec == std::errc() ? value : 0.0;
+  if (result.ec != std::errc::result_out_of_range) return result.ec == std::errc() ? value : 0.0;
+  // Beyond the doubles: a whole part that is not zero is too large (infinity, which no amount can
+  // hold, so the entry is refused); anything else is too small to be anything but 0.
+  const std::size_t firstNonZero = number.find_first_of("123456789");
+  return firstNonZero < number.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
 // Digits with at most one decimal point from `start`, stopping at the first character that cannot

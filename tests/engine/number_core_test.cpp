@@ -139,6 +139,31 @@ TEST(ReadFieldNumber, TakesTheNumberAtTheStart) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadFieldNumber(c.text), c.value) << c.text;
 }
 
+TEST(ReadFieldNumber, ANumberBeyondTheDoublesIsRefusedNotZero) {
+  // Found by fuzzing: four hundred typed nines read as 0 and were stored as a principal of 0.
+  const std::string nines(400, '9');
+  struct Case {
+    const char* name;
+    double value;
+    bool refused;  // the entry fields cannot store it as money
+  };
+  const Case cases[] = {
+      {"typed: four hundred nines", ReadFieldNumber(nines), true},
+      {"typed: four hundred nines and a fraction", ReadFieldNumber(nines + ".5"), true},
+      {"display form: the symbol, then four hundred nines", ReadDisplayNumber("   $" + nines, "$"), true},
+      {"typed: a fraction below the smallest double", ReadFieldNumber("0." + std::string(400, '0') + "1"), false},
+  };
+  for (const auto& c : cases) {
+    bool refused = false;
+    try {
+      Money::FromDouble(c.value);
+    } catch (const EngineError&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, c.refused) << c.name << ": read as " << c.value;
+  }
+}
+
 TEST(ReadDisplayNumber, ReadsWhatAFieldShows) {
   EXPECT_DOUBLE_EQ(ReadDisplayNumber("   $100,000.00", "$"), 100000.0);
   EXPECT_DOUBLE_EQ(ReadDisplayNumber("  €20,000.00", "€"), 20000.0);

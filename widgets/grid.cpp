@@ -1,11 +1,17 @@
 #include "widgets/grid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 #include <utility>
 
 #include "widgets/date_text.h"
 #include "widgets/look.h"
+#include "widgets/save_file.h"
+#include "widgets/table_export.h"
 #include "widgets/twips.h"
 
 namespace hallbrook {
@@ -190,6 +196,15 @@ Grid::Grid(QWidget* parent, const QString& objectName, const QString& accessible
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
+  // The same menu over the cells and over the heading row.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  // A scroll area tells where it was asked in its viewport's coordinates.
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowTableMenu(viewport()->mapToGlobal(at)); });
+  QHeaderView* heading = horizontalHeader();
+  heading->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(heading, &QWidget::customContextMenuRequested, this,
+          [this, heading](const QPoint& at) { ShowTableMenu(heading->viewport()->mapToGlobal(at)); });
   SetRows(2);
   SetCols(2);
 }
@@ -254,5 +269,47 @@ void Grid::SetSelectionEnd(int row, int column) {
 
 void Grid::BeginBatch() { model_->BeginBatch(); }
 void Grid::EndBatch() { model_->EndBatch(); }
+
+void Grid::CopyTable() const {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(TableAsTabText(*this)));
+}
+
+bool Grid::SaveAsCsv() {
+  const SaveRequest request{
+      "Save as CSV", "Hallbrook " + accessibleName().toLower(), {"CSV file (*.csv)"}, "table"};
+  return SaveToFile(this, request,
+                    [this](const QString&) { return QByteArray::fromStdString(TableAsCsv(*this)); });
+}
+
+bool Grid::event(QEvent* event) {
+  // Ctrl+C on the grid is its own, whatever shortcut the window might hold.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    event->accept();
+    return true;
+  }
+  return QTableView::event(event);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+  // The view's own copy would take the current cell's text alone.
+  if (event->matches(QKeySequence::Copy)) {
+    CopyTable();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void Grid::ShowTableMenu(const QPoint& globalPosition) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName("GridMenu");
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copy = menu->addAction("Copy table", this, [this] { CopyTable(); });
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutVisibleInContextMenu(true);
+  menu->addAction(QString("Save as CSV") + QChar(0x2026), this, [this] { SaveAsCsv(); });
+  menu->popup(globalPosition);
+}
 
 }  // namespace hallbrook

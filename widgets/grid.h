@@ -60,7 +60,20 @@ class Grid : public QTableView {
   void BeginBatch();
   void EndBatch();
 
+  // The whole table, heading row included, on the clipboard as tab-separated lines: what Ctrl+C and
+  // the context menu's "Copy table" do. Values, not display texts (see widgets/table_export.h).
+  void CopyTable() const;
+  // The context menu's "Save as CSV…": the whole table as CSV in a file the user chooses. True when
+  // the file was written; a failure is shown, a cancel is silent.
+  bool SaveAsCsv();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void ShowTableMenu(const QPoint& globalPosition);
+
   GridModel* model_;
   std::vector<int> widths_;
 };

@@ -1,0 +1,156 @@
+// Tables taken from the screens as a user takes them: "Save as CSV…" from the context menu of the
+// Mortgage Tables grid and of the comparison grid, read back as a spreadsheet reads CSV.
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "engine/tables.h"
+#include "screens/compare/comparison_screen.h"
+#include "screens/tables/table_screens.h"
+#include "tests/screens/table_screen_support.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_boxes.h"
+#include "tests/widgets/export_support.h"
+#include "widgets/focus_rules.h"
+
+namespace hallbrook::testing {
+namespace {
+
+const QString kSaveAsCsv = QString("Save as CSV") + QChar(0x2026);
+
+}  // namespace
+
+class ExportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TableScreenGuard> guard_;
+  QPointer<QWidget> screen_;
+  QTemporaryDir folder_;
+
+  bool Show(QWidget* screen) {
+    screen_ = screen;
+    screen_->show();
+    return QTest::qWaitForWindowActive(screen_);
+  }
+  void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(screen_, name), Qt::LeftButton); }
+
+  // Right-clicks the grid and chooses "Save as CSV…"; the save dialog answers `path`.
+  bool SaveFromMenu(const char* grid, const QString& path) {
+    SaveDialogAnswer answer(path);
+    QMenu* menu = OpenContextMenu(Child<Grid>(screen_, grid)->viewport(), QPoint(30, 10));
+    return menu && ChooseFromMenu(menu, kSaveAsCsv) && answer.asked == 1;
+  }
+
+  // The Mortgage Tables screen with every payment of the default loan, shown with dates.
+  void CalculateAllPaymentsWithDates() {
+    QVERIFY(Show(CreateMortgageTables([] {})));
+    Click("Option1");
+    DriveDialog([this] { Click("DateNumber"); },
+                [](QDialog* dialog) {
+                  QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton);
+                });
+    Click("Calc4");
+    QVERIFY(Globals().LastTableResult);
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFocusRules(*qApp);
+    QVERIFY(folder_.isValid());
+  }
+
+  void init() { guard_ = std::make_unique<TableScreenGuard>(); }
+
+  void cleanup() {
+    delete screen_;
+    guard_.reset();
+  }
+
+  // Worked example: 100,000 at 10.125 %, 25 years, monthly, all payments from January 20, 2027.
+  void allPaymentsWithDatesAsCsv() {
+    CalculateAllPaymentsWithDates();
+    const QString path = folder_.filePath("payments");
+    QVERIFY(SaveFromMenu("Grid4", path));
+    const std::vector<QStringList> records = ReadCsv(FileBytes(path + ".csv"));
+
+    const TableResult& result = *Globals().LastTableResult;
+    QCOMPARE(result.PaymentCount, 300);
+    QCOMPARE(records.size(), std::size_t{1 + 300 + 1});  // heading, payments, Total
+    QCOMPARE(records.front(),
+             QStringList({"Payment Date", "Interest Payment", "Principal Payment", "Remaining Balance",
+                          "Cumulative Interest", "Cumulative Principal"}));
+    for (const QStringList& record : records) QCOMPARE(record.size(), 6);
+
+    QCOMPARE(records[1][0], QString("2027-01-20"));
+    QCOMPARE(records[2][0], QString("2027-02-20"));
+    QCOMPARE(records[13][0], QString("2028-01-20"));
+    QCOMPARE(records[300][0], QString("2051-12-20"));
+
+    // Payment 120's figures are the schedule's own, as plain decimals.
+    const QStringList& payment120 = records[120];
+    QCOMPARE(payment120[3].toDouble(), result.Rows.at(120, column::kBalance).ToDouble());
+    QCOMPARE(payment120[4].toDouble(), result.Rows.at(120, column::kCumulativeInterest).ToDouble());
+    const QRegularExpression plainDecimal(R"(^-?\d+\.\d{2,4}$)");
+    for (int column = 1; column < 6; ++column) {
+      QVERIFY2(plainDecimal.match(payment120[column]).hasMatch(), qPrintable(payment120[column]));
+    }
+
+    const QStringList& total = records.back();
+    QCOMPARE(total[0], QString("Total:"));
+    QCOMPARE(total[1], QString());
+    QCOMPARE(total[4].toDouble(), result.Rows.at(300, column::kCumulativeInterest).ToDouble());
+    QCOMPARE(total[5], QString("100000.00"));
+  }
+
+  // Worked example: two alternatives of 100,000 at 10.125 %, 25 years; the grid has 13 rows.
+  void comparisonCsvLeavesOutItsEmptyRows() {
+    QVERIFY(Show(CreateMortgageComparisons([] {})));
+    const QString path = folder_.filePath("comparison.csv");
+    QVERIFY(SaveFromMenu("Grid1", path));
+    const std::vector<QStringList> before = ReadCsv(FileBytes(path));
+    QCOMPARE(before.size(), std::size_t{1});  // the heading alone
+
+    Click("Calc1");
+    auto* frequency = Child<QComboBox>(screen_, "FreqPmt");
+    frequency->setCurrentIndex(4);
+    emit frequency->activated(4);
+    Click("Calc1");
+    QCOMPARE(Child<Grid>(screen_, "Grid1")->Rows(), 13);
+    QVERIFY(SaveFromMenu("Grid1", path));
+    const std::vector<QStringList> records = ReadCsv(FileBytes(path));
+    QCOMPARE(records.size(), std::size_t{3});
+    QCOMPARE(records[0],
+             QStringList({"Row Compound Frequency", "Amorti- zation Period", "Retired at end of Year",
+                          "Number Annual Paymts", "Amount of Mortgage", "Annual Interest Rate",
+                          "Principal + Interest Payment", "Total Interest Payments"}));
+    QCOMPARE(records[1][4], QString("100000.00"));
+    QCOMPARE(records[1][5], QString("10.125"));
+    // The total interest as the engine keeps it, to the ten-thousandth; the screen shows $175,258.07.
+    QCOMPARE(records[1][7], QString("175258.0678"));
+    QCOMPARE(records[2][0], QString("2"));
+    QCOMPARE(records[2][2], QString("18.5385"));  // shown as 18.54
+  }
+
+  void failedWriteIsShownAndLeavesNoFile() {
+    CalculateAllPaymentsWithDates();
+    const QString path = folder_.filePath("no such folder/payments.csv");
+    const auto seen = AnswerNextMessageBox();
+    QVERIFY(SaveFromMenu("Grid4", path));
+    QTRY_VERIFY(seen->seen);
+    QCOMPARE(seen->title, QString("Mortgage Tables"));
+    QCOMPARE(seen->text, "The table could not be saved: the file\n" + QDir::toNativeSeparators(path) +
+                             "\ncould not be written.");
+    QCOMPARE(QFileInfo::exists(path), false);
+    QCOMPARE(QFileInfo::exists(QFileInfo(path).path()), false);
+    QVERIFY(screen_->isVisible());
+  }
+};
+
+}  // namespace hallbrook::testing
+
+QTEST_MAIN(hallbrook::testing::ExportTest)
+#include "export_test.moc"

@@ -1,0 +1,56 @@
+#include "widgets/table_export.h"
+
+#include <QString>
+#include <variant>
+
+#include "engine/table_text.h"
+#include "widgets/grid.h"
+
+namespace hallbrook {
+namespace {
+
+bool IsEmptyRow(const Grid& grid, int row) {
+  for (int column = 0; column < grid.Cols(); ++column) {
+    if (!grid.Text(row, column).isEmpty() || grid.Value(row, column).index() != 0) return false;
+  }
+  return true;
+}
+
+std::string BodyField(const Grid& grid, int row, int column) {
+  const CellValue value = grid.Value(row, column);
+  if (const auto* text = std::get_if<std::string>(&value))
+    return QString::fromStdString(*text).trimmed().toStdString();
+  if (std::holds_alternative<std::monostate>(value)) return grid.Text(row, column).trimmed().toStdString();
+  return PlainValue(value);
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ExportedRows(const Grid& grid) {
+  std::vector<std::vector<std::string>> rows;
+  if (grid.Rows() < 1) return rows;
+  std::vector<std::string>& heading = rows.emplace_back();
+  for (int column = 0; column < grid.Cols(); ++column) {
+    heading.push_back(grid.Text(0, column).simplified().toStdString());
+  }
+  for (int row = 1; row < grid.Rows(); ++row) {
+    if (IsEmptyRow(grid, row)) continue;
+    std::vector<std::string>& fields = rows.emplace_back();
+    for (int column = 0; column < grid.Cols(); ++column) fields.push_back(BodyField(grid, row, column));
+  }
+  return rows;
+}
+
+std::string TableAsTabText(const Grid& grid) {
+  std::string text;
+  for (const std::vector<std::string>& fields : ExportedRows(grid)) text += TabLine(fields);
+  return text;
+}
+
+std::string TableAsCsv(const Grid& grid) {
+  std::string text;
+  for (const std::vector<std::string>& fields : ExportedRows(grid)) text += CsvLine(fields);
+  return text;
+}
+
+}  // namespace hallbrook

@@ -2,15 +2,29 @@
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QBuffer>
+#include <QMenu>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "widgets/save_file.h"
 
 namespace hallbrook {
 
 BarGraph::BarGraph(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleName("Graph");
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("GraphMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QString("Save image") + QChar(0x2026), this, [this] { SaveImage(); });
+    menu->popup(mapToGlobal(at));
+  });
 }
 
 void BarGraph::SetDataSets(int count) {
@@ -73,6 +87,46 @@ void BarGraph::PaintShown(QPainter& painter, const QRectF& area, bool forPrint) 
     return;
   }
   PaintGraph(painter, area, shown_, forPrint ? shown_.printStyle : GraphStyle::Colour);
+}
+
+QImage BarGraph::ShownImage() const {
+  QImage image(size(), QImage::Format_RGB32);
+  // The screen's resolution, so the texts take the share of the picture they take on the screen.
+  constexpr double kInchesPerMetre = 1 / 0.0254;
+  image.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() * kInchesPerMetre)));
+  image.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() * kInchesPerMetre)));
+  QPainter painter(&image);
+  PaintShown(painter, QRectF(QPointF(0, 0), QSizeF(size())), false);
+  return image;
+}
+
+QByteArray BarGraph::ShownSvg() const {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size());
+  svg.setViewBox(QRect(QPoint(0, 0), size()));
+  svg.setResolution(logicalDpiY());
+  svg.setTitle(accessibleName());
+  svg.setDescription(accessibleDescription());
+  QPainter painter(&svg);
+  PaintShown(painter, QRectF(QPointF(0, 0), QSizeF(size())), false);
+  painter.end();
+  return buffer.data();
+}
+
+bool BarGraph::SaveImage() {
+  const SaveRequest request{
+      "Save image", "Hallbrook graph", {"PNG image (*.png)", "SVG image (*.svg)"}, "image"};
+  return SaveToFile(this, request, [this](const QString& format) {
+    if (format == "svg") return ShownSvg();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    // An empty picture (a control of no size) gives no bytes, and the save reports a failure.
+    if (!ShownImage().save(&png, "PNG")) return QByteArray();
+    return png.data();
+  });
 }
 
 void BarGraph::paintEvent(QPaintEvent*) {

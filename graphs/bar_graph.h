@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QWidget>
 
 #include "graphs/graph_painter.h"
@@ -48,6 +50,14 @@ class BarGraph : public QWidget {
   // Paints what is shown into `area` of any device; `forPrint` uses the print style, while the screen
   // always shows colour.
   void PaintShown(QPainter& painter, const QRectF& area, bool forPrint) const;
+
+  // What is shown, at the control's size and as the screen shows it: a picture, and an SVG drawing
+  // (vector shapes and texts) of the same.
+  QImage ShownImage() const;
+  QByteArray ShownSvg() const;
+  // The context menu's "Save image…": PNG or SVG, chosen by the file name's suffix or the dialog's
+  // filter. True when the file was written; a failure is shown, a cancel is silent.
+  bool SaveImage();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -51,6 +51,9 @@ using TableRowCells = std::array<ResultCell, kTableColumns>;
 
 // The heading of the first column once the table is filled.
 std::string FirstColumnHeading(TableView view, bool showDates);
+// The headings of the five figure columns.
+inline constexpr std::array<std::string_view, kTableColumns - 1> kFigureHeadings{
+    "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest", "Cumulative Principal"};
 // Row `row` (1 to PaymentCount) of the table.
 TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate);
 // The Total row: the balance and the cumulative figures of the last row.

@@ -7,22 +7,17 @@
 namespace hallbrook {
 namespace {
 
+// Rounded to cents half away from zero, as FormatNumber rounds the figure the screen shows.
 std::string AmountText(Money amount) {
   const std::int64_t units = amount.Units();
   // The magnitude as unsigned, so that the lowest amount has one too.
   const std::uint64_t magnitude =
       units < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-  const auto scale = static_cast<std::uint64_t>(Money::kScale);
-  std::uint64_t fraction = magnitude % scale;
-  int digits = 4;
-  while (digits > 2 && fraction % 10 == 0) {
-    fraction /= 10;
-    --digits;
-  }
+  constexpr std::uint64_t kUnitsPerCent = Money::kScale / 100;
+  const std::uint64_t cents = (magnitude + kUnitsPerCent / 2) / kUnitsPerCent;
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%s%llu.%0*llu", units < 0 ? "-" : "",
-                static_cast<unsigned long long>(magnitude / scale), digits,
-                static_cast<unsigned long long>(fraction));
+  std::snprintf(buffer, sizeof buffer, "%s%llu.%02llu", units < 0 && cents > 0 ? "-" : "",
+                static_cast<unsigned long long>(cents / 100), static_cast<unsigned long long>(cents % 100));
   return buffer;
 }
 
@@ -48,6 +43,21 @@ std::string PlainValue(const CellValue& value) {
   if (const auto* date = std::get_if<Date>(&value)) return DateText(*date);
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   return {};
+}
+
+std::string SingleSpaced(std::string_view text) {
+  std::string spaced;
+  bool blank = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      blank = !spaced.empty();
+      continue;
+    }
+    if (blank) spaced += ' ';
+    blank = false;
+    spaced += c;
+  }
+  return spaced;
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/cell_value.h"
 
 namespace hallbrook {
 
-// A cell's value as plain text for a spreadsheet or a script: an amount as an exact decimal with a
-// point, no grouping and no currency symbol, at least two decimals ("1234.5" is "1234.50",
-// ten-thousandths are kept when the amount has them); a count as an integer; a date as yyyy-MM-dd; a
-// text as it is; nothing as "".
+// A cell's value as plain text for a spreadsheet or a script: an amount as the figure the screen shows
+// (cents, rounded as shown) with a point, no grouping and no currency symbol ("1234.50"); a count as
+// an integer; a date as yyyy-MM-dd; a text as it is; nothing as "".
 std::string PlainValue(const CellValue& value);
+
+// A heading or caption on one line: line breaks and runs of blanks become one blank, outer blanks go.
+std::string SingleSpaced(std::string_view text);
 
 // One line of comma-separated values (RFC 4180): a field holding a comma, a quote, a line break or
 // an outer blank is quoted, its quotes doubled. Ends with CR LF.

@@ -24,6 +24,12 @@ QString FormatShortDate(const QDate& date) { return QLocale().toString(date, Sho
 
 QString FormatShortDate(Date date) { return FormatShortDate(ToQDate(date)); }
 
+DateFormatter ShortDateFormatter() {
+  return [locale = QLocale(), format = ShortDateFormat()](Date date) {
+    return locale.toString(ToQDate(date), format).toStdString();
+  };
+}
+
 std::optional<QDate> ParseDate(const QString& typed) {
   const QString text = typed.trimmed();
   if (text.isEmpty()) return std::nullopt;

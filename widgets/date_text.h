@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/dates.h"
+#include "engine/result_texts.h"
 
 namespace hallbrook {
 
@@ -16,6 +17,8 @@ Date FromQDate(const QDate& date);
 QString ShortDateFormat();
 QString FormatShortDate(const QDate& date);
 QString FormatShortDate(Date date);
+// The same for the result texts: how the table screens write a payment date.
+DateFormatter ShortDateFormatter();
 
 // Reads a date typed in the short form shown or as yyyy-MM-dd; a two-digit year means 20yy.
 std::optional<QDate> ParseDate(const QString& text);

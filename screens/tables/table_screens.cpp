@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -406,9 +405,10 @@ void TableScreen::SetUpResultGrid() {
     grid_->SetFixedAlignment(column, Qt::AlignHCenter);
   }
   grid_->SetText(0, 0, globals.View == TableView::AllPayments ? "  Payment   No.  Year" : " Year Number");
-  const std::array<QString, 5> headings{"Interest Payment", "Principal Payment", "Remaining Balance",
-                                        "Cumulative Interest", "Cumulative Principal"};
-  for (int column = 1; column < 6; ++column) grid_->SetText(0, column, headings[column - 1]);
+  for (int column = 1; column < 6; ++column) {
+    const std::string_view heading = kFigureHeadings[column - 1];
+    grid_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+  }
 }
 
 void TableScreen::SizeResultGrid() {
@@ -517,9 +517,7 @@ void TableScreen::FillRows(const TableResult& result) {
   const int count = result.PaymentCount;
   grid_->BeginBatch();
   grid_->SetText(0, 0, QString::fromStdString(FirstColumnHeading(result.Entries.view, result.Entries.showDates)));
-  const QLocale locale;
-  const QString dateFormat = ShortDateFormat();
-  const DateFormatter formatDate = [&](Date date) { return locale.toString(ToQDate(date), dateFormat).toStdString(); };
+  const DateFormatter formatDate = ShortDateFormatter();
   for (int r = 1; r <= count; ++r) ShowRow(r, TableRow(result, r, formatDate));
   ShowRow(count + 2, TotalRow(result, Globals().CurrencySymbol));
 

@@ -19,9 +19,12 @@ TEST(TableText, PlainValues) {
   const Case cases[] = {
       {"cents", Money::FromUnits(4587600), "458.76"},
       {"whole amount keeps two decimals", Money::FromWhole(100000), "100000.00"},
-      {"ten-thousandths are kept", Money::FromUnits(4587634), "458.7634"},
+      {"rounded to the cent shown", Money::FromUnits(4587649), "458.76"},
+      {"a half cent rounds away from zero", Money::FromUnits(4587650), "458.77"},
       {"negative below one", Money::FromUnits(-500), "-0.05"},
-      {"lowest amount", Money::FromUnits(INT64_MIN), "-922337203685477.5808"},
+      {"negative half cent", Money::FromUnits(-50), "-0.01"},
+      {"less than half a cent is no negative zero", Money::FromUnits(-49), "0.00"},
+      {"lowest amount", Money::FromUnits(INT64_MIN), "-922337203685477.58"},
       {"count", std::int64_t{2080}, "2080"},
       {"date", Date{sys_days{2027y / January / 5d}}, "2027-01-05"},
       {"text", std::string{"Total"}, "Total"},
@@ -39,6 +42,12 @@ TEST(TableText, CsvQuotesOnlyWhatNeedsIt) {
 
 TEST(TableText, TabLinesKeepOneCellPerColumn) {
   EXPECT_EQ(TabLine({"Year", "Interest\tPaid", "a\r\nb"}), "Year\tInterest Paid\ta  b\n");
+}
+
+TEST(TableText, HeadingsOnOneLine) {
+  EXPECT_EQ(SingleSpaced("  Payment   No.  Year"), "Payment No. Year");
+  EXPECT_EQ(SingleSpaced("Interest\nPayment "), "Interest Payment");
+  EXPECT_EQ(SingleSpaced(" \r\n "), "");
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "program/command_line.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <variant>
+#include <sys/stat.h>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_globals.h"
+#include "app/day_counts.h"
+#include "app/settings_file.h"
+#include "engine/engine_error.h"
+#include "program/loan_options.h"
+#include "program/schedule_output.h"
+#include "reports/report_dates.h"
+#include "reports/report_painter.h"
+#include "reports/table_report.h"
+#include "widgets/date_text.h"
+#include "widgets/seams.h"
+
+namespace hallbrook {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kCannotWrite = 1;
+constexpr int kRefused = 2;
+
+// The settings the windows would use: the currency symbol, the font of a report and the compounding
+// a screen starts with, read from where the windows read them.
+void LoadProgramSettings() {
+  const QString working = QDir::currentPath();
+  if (QDir::setCurrent(QCoreApplication::applicationDirPath())) {
+    LoadSettings();
+    QDir::setCurrent(working);
+  } else {
+    LoadSettings();
+  }
+}
+
+int Refuse(const std::string& message) {
+  std::cerr << message << '\n';
+  return kRefused;
+}
+
+int Print(const std::string& text) {
+  std::cout << text;
+  std::cout.flush();
+  return std::cout ? kDone : kCannotWrite;
+}
+
+// Paints the report into a new file beside the target and renames it over the target, so a failure
+// leaves no half-written report and an older file as it was.
+int WritePdf(const TableResult& result, const LoanRequest& request) {
+  const AppGlobals& globals = Globals();
+  ReportSettings settings;
+  settings.header = request.header;
+  settings.fontChoice = UsableFontChoice(globals.PrinterFontChoice);
+  settings.currencySymbol = globals.CurrencySymbol;
+  settings.formatDate = ReportDateFormatter();
+  const ReportPages pages = TableReportPages(result, settings);
+
+  const QString target = QFileInfo(QString::fromStdString(request.pdfPath)).absoluteFilePath();
+  QTemporaryFile part(QFileInfo(target).absolutePath() + "/.hallbrook-XXXXXX.pdf");
+  if (!part.open()) {
+    std::cerr << "hallbrook: --pdf: cannot write in " << QFileInfo(target).absolutePath().toStdString() << '\n';
+    return kCannotWrite;
+  }
+  part.close();
+  bool painted = false;
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(part.fileName());
+    printer.setCreator("Hallbrook");
+    printer.setDocName(result.Entries.kind == LoanKind::PersonalLoan ? "Hallbrook personal loan table"
+                                                                      : "Hallbrook mortgage table");
+    painted = PaintReport(printer, pages) && printer.printerState() != QPrinter::Error;
+  }
+  if (!painted || std::rename(QFile::encodeName(part.fileName()).constData(),
+                              QFile::encodeName(target).constData()) != 0) {
+    std::cerr << "hallbrook: --pdf: " << target.toStdString() << " could not be written\n";
+    return kCannotWrite;
+  }
+  part.setAutoRemove(false);
+  // A new file gets what the user's file-creation mask allows, not the private mode of a temporary one.
+  const mode_t mask = umask(0);
+  umask(mask);
+  chmod(QFile::encodeName(target).constData(), 0666 & ~mask);
+  return kDone;
+}
+
+void NameTheProgram() {
+  QCoreApplication::setApplicationName("hallbrook");
+  QCoreApplication::setApplicationVersion(HALLBROOK_VERSION);
+}
+
+// A loan read and calculated, or the exit status of a run that ends before any output.
+struct Calculated {
+  LoanRequest request;
+  std::shared_ptr<const TableResult> result;
+};
+
+std::variant<Calculated, int> Calculate(const std::vector<std::string>& arguments) {
+  LoadProgramSettings();
+  LoanDefaults defaults;
+  defaults.compoundingChoice = Globals().DefaultCompounding;
+  // Every run of the windows starts with this day count too.
+  defaults.dayCount = kDayCountChoices[kDefaultDayCountChoice].days;
+  defaults.today = FromQDate(Today());
+  auto parsed = ParseLoanOptions(arguments, defaults);
+  if (const auto* error = std::get_if<OptionError>(&parsed)) return Refuse(error->message);
+  Calculated calculated{std::move(std::get<LoanRequest>(parsed)), nullptr};
+  switch (calculated.request.command) {
+    case Command::Help:
+      return Print(UsageText());
+    case Command::Version:
+      return Print("Hallbrook " + QCoreApplication::applicationVersion().toStdString() + "\n");
+    case Command::Schedule:
+    case Command::Report:
+      break;
+  }
+  try {
+    calculated.result = CalculateTable(calculated.request.entries);
+  } catch (const EngineError& error) {
+    return Refuse(std::string("hallbrook: ") + error.what());
+  }
+  return calculated;
+}
+
+}  // namespace
+
+bool WantsCommandLine(int argc, char* argv[]) {
+  if (argc < 2) return false;
+  const std::string first = argv[1];
+  return first == "--help" || first == "-h" || first == "--version" || (!first.empty() && first[0] != '-');
+}
+
+int RunCommandLine(int argc, char* argv[]) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  int qtArgc = 1;  // the options are ours, not Qt's
+  auto core = std::make_unique<QCoreApplication>(qtArgc, argv);
+  NameTheProgram();
+  auto calculated = Calculate(arguments);
+  if (const int* status = std::get_if<int>(&calculated)) return *status;
+  const Calculated& loan = std::get<Calculated>(calculated);
+  const std::string& symbol = Globals().CurrencySymbol;
+  if (loan.request.command == Command::Schedule) {
+    if (loan.request.format == OutputFormat::Csv) return Print(ScheduleCsv(*loan.result, symbol));
+    return Print(ScheduleText(*loan.result, symbol, ShortDateFormatter()));
+  }
+  // A report needs fonts, and fonts need a windowing platform; the report shows no window, so the
+  // offscreen one serves wherever no other is asked for.
+  core.reset();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication gui(qtArgc, argv);
+  NameTheProgram();
+  return WritePdf(*loan.result, loan.request);
+}
+
+}  // namespace hallbrook

@@ -1,0 +1,118 @@
+#include "program/schedule_output.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/number_format.h"
+#include "engine/table_text.h"
+
+namespace hallbrook {
+namespace {
+
+using TextRow = std::array<std::string, kTableColumns>;
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+TextRow Texts(const TableRowCells& cells) {
+  TextRow row;
+  for (int c = 0; c < kTableColumns; ++c) row[c] = Trimmed(cells[c].text);
+  return row;
+}
+
+TextRow Headings(const TableResult& result) {
+  TextRow headings;
+  headings[0] = SingleSpaced(FirstColumnHeading(result.Entries.view, result.Entries.showDates));
+  for (int c = 1; c < kTableColumns; ++c) headings[c] = kFigureHeadings[c - 1];
+  return headings;
+}
+
+// Lines of `rows` (an empty optional is an empty line) with every column as wide as its widest text.
+std::string Aligned(const std::vector<std::optional<TextRow>>& rows) {
+  std::array<int, kTableColumns> widths{};
+  for (const auto& row : rows) {
+    if (!row) continue;
+    for (int c = 0; c < kTableColumns; ++c) widths[c] = std::max(widths[c], TextLength((*row)[c]));
+  }
+  std::string text;
+  for (const auto& row : rows) {
+    std::string line;
+    if (row) {
+      for (int c = 0; c < kTableColumns; ++c) line += (c == 0 ? "" : "  ") + RightAlign((*row)[c], widths[c]);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + '\n';
+  }
+  return text;
+}
+
+std::string SummaryLine(std::string_view caption, std::string_view value) {
+  constexpr std::size_t kCaptionWidth = 34;
+  std::string line(caption);
+  line.resize(std::max(kCaptionWidth, line.size()), ' ');
+  return line + Trimmed(value) + '\n';
+}
+
+}  // namespace
+
+std::string ScheduleText(const TableResult& result, std::string_view currencySymbol,
+                         const DateFormatter& formatDate) {
+  const bool loan = result.Entries.kind == LoanKind::PersonalLoan;
+  const TableReportFigures figures = TableReportSummary(result, currencySymbol);
+  const RateSummaryTexts rates = RateSummary(result.Terms, result.Entries.dayCount.DaysInYear, currencySymbol);
+  const ScheduleSummaryTexts summary = ScheduleSummary(result, currencySymbol);
+
+  std::string text = loan ? "Personal loan\n" : "Mortgage\n";
+  text += SummaryLine("Principal amount", figures.Principal);
+  text += SummaryLine("Annual interest rate %", figures.RatePercent);
+  text += SummaryLine(loan ? "Payback period in months" : "Amortization period in years", figures.Term);
+  text += SummaryLine("Interest compound periods", figures.Compounding);
+  text += SummaryLine("Frequency and type of payment", figures.Frequency);
+  text += SummaryLine("Days in year", rates.DaysInYear);
+  text += SummaryLine("Interest rate factor", rates.InterestRateFactor);
+  text += SummaryLine("No. of payments each year", rates.PaymentsPerYear);
+  text += SummaryLine(loan ? "No. months to final payment" : "No. of years to final payment", summary.YearsToFinal);
+  text += SummaryLine("Principal+Interest payment", rates.Payment);
+  text += SummaryLine(loan ? "Total paid over life of the loan" : "Total paid over life of mortgage",
+                      summary.TotalPaid);
+  text += SummaryLine("Total interest savings", summary.InterestSavings);
+  text += '\n';
+
+  // The rows as the screen's grid holds them: the table, an empty row, the Total row and, when
+  // payments were applied, an empty row, their heading, an empty row and one row each.
+  std::vector<std::optional<TextRow>> rows;
+  rows.reserve(result.PaymentCount + 8 + result.Schedule.ListedPayments.size());
+  rows.emplace_back(Headings(result));
+  for (int r = 1; r <= result.PaymentCount; ++r) rows.emplace_back(Texts(TableRow(result, r, formatDate)));
+  rows.emplace_back();
+  rows.emplace_back(Texts(TotalRow(result, currencySymbol)));
+  const std::vector<TableRowCells> applied = AppliedPaymentRows(result);
+  for (std::size_t i = 0; i < applied.size(); ++i) {
+    if (i <= 1) rows.emplace_back();
+    rows.emplace_back(Texts(applied[i]));
+  }
+  return text + Aligned(rows);
+}
+
+std::string ScheduleCsv(const TableResult& result, std::string_view currencySymbol) {
+  const auto line = [](const TableRowCells& cells) {
+    std::vector<std::string> fields;
+    fields.reserve(kTableColumns);
+    for (const ResultCell& cell : cells) fields.push_back(PlainValue(cell.value));
+    return CsvLine(fields);
+  };
+  const TextRow headings = Headings(result);
+  std::string csv = CsvLine(std::vector<std::string>(headings.begin(), headings.end()));
+  // Dates come as values, so the display form of a date does not matter here.
+  const DateFormatter noText = [](Date) { return std::string(); };
+  for (int r = 1; r <= result.PaymentCount; ++r) csv += line(TableRow(result, r, noText));
+  return csv + line(TotalRow(result, currencySymbol));
+}
+
+}  // namespace hallbrook

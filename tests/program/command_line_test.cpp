@@ -1,0 +1,224 @@
+// The command line run as a script runs it, its figures checked against the Mortgage Tables screen
+// calculating the same loan.
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "engine/table_text.h"
+#include "screens/tables/table_screens.h"
+#include "tests/screens/table_screen_support.h"
+
+namespace hallbrook::testing {
+namespace {
+
+struct Run {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+// RFC 4180: fields split at commas outside quotes, doubled quotes inside them, lines ended by CR LF.
+QList<QStringList> ParseCsv(const QString& text) {
+  QList<QStringList> rows;
+  QStringList row;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row << field;
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      row << field;
+      rows << row;
+      row.clear();
+      field.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  if (!row.isEmpty() || !field.isEmpty()) rows << (row << field);
+  return rows;
+}
+
+QString Plain(const Grid* grid, int row, int column) {
+  return QString::fromStdString(PlainValue(grid->Value(row, column)));
+}
+
+// A grid row's texts without their blanks and without its empty cells, as the command line's table
+// shows them.
+QStringList Shown(const Grid* grid, int row) {
+  QStringList cells;
+  for (const QString& cell : GridRow(grid, row)) {
+    if (!cell.trimmed().isEmpty()) cells << cell.trimmed();
+  }
+  return cells;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString program_;
+  std::unique_ptr<TableScreenGuard> guard_;
+  QPointer<QWidget> screen_;
+
+  Run Hallbrook(const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder_.path());
+    process.start(program_, arguments);
+    Run run;
+    if (!process.waitForFinished(30000)) return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+  }
+
+  Grid* Table() { return Child<Grid>(screen_, "Grid4"); }
+
+  void Calculate(bool allPayments) {
+    screen_ = CreateMortgageTables([] {});
+    screen_->show();
+    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    if (allPayments) QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
+    QVERIFY(Globals().ResultRowCount > 0);
+  }
+
+ private slots:
+  // A copy of the program in a folder of its own, so that no settings file lying beside the built
+  // program changes what it prints.
+  void initTestCase() {
+    program_ = folder_.filePath("hallbrook");
+    QVERIFY(QFile::copy(HALLBROOK_EXECUTABLE, program_));
+  }
+
+  void init() { guard_ = std::make_unique<TableScreenGuard>(); }
+
+  void cleanup() {
+    delete screen_;
+    guard_.reset();
+  }
+
+  // The screen's loan as it opens: 100,000 at 10.125 %, 25 years, monthly, the annual table.
+  void textAgreesWithTheScreen() {
+    Calculate(false);
+    const Run run = Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25",
+                               "--compounding", "monthly", "--frequency", "monthly"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split('\n');
+
+    const std::pair<const char*, const char*> summary[] = {
+        {"Days in year", "InDays"},
+        {"Interest rate factor", "PeriodicR"},
+        {"No. of payments each year", "NumPmtsYear"},
+        {"No. of years to final payment", "EndMortYear"},
+        {"Principal+Interest payment", "InMonthPI"},
+        {"Total paid over life of mortgage", "AllPayments"},
+        {"Total interest savings", "TotSavd"},
+    };
+    for (const auto& [caption, label] : summary) {
+      const QStringList found = lines.filter(QRegularExpression(QString("^%1 ").arg(QRegularExpression::escape(caption))));
+      QCOMPARE(found.size(), 1);
+      QCOMPARE(found.front().mid(QString(caption).size()).trimmed(), LabelText(screen_, label).trimmed());
+    }
+
+    const qsizetype heading = lines.indexOf(QRegularExpression("Payment Year +Interest Payment.*"));
+    QVERIFY(heading > 0);
+    const int count = Globals().PaymentCount;
+    QCOMPARE(count, 25);
+    const QRegularExpression columns(" {2,}");
+    for (int row = 1; row <= count; ++row) {
+      QCOMPARE(lines[heading + row].trimmed().split(columns), Shown(Table(), row));
+    }
+    QCOMPARE(lines[heading + count + 1], QString());
+    QCOMPARE(lines[heading + count + 2].trimmed().split(columns), Shown(Table(), count + 2));
+  }
+
+  // Every cell of the all-payments table, as the grid holds its value.
+  void csvAgreesWithTheScreen() {
+    Calculate(true);
+    const Run run = Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25",
+                               "--view", "all", "--format", "csv"});
+    QCOMPARE(run.status, 0);
+    const QList<QStringList> rows = ParseCsv(run.out);
+    const int count = Globals().PaymentCount;
+    QCOMPARE(count, 300);
+    QCOMPARE(rows.size(), count + 2);
+    QCOMPARE(rows.front(), QStringList({"Payment No. Year", "Interest Payment", "Principal Payment",
+                                        "Remaining Balance", "Cumulative Interest", "Cumulative Principal"}));
+    for (int row = 1; row <= count; ++row) {
+      QStringList values;
+      for (int column = 0; column < 6; ++column) values << Plain(Table(), row, column);
+      QCOMPARE(rows[row], values);
+    }
+    QStringList total;
+    for (int column = 0; column < 6; ++column) total << Plain(Table(), count + 2, column);
+    QCOMPARE(rows.back(), total);
+    QCOMPARE(rows.back().front(), QString("Total:"));
+  }
+
+  void csvWithDates() {
+    const Run run = Hallbrook({"schedule", "--principal", "12000", "--rate", "6", "--years", "1", "--view",
+                               "all", "--first-payment", "2027-01-31", "--format", "csv"});
+    QCOMPARE(run.status, 0);
+    const QList<QStringList> rows = ParseCsv(run.out);
+    QCOMPARE(rows.size(), 14);  // the headings, twelve payments, the Total row
+    QCOMPARE(rows[0][0], QString("Payment Date"));
+    QCOMPARE(rows[1][0], QString("2027-01-31"));
+    QCOMPARE(rows[2][0], QString("2027-02-28"));
+    QCOMPARE(rows[12][0], QString("2027-12-31"));
+    QCOMPARE(rows[12][3], QString("0.00"));       // paid off
+    QCOMPARE(rows[13][5], QString("12000.00"));   // all the principal
+  }
+
+  void badValueWritesNothing() {
+    const Run run = Hallbrook(
+        {"report", "--principal", "100000", "--rate", "ten", "--years", "25", "--pdf", "offer.pdf"});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QString("hallbrook: --rate: \"ten\" is not a rate in percent\n"));
+    QVERIFY(!QFile::exists(folder_.filePath("offer.pdf")));
+  }
+
+  void reportWritesPdf() {
+    const Run run = Hallbrook({"report", "--principal", "100000", "--rate", "10.125", "--years", "25", "--pdf",
+                               "offer.pdf", "--header", "Offer A"});
+    QCOMPARE(run.status, 0);
+    QFile pdf(folder_.filePath("offer.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QVERIFY(pdf.size() > 5000);
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(folder_.path()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"offer.pdf"});
+    QVERIFY(QFile::remove(pdf.fileName()));
+  }
+};
+
+}  // namespace hallbrook::testing
+
+QTEST_MAIN(hallbrook::testing::CommandLineTest)
+#include "command_line_test.moc"

@@ -1,0 +1,121 @@
+#include "program/loan_options.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/day_counts.h"
+
+namespace hallbrook {
+namespace {
+
+using namespace std::chrono;
+
+LoanDefaults Defaults() {
+  LoanDefaults defaults;
+  defaults.compoundingChoice = 3;  // Semiannual, as Personalize may have set it
+  defaults.dayCount = kDayCountChoices[kDefaultDayCountChoice].days;
+  defaults.today = sys_days{2027y / March / 1d};
+  return defaults;
+}
+
+std::vector<std::string> Loan(std::vector<std::string> more) {
+  std::vector<std::string> arguments{"schedule", "--principal", "250000", "--rate", "5.29", "--years", "25"};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+TEST(LoanOptions, ReadsTheLoanAsTheScreenStoresIt) {
+  const auto parsed = ParseLoanOptions(
+      Loan({"--compounding", "QUARTERLY", "--frequency=Biweekly-Accelerated", "--view", "all", "--days", "360",
+            "--first-payment", "2028-02-29", "--extra", "3=5000", "--extra", "25=0.5", "--format", "CSV"}),
+      Defaults());
+  ASSERT_TRUE(std::holds_alternative<LoanRequest>(parsed)) << std::get<OptionError>(parsed).message;
+  const LoanRequest& request = std::get<LoanRequest>(parsed);
+  const TableEntries& entries = request.entries;
+  EXPECT_EQ(request.command, Command::Schedule);
+  EXPECT_EQ(request.format, OutputFormat::Csv);
+  EXPECT_EQ(entries.kind, LoanKind::Mortgage);
+  EXPECT_EQ(entries.principal, Money::FromWhole(250000));
+  EXPECT_EQ(entries.ratePercent, Money::FromUnits(52900));
+  EXPECT_EQ(entries.termYears, Money::FromWhole(25));
+  EXPECT_EQ(entries.compounding, Compounding::Quarterly);
+  EXPECT_EQ(entries.frequency, PaymentFrequency::BiweeklyAccelerated);
+  EXPECT_EQ(entries.view, TableView::AllPayments);
+  EXPECT_EQ(entries.dayCount.DaysInYear, 360.0f);
+  EXPECT_TRUE(entries.showDates);
+  EXPECT_EQ(entries.firstPaymentDate, Date{sys_days{2028y / February / 29d}});
+  // As the Additional Payments dialog leaves them: every year of the term numbered, two amounts.
+  EXPECT_EQ(entries.extraPayments.at(25, 1), Money::FromWhole(25));
+  EXPECT_EQ(entries.extraPayments.at(3, 2), Money::FromWhole(5000));
+  EXPECT_EQ(entries.extraPayments.at(25, 2), Money::FromUnits(5000));
+  EXPECT_EQ(entries.extraPaymentCount, 2);
+}
+
+TEST(LoanOptions, DefaultsAndThePersonalLoan) {
+  const auto parsed = ParseLoanOptions(
+      {"report", "--principal", "12000", "--rate", "9", "--months", "30", "--pdf", "loan.pdf"}, Defaults());
+  ASSERT_TRUE(std::holds_alternative<LoanRequest>(parsed)) << std::get<OptionError>(parsed).message;
+  const LoanRequest& request = std::get<LoanRequest>(parsed);
+  EXPECT_EQ(request.command, Command::Report);
+  EXPECT_EQ(request.pdfPath, "loan.pdf");
+  EXPECT_EQ(request.entries.kind, LoanKind::PersonalLoan);
+  EXPECT_EQ(request.entries.termYears, Money::FromUnits(25000));  // 30 months are 2.5 years
+  EXPECT_EQ(request.entries.compounding, Compounding::Semiannual);  // the settings' choice
+  EXPECT_EQ(request.entries.frequency, PaymentFrequency::Monthly);
+  EXPECT_EQ(request.entries.view, TableView::Annual);
+  EXPECT_FALSE(request.entries.showDates);
+  EXPECT_EQ(request.entries.firstPaymentDate, Defaults().today);
+  EXPECT_EQ(request.entries.extraPaymentCount, 0);
+}
+
+TEST(LoanOptions, RefusalsNameTheOption) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  // The messages of the command line; the term limits are the screens' own.
+  const Case cases[] = {
+      {"unknown command", {"tables"}, "hallbrook: unknown command \"tables\" (try hallbrook --help)"},
+      {"unknown option", Loan({"--colour", "red"}), "hallbrook: unknown option \"--colour\" (try hallbrook --help)"},
+      {"missing value", Loan({"--view"}), "hallbrook: --view: needs a value"},
+      {"principal with letters", {"schedule", "--principal", "25x", "--rate", "5", "--years", "3"},
+       "hallbrook: --principal: \"25x\" is not an amount (digits and one point, at most 16)"},
+      {"principal longer than its field",
+       {"schedule", "--principal", "12345678901234567", "--rate", "5", "--years", "3"},
+       "hallbrook: --principal: \"12345678901234567\" is not an amount (digits and one point, at most 16)"},
+      {"negative rate", {"schedule", "--principal", "1000", "--rate", "-5", "--years", "3"},
+       "hallbrook: --rate: \"-5\" is not a rate in percent"},
+      {"zero rate", {"schedule", "--principal", "1000", "--rate", "0", "--years", "3"},
+       "hallbrook: --rate: Wrong entry, try again"},
+      {"41 years", {"schedule", "--principal", "1000", "--rate", "5", "--years", "41"},
+       "hallbrook: --years: Wrong entry, 40 Years limit."},
+      {"481 months", {"schedule", "--principal", "1000", "--rate", "5", "--months", "481"},
+       "hallbrook: --months: Wrong entry, 480 Month limit."},
+      {"both terms", Loan({"--months", "12"}), "hallbrook: --months: give either --years or --months, once"},
+      {"no rate", {"schedule", "--principal", "1000", "--years", "3"}, "hallbrook: --rate: is required"},
+      {"unknown frequency", Loan({"--frequency", "daily"}),
+       "hallbrook: --frequency: \"daily\" is not one of monthly, semimonthly, biweekly, 2-weeks, weekly, 1-week, "
+       "biweekly-accelerated, weekly-accelerated"},
+      {"not a day", Loan({"--first-payment", "2027-02-30"}),
+       "hallbrook: --first-payment: \"2027-02-30\" is not a date written yyyy-mm-dd"},
+      {"extra beyond the term", Loan({"--extra", "26=100"}),
+       "hallbrook: --extra: \"26=100\": the year must be 1 to 25"},
+      {"extra without amount", Loan({"--extra", "3"}),
+       "hallbrook: --extra: \"3\" is not YEAR=AMOUNT (for example 3=5000)"},
+      {"report without file", {"report", "--principal", "1000", "--rate", "5", "--years", "3"},
+       "hallbrook: --pdf: is required"},
+      {"file for the schedule", Loan({"--pdf", "x.pdf"}), "hallbrook: --pdf: belongs to the report command"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = ParseLoanOptions(c.arguments, Defaults());
+    ASSERT_TRUE(std::holds_alternative<OptionError>(parsed)) << c.name;
+    EXPECT_EQ(std::get<OptionError>(parsed).message, c.message) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace hallbrook

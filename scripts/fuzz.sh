@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and UBSan, build/fuzz) and runs each one
+# from the seed corpus in fuzz/corpus/<target>, two at a time, with a fixed seed. Fails on any finding;
+# the input that caused it is kept in build/fuzz/findings/.
+#   bash scripts/fuzz.sh              30 seconds per target (what scripts/test.sh runs)
+#   bash scripts/fuzz.sh 600          ten minutes per target
+#   bash scripts/fuzz.sh 600 line_builder number_reader
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-30}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(settings_reader number_reader date_text line_builder)
+build="$here/build/fuzz"
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DHALLBROOK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "${launcher[@]}" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  >/dev/null
+CCACHE_BASEDIR="$here" cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
+
+findings="$build/findings"
+mkdir -p "$findings"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run() {
+  local target=$1 work="$build/work/$1"
+  rm -rf "$work" && mkdir -p "$work"  # new inputs go here, never into the seed corpus
+  local options=(-seed=1 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/$target-")
+  # Settings files are read up to 64 KiB: let the inputs grow past that.
+  [ "$target" = settings_reader ] && options+=(-max_len=70000)
+  "$build/fuzz/${target}_fuzz" "${options[@]}" "$work" "$here/fuzz/corpus/$target" >"$build/work/$target.log" 2>&1
+}
+
+failed=0
+pids=()
+names=()
+for target in "${targets[@]}"; do
+  run "$target" &
+  pids+=($!)
+  names+=("$target")
+  if [ ${#pids[@]} -ge "$(nproc)" ]; then
+    wait "${pids[0]}" || { echo "FINDING in ${names[0]}"; failed=1; }
+    pids=("${pids[@]:1}")
+    names=("${names[@]:1}")
+  fi
+done
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || { echo "FINDING in ${names[$i]}"; failed=1; }
+done
+
+for target in "${targets[@]}"; do
+  log="$build/work/$target.log"
+  echo "$target: $(grep -a -E '^#[0-9]+.*DONE' "$log" | tail -1)"
+  if grep -a -q -E 'ERROR|broken:|runtime error' "$log"; then
+    grep -a -E -A3 'broken:|runtime error|ERROR' "$log" | head -20
+  fi
+done
+if [ "$failed" -ne 0 ]; then
+  echo "Findings kept in $findings:" && ls "$findings"
+  exit 1
+fi

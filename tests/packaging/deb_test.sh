@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, installs it with dpkg into a scratch root, checks
+# what it installs, and starts the installed program under Xvfb until its main menu is on the screen.
+#   deb_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/package/hallbrook_*.deb)
+echo "package: $(basename "$deb")"
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation; do
+  [[ $depends == *"$library"* ]] || { echo "Depends lacks $library: $depends"; exit 1; }
+done
+
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+# The libraries it depends on are the host's; the scratch root holds only the package.
+dpkg --root="$root" --log="$work/dpkg.log" --force-depends --force-script-chrootless -i "$deb" >/dev/null
+dpkg --root="$root" -s hallbrook | grep -q '^Status: install ok installed$'
+
+usr=$root/usr
+for file in bin/hallbrook share/hallbrook/Hbkuse.html share/applications/org.hallbrook.Hallbrook.desktop \
+            share/metainfo/org.hallbrook.Hallbrook.metainfo.xml \
+            share/icons/hicolor/scalable/apps/org.hallbrook.Hallbrook.svg; do
+  [ -f "$usr/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+appstreamcli validate --no-net "$usr/share/metainfo/org.hallbrook.Hallbrook.metainfo.xml" >/dev/null
+[ "$("$usr/bin/hallbrook" --version)" = "Hallbrook 2.16" ]
+
+# Started as the menu entry starts it: its Exec command, found on the PATH.
+command=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.hallbrook.Hallbrook.desktop")
+[ "$command" = hallbrook ]
+export PATH="$usr/bin:$PATH" HOME="$work/home"
+mkdir -p "$HOME"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  "$0" & program=$!
+  # The background screen and the main menu are both top-level windows titled "Hallbrook".
+  for _ in $(seq 100); do
+    windows=$(xwininfo -root -tree | grep -c "\"Hallbrook\": (" || true)
+    [ "$windows" -ge 2 ] && break
+    sleep 0.1
+  done
+  kill "$program"
+  [ "$windows" -ge 2 ] || { echo "the main menu did not come up ($windows windows)"; exit 1; }
+  echo "started: $windows windows titled Hallbrook"
+' "$command"

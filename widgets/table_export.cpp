@@ -31,7 +31,7 @@ std::vector<std::vector<std::string>> ExportedRows(const Grid& grid) {
   if (grid.Rows() < 1) return rows;
   std::vector<std::string>& heading = rows.emplace_back();
   for (int column = 0; column < grid.Cols(); ++column) {
-    heading.push_back(grid.Text(0, column).simplified().toStdString());
+    heading.push_back(SingleSpaced(grid.Text(0, column).toStdString()));
   }
   for (int row = 1; row < grid.Rows(); ++row) {
     if (IsEmptyRow(grid, row)) continue;

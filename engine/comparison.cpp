@@ -29,8 +29,13 @@ std::optional<AppliedBlock> BlockOf(const ScheduleResult& schedule, const ExtraP
   block.Index = index;
   block.Years.push_back(RightAlign(WholeText(rowNumber), 3));
   block.Amounts.push_back(kBlockHeading);
+  block.YearValues.push_back(rowNumber);
+  block.AmountValues.emplace_back();
   for (const AppliedPayment& payment : schedule.Applied) {
-    block.Years.push_back(RightAlign(FormatNumber(extraPayments.at(payment.year, 1), "###"), 3));
+    const Money year = extraPayments.at(payment.year, 1);
+    block.Years.push_back(RightAlign(FormatNumber(year, "###"), 3));
+    block.YearValues.push_back(year.Units() / Money::kScale);
+    block.AmountValues.push_back(payment.amount);
     // An amount of a million or more is wider than its 10 characters: shown whole, never cut.
     block.Amounts.push_back(LabelText(FormatNumber(payment.amount, "###,,###.00"), 10));
   }

@@ -80,6 +80,9 @@ struct AppliedBlock {
   int Index = 0;
   std::vector<std::string> Years;
   std::vector<std::string> Amounts;
+  // What entries 1 onwards stand for, for a copy or an export (entry 0 is the block's heading).
+  std::vector<std::int64_t> YearValues;
+  std::vector<Money> AmountValues;
 };
 
 // One accepted calculation: what the screen shows, and the counters it copies into the program's

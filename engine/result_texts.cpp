@@ -1,6 +1,8 @@
 #include "engine/result_texts.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "engine/line_builder.h"
@@ -18,8 +20,26 @@ std::string Prefixed(std::string_view symbol, std::string text) {
   return text;
 }
 
+// The figure a pattern shows: `value` rounded half away from zero to the pattern's decimals, so that a
+// copy or an export gives the number the person sees.
+Money Shown(Money value, std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
+  std::int64_t step = Money::kScale;
+  for (std::size_t i = 0; i < decimals && step > 1; ++i) step /= 10;
+  const std::int64_t units = value.Units();
+  const auto unsignedStep = static_cast<std::uint64_t>(step);
+  const std::uint64_t magnitude =
+      units < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  std::uint64_t rounded = (magnitude + unsignedStep / 2) / unsignedStep * unsignedStep;
+  // At the very ends of the range rounding up would leave it; the figure is shown rounded down there.
+  if (rounded > static_cast<std::uint64_t>(INT64_MAX)) rounded -= unsignedStep;
+  const std::int64_t signedRounded = static_cast<std::int64_t>(rounded);
+  return Money::FromUnits(units < 0 ? -signedRounded : signedRounded);
+}
+
 ResultCell Amount(Money value, std::string_view pattern, std::string_view symbol = {}) {
-  return {Prefixed(symbol, FormatNumber(value, pattern)), value};
+  return {Prefixed(symbol, FormatNumber(value, pattern)), Shown(value, pattern)};
 }
 
 ResultCell Count(std::int64_t value, std::string text) { return {std::move(text), value}; }
@@ -177,15 +197,16 @@ std::string AppliedPaymentsNote(const ScheduleResult& schedule) {
 ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol) {
   const std::string years = FormatNumber(figures.yearsToFinal, "###.00");
   ComparisonRowCells cells;
-  cells[0] = Count(figures.rowNumber, Whole(figures.rowNumber, "00") + ChoicesText(figures));
+  // The row's choices are part of what the cell stands for, so a copy keeps them.
+  cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures));
   cells[1] = Amount(figures.termYears, "###");
   cells[2] = {(figures.paymentsApplied ? "*" : "") + years,
-              Money::FromDouble(static_cast<double>(figures.yearsToFinal))};
+              Shown(Money::FromDouble(static_cast<double>(figures.yearsToFinal)), "###.00")};
   cells[3] = Count(figures.paymentsPerYear, Whole(figures.paymentsPerYear, "###") + " ");
   cells[4] = Amount(figures.principal, "####,,###.00", currencySymbol);
   cells[5] = Amount(figures.ratePercent, "###.000");
   const Money payment = Money::FromDouble(figures.payment);
-  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), payment};
+  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), Shown(payment, "###,,###.00")};
   cells[7] = Amount(figures.totalInterest, "####,,###.00", currencySymbol);
   return cells;
 }

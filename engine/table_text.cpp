@@ -7,17 +7,22 @@
 namespace hallbrook {
 namespace {
 
-// Rounded to cents half away from zero, as FormatNumber rounds the figure the screen shows.
 std::string AmountText(Money amount) {
   const std::int64_t units = amount.Units();
   // The magnitude as unsigned, so that the lowest amount has one too.
   const std::uint64_t magnitude =
       units < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-  constexpr std::uint64_t kUnitsPerCent = Money::kScale / 100;
-  const std::uint64_t cents = (magnitude + kUnitsPerCent / 2) / kUnitsPerCent;
+  const auto scale = static_cast<std::uint64_t>(Money::kScale);
+  std::uint64_t fraction = magnitude % scale;
+  int digits = 4;
+  while (digits > 2 && fraction % 10 == 0) {
+    fraction /= 10;
+    --digits;
+  }
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%s%llu.%02llu", units < 0 && cents > 0 ? "-" : "",
-                static_cast<unsigned long long>(cents / 100), static_cast<unsigned long long>(cents % 100));
+  std::snprintf(buffer, sizeof buffer, "%s%llu.%0*llu", units < 0 ? "-" : "",
+                static_cast<unsigned long long>(magnitude / scale), digits,
+                static_cast<unsigned long long>(fraction));
   return buffer;
 }
 

@@ -66,9 +66,9 @@ class PrePayDialog : public FixedDialog {
       // Every load numbers the offered years, so a term lengthened after amounts were entered
       // still shows its later years by number.
       extra.at(year, kYearColumn) = Money::FromWhole(year);
-      grid_->SetText(year, 0, QString::number(extra.at(year, kYearColumn).Units() / Money::kScale));
-      grid_->SetText(year, 1,
-                     QString::fromStdString(FormatNumber(extra.at(year, kAmountColumn), "###,###.00")));
+      grid_->SetCell(year, 0, QString::number(year), std::int64_t{year});
+      const Money amount = extra.at(year, kAmountColumn);
+      grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "###,###.00")), amount);
     }
     grid_->EndBatch();
   }
@@ -129,8 +129,9 @@ class PrePayDialog : public FixedDialog {
     }
     const double amount = ReadNumber(payment_);
     const auto year = static_cast<int>(selectedYear_);
-    grid_->SetText(year, 1, QString::fromStdString(FormatNumber(amount, "##,,###.00")));
-    Globals().ExtraPaymentsTable->at(year, kAmountColumn) = Money::FromDouble(amount);
+    const Money stored = Money::FromDouble(amount);
+    grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "##,,###.00")), stored);
+    Globals().ExtraPaymentsTable->at(year, kAmountColumn) = stored;
     year_->clear();
     payment_->clear();
   }

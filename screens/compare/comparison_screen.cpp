@@ -338,8 +338,8 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
     applied_->SetText(0, column + 1, Text(row.Block->Amounts[0] + " " + row.Block->Years[0]));
     for (std::size_t entry = 1; entry < row.Block->Years.size(); ++entry) {
       const int line = static_cast<int>(entry);
-      applied_->SetText(line, column, Text(row.Block->Years[entry]));
-      applied_->SetText(line, column + 1, Text(row.Block->Amounts[entry]));
+      applied_->SetCell(line, column, Text(row.Block->Years[entry]), row.Block->YearValues[entry]);
+      applied_->SetCell(line, column + 1, Text(row.Block->Amounts[entry]), row.Block->AmountValues[entry]);
     }
     applied_->EndBatch();
   }

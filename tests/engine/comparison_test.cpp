@@ -241,6 +241,13 @@ TEST(CalculateComparison, AdditionalPaymentsAppliedAndSkipped) {
     EXPECT_EQ(row.Block->Index, 0);
     EXPECT_EQ(row.Block->Years, c.blockYears);
     EXPECT_EQ(row.Block->Amounts, c.blockAmounts);
+    // Each entry's value is what its text shows.
+    ASSERT_EQ(row.Block->YearValues.size(), c.blockYears.size());
+    ASSERT_EQ(row.Block->AmountValues.size(), c.blockAmounts.size());
+    for (std::size_t entry = 1; entry < c.blockYears.size(); ++entry) {
+      EXPECT_EQ(RightAlign(std::to_string(row.Block->YearValues[entry]), 3), c.blockYears[entry]);
+      EXPECT_EQ(RightAlign(FormatNumber(row.Block->AmountValues[entry], "###,,###.00"), 10), c.blockAmounts[entry]);
+    }
     for (std::size_t entry = 0; entry < c.blockYears.size(); ++entry) {
       EXPECT_EQ(state.AppliedYears[0][entry], c.blockYears[entry]);
       EXPECT_EQ(state.AppliedAmounts[0][entry], c.blockAmounts[entry]);

@@ -101,10 +101,42 @@ TEST(ResultTexts, TableRowsInEachFirstColumnForm) {
     const TableRowCells row = TableRow(*result, 1, formatDate);
     EXPECT_EQ(Texts(row), c.firstRow);
     EXPECT_EQ(row[0].value, c.firstValue);
-    // The balance is kept as the exact amount the text rounds.
-    ASSERT_TRUE(std::holds_alternative<Money>(row[3].value));
-    EXPECT_EQ(FormatNumber(std::get<Money>(row[3].value), "####,,###.00"), row[3].text);
   }
+}
+
+// A copy or an export writes a cell's value: it must be the figure the cell shows, not the engine's
+// ten-thousandths behind it, and keep every decimal the cell shows.
+TEST(ResultTexts, CellValuesAreTheFiguresShown) {
+  const auto result = CalculateTable(WorkedExample(TableView::AllPayments));
+  int subCentAmounts = 0;
+  for (int r = 1; r <= result->PaymentCount; ++r) {
+    const TableRowCells row = TableRow(*result, r, [](Date) { return std::string(); });
+    for (int c = 1; c < kTableColumns; ++c) {
+      const Money exact = result->Rows.at(r, c + 1);
+      if (exact.Units() % 100 != 0) ++subCentAmounts;
+      ASSERT_TRUE(std::holds_alternative<Money>(row[c].value));
+      const Money shown = std::get<Money>(row[c].value);
+      EXPECT_EQ(shown.Units() % 100, 0) << "payment " << r << " column " << c;
+      EXPECT_EQ(FormatNumber(shown, "####,,###.00"), row[c].text) << "payment " << r << " column " << c;
+    }
+  }
+  EXPECT_GT(subCentAmounts, 0);  // the table holds amounts the cells had to round
+
+  ComparisonFigures figures;
+  figures.rowNumber = 1;
+  figures.termYears = Money::FromWhole(25);
+  figures.yearsToFinal = 18.537f;
+  figures.paymentsPerYear = 26;
+  figures.principal = Money::FromWhole(100000);
+  figures.ratePercent = Money::FromUnits(101250);
+  figures.payment = 458.7649;
+  figures.totalInterest = Money::FromUnits(7525807);
+  const ComparisonRowCells cells = ComparisonCells(figures, "$");
+  EXPECT_EQ(cells[0].value, CellValue{cells[0].text});  // the row's choices travel with its number
+  EXPECT_EQ(cells[2].value, CellValue{Money::FromUnits(185400)});
+  EXPECT_EQ(cells[5].value, CellValue{Money::FromUnits(101250)});  // a rate keeps its third decimal
+  EXPECT_EQ(cells[6].value, CellValue{Money::FromUnits(4587600)});
+  EXPECT_EQ(cells[7].value, CellValue{Money::FromUnits(7525800)});
 }
 
 TEST(ResultTexts, TotalRowAndAppliedPayments) {

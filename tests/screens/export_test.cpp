@@ -137,11 +137,10 @@ class ExportTest : public QObject {
                           "Number Annual Paymts", "Amount of Mortgage", "Annual Interest Rate",
                           "Principal + Interest Payment", "Total Interest Payments"}));
     QCOMPARE(records[1][4], QString("100000.00"));
-    QEXPECT_FAIL("", "PlainValue rounds every amount to cents, while the rate shows three decimals",
-                 Continue);
     QCOMPARE(records[1][5], QString("10.125"));
     QCOMPARE(records[1][7], QString("175258.07"));
-    QCOMPARE(records[2][0], QString("2"));
+    QCOMPARE(records[1][0], QString("01 M 1m"));  // the row keeps its choices
+    QCOMPARE(records[2][0], QString("02 M b(a)"));
     QCOMPARE(records[2][2], QString("18.54"));
   }
 

@@ -74,6 +74,9 @@ class PrePayTest : public QObject {
                   QVERIFY(controls.Complete());
                   EnterPayment(controls, "3", "1500");
                   QCOMPARE(controls.grid->Text(3, 1), QString("1,500.00"));
+                  // A copy or an export takes the values, not the texts.
+                  QCOMPARE(controls.grid->Value(3, 1), CellValue{Amount(1500)});
+                  QCOMPARE(controls.grid->Value(3, 0), CellValue{std::int64_t{3}});
                   QCOMPARE(extra.at(3, 2), Amount(1500));
                   QCOMPARE(controls.year->text(), QString());
                   QCOMPARE(controls.payment->text(), QString());
@@ -123,6 +126,7 @@ class PrePayTest : public QObject {
                   QCOMPARE(controls.grid->Text(2, 1), QString("1,000.00"));
                   QCOMPARE(controls.grid->Text(25, 1), QString("250.75"));
                   QCOMPARE(controls.grid->Text(24, 1), QString(".00"));
+                  QCOMPARE(controls.grid->Value(25, 1), CellValue{Amount(250.75)});
                   QTest::mouseClick(controls.erase, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });

@@ -39,8 +39,7 @@ struct CellCase {
 const CellCase kCellCases[] = {
     {"amount shown with symbol and grouping", Writer::TextAndValue, "$123,456.78",
      Money::FromDouble(123456.78), "123456.78"},
-    {"amount in ten-thousandths, as the cents shown", Writer::TextAndValue, "1,234.57",
-     Money::FromUnits(12345678), "1234.57"},
+    {"a rate's third decimal", Writer::TextAndValue, "10.125", Money::FromUnits(101250), "10.125"},
     {"negative amount", Writer::TextAndValue, "-5.00", Money::FromWhole(-5), "-5.00"},
     {"payment number shown with its year", Writer::TextAndValue, "   3       1", std::int64_t{3}, "3"},
     {"payment date in the short form", Writer::TextAndValue, "20 Jan 2027", FromQDate(QDate(2027, 1, 20)),

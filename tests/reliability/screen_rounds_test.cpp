@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "widgets/focus_rules.h"
+#include "widgets/print_step.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -39,7 +41,9 @@ QWidget* ActiveWindow(const char* name) {
   return active ? found : nullptr;
 }
 
-QAbstractButton* Button(QWidget* window, const char* name) { return window->findChild<QAbstractButton*>(name); }
+QAbstractButton* Button(QWidget* window, const char* name) {
+  return window->findChild<QAbstractButton*>(name);
+}
 
 bool Click(QWidget* window, const char* name) {
   QAbstractButton* button = Button(window, name);
@@ -57,13 +61,14 @@ struct WorkingScreen {
   const char* graphs;
   const char* help;
   const char* exit;
+  const char* printer;
   const char* dates;  // nullptr on the comparison screen
 };
 
 constexpr WorkingScreen kWorkingScreens[] = {
-    {"MortCalc", "CdnMort", "Calc4", "AddPrePay", "Graphs", "Help4", "ExitButt", "DateNumber"},
-    {"PersonalLoan", "Loans", "Calc2", "AddPrePay", "Graphs", "Help2", "ExitButt", "DateNumber"},
-    {"CompMort", "MortComp", "Calc1", "AddPrePay1", "Graphs1", "Help1", "Exitbut1", nullptr},
+    {"MortCalc", "CdnMort", "Calc4", "AddPrePay", "Graphs", "Help4", "ExitButt", "Ptr3", "DateNumber"},
+    {"PersonalLoan", "Loans", "Calc2", "AddPrePay", "Graphs", "Help2", "ExitButt", "Ptr2", "DateNumber"},
+    {"CompMort", "MortComp", "Calc1", "AddPrePay1", "Graphs1", "Help1", "Exitbut1", "Prt1", nullptr},
 };
 
 }  // namespace
@@ -75,9 +80,10 @@ class ScreenRoundsTest : public QObject {
   QWidget* menu_ = nullptr;
 
   // One working screen opened from the menu: an additional payment typed into its dialog, the first
-  // payment date dialog (table screens), two calculations, its graph in 2D and 3D, the Quick Help
-  // shown and hidden, then back to the menu.
-  void RoundOfWorkingScreen(const WorkingScreen& names) {
+  // payment date dialog (table screens), two calculations, its graph in 2D and 3D, the report header
+  // dialog (printing to a PDF now and then, cancelled otherwise), the Quick Help shown and hidden,
+  // then back to the menu.
+  void RoundOfWorkingScreen(const WorkingScreen& names, bool print) {
     QVERIFY(Click(menu_, names.menuCommand));
     QPointer<QWidget> screen = ActiveWindow(names.window);
     QVERIFY2(screen, names.window);
@@ -107,6 +113,15 @@ class ScreenRoundsTest : public QObject {
     QVERIFY(Click(graphs, "ThreeDee"));
     QVERIFY(Click(graphs, "Sav2D"));
     QVERIFY(Click(graphs, "ExitBut"));
+    QVERIFY(ActiveWindow(names.window) == screen);
+
+    DriveDialog([&] { QVERIFY(Click(screen, names.printer)); },
+                [print](QDialog* dialog) {
+                  auto* header = dialog->findChild<QLineEdit*>("InFName");
+                  QVERIFY(header);
+                  QTest::keyClicks(header, "Round");
+                  QVERIFY(Click(dialog, print ? "Acept" : "NAcept"));
+                });
     QVERIFY(ActiveWindow(names.window) == screen);
 
     QVERIFY(Click(screen, names.help));
@@ -147,13 +162,20 @@ class ScreenRoundsTest : public QObject {
     RegisterScreens();
     menu_ = StartHallbrook(directory.path());
     QVERIFY(ActiveWindow("MenuMain") == menu_);
+    int pagesPrinted = 0;
+    SetPrinterChoiceSeam([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(directory.filePath(QString("report%1.pdf").arg(++pagesPrinted)));
+      return true;
+    });
 
     qsizetype windowsAfterFirstRound = 0;
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
       for (const WorkingScreen& screen : kWorkingScreens) {
-        RoundOfWorkingScreen(screen);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("round %1, %2").arg(round).arg(screen.window)));
+        RoundOfWorkingScreen(screen, round % 25 == 0);
+        if (QTest::currentTestFailed())
+          QFAIL(qPrintable(QString("round %1, %2").arg(round).arg(screen.window)));
       }
       RoundOfPersonalizeAndAbout(round);
       if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("round %1, Personalize").arg(round)));
@@ -161,9 +183,13 @@ class ScreenRoundsTest : public QObject {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       if (round == 0) windowsAfterFirstRound = QApplication::topLevelWidgets().size();
     }
+    SetPrinterChoiceSeam({});
     // A round leaves no window behind: every screen, dialog and box it opened is gone.
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsAfterFirstRound);
-    qInfo("%d rounds of %d screens, Personalize and About", rounds, static_cast<int>(std::size(kWorkingScreens)));
+    // Every 25th round printed each screen's report to a PDF.
+    QCOMPARE(pagesPrinted, static_cast<int>(std::size(kWorkingScreens)) * ((rounds + 24) / 25));
+    qInfo("%d rounds of %d screens, Personalize and About", rounds,
+          static_cast<int>(std::size(kWorkingScreens)));
   }
 };
 

@@ -53,7 +53,9 @@ int Refuse(const std::string& message) {
 int Print(const std::string& text) {
   std::cout << text;
   std::cout.flush();
-  return std::cout ? kDone : kCannotWrite;
+  if (std::cout) return kDone;
+  std::cerr << "hallbrook: the output could not be written\n";
+  return kCannotWrite;
 }
 
 // Paints the report into a new file beside the target and renames it over the target, so a failure

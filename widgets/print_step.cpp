@@ -5,10 +5,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <utility>
 
 #include "widgets/message_box.h"
+#include "widgets/save_file.h"
 #include "widgets/seams.h"
 
 namespace hallbrook {
@@ -17,13 +17,6 @@ namespace {
 std::function<bool(QPrinter&)>& PrinterChoice() {
   static std::function<bool(QPrinter&)> choose;
   return choose;
-}
-
-// The user's documents folder, or the home folder when there is none.
-QString DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-  return QDir::homePath();
 }
 
 // "<name> <yyyy-MM-dd>.pdf" in the documents folder; an earlier printout of the same name and day is

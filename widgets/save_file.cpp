@@ -23,13 +23,6 @@ SavePathChooser& SavePathSeam() {
   return choose;
 }
 
-// The user's documents folder, or the home folder when there is none.
-QString DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-  return QDir::homePath();
-}
-
 QString SuggestedPath(const SaveRequest& request) {
   const QString suffix = request.filters.isEmpty() ? QString() : FilterSuffix(request.filters.first());
   QString name = request.documentName + " " + Today().toString("yyyy-MM-dd");
@@ -97,6 +90,12 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
   // Left uncommitted, the temporary file is removed and the old file stays.
   if (file.write(bytes) != bytes.size()) return false;
   return file.commit();
+}
+
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
 }
 
 }  // namespace hallbrook

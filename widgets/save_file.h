@@ -41,6 +41,10 @@ bool SaveToFile(QWidget* parent, const SaveRequest& request,
 void SetSavePathSeam(
     std::function<SaveChoice(const QString& suggestedPath, const QStringList& filters)> choose);
 
+// The user's documents folder, or the home folder when there is none: where saved files and printed
+// PDFs are suggested.
+QString DocumentsFolder();
+
 // The suffix a filter stands for, lower case: "SVG image (*.svg)" gives "svg".
 QString FilterSuffix(const QString& filter);
 

@@ -3,13 +3,14 @@
 #include <QLocale>
 
 #include "app/app_globals.h"
+#include "widgets/save_file.h"
 #include "widgets/seams.h"
 
 namespace hallbrook::testing {
 
 // Gives a test fresh AppGlobals and the C locale (short dates "d MMM yyyy"), counts beeps instead of
-// sounding them, and at the end puts back fresh AppGlobals, the real beep, help launcher and clock,
-// and the locale it found. The more specific guards build on it.
+// sounding them, and at the end puts back fresh AppGlobals, the real beep, help launcher, clock
+// and save dialog, and the locale it found. The more specific guards build on it.
 class SharedStateGuard {
  public:
   SharedStateGuard() : locale_(QLocale()) {
@@ -22,6 +23,7 @@ class SharedStateGuard {
     SetBeepHandler({});
     SetHelpLauncher({});
     SetToday({});
+    SetSavePathSeam({});
     QLocale::setDefault(locale_);
   }
   SharedStateGuard(const SharedStateGuard&) = delete;

@@ -46,8 +46,14 @@ std::string PlainValue(const CellValue& value) {
   if (const auto* amount = std::get_if<Money>(&value)) return AmountText(*amount);
   if (const auto* count = std::get_if<std::int64_t>(&value)) return std::to_string(*count);
   if (const auto* date = std::get_if<Date>(&value)) return DateText(*date);
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* text = std::get_if<std::string>(&value)) return TrimBlanks(*text);
   return {};
+}
+
+std::string TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::string SingleSpaced(std::string_view text) {

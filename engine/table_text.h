@@ -10,9 +10,12 @@ namespace hallbrook {
 
 // A cell's value as plain text for a spreadsheet or a script: an amount as an exact decimal with a
 // point, no grouping and no currency symbol, at least two decimals ("1234.50", "10.125"); a count as
-// an integer; a date as yyyy-MM-dd; a text as it is; nothing as "". A result cell's amount is already
+// an integer; a date as yyyy-MM-dd; a text without the outer blanks that only line it up; nothing as "". A result cell's amount is already
 // the figure the screen shows (result_texts.h), so this writes what a person sees.
 std::string PlainValue(const CellValue& value);
+
+// `text` without its leading and trailing blanks.
+std::string TrimBlanks(std::string_view text);
 
 // A heading or caption on one line: line breaks and runs of blanks become one blank, outer blanks go.
 std::string SingleSpaced(std::string_view text);

@@ -11,6 +11,7 @@
 #include "engine/line_builder.h"
 #include "engine/number_format.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_text.h"
 
 namespace {
 
@@ -51,21 +52,7 @@ std::string MakeText(FuzzedDataProvider& input) {
     }
     char32_t code = input.ConsumeIntegralInRange<char32_t>(0x21, 0x10FFFF);
     if (code >= 0xD800 && code <= 0xDFFF) code = 0x20AC;
-    if (code < 0x80) {
-      text += static_cast<char>(code);
-    } else if (code < 0x800) {
-      text += static_cast<char>(0xC0 | (code >> 6));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      text += static_cast<char>(0xE0 | (code >> 12));
-      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      text += static_cast<char>(0xF0 | (code >> 18));
-      text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    AppendCodePoint(text, code);
   }
   return text;
 }

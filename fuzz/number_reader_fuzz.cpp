@@ -13,6 +13,7 @@
 #include "engine/money.h"
 #include "engine/number_format.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_text.h"
 
 namespace {
 
@@ -36,24 +37,6 @@ void CheckStoredOrRefused(double value, const std::string& text) {
     FUZZ_CHECK(!refused, "[%s] reads as %.17g, inside the money range, and is refused", text.c_str(), value);
   if (value >= kMoneyLimit)
     FUZZ_CHECK(refused, "[%s] reads as %.17g and is stored as money", text.c_str(), value);
-}
-
-void AppendCodePoint(std::string& text, char32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // The reading of a typed field as a person reads it: blanks, then digits with at most one point.

@@ -6,12 +6,13 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <cstdio>
-#include <variant>
 #include <sys/stat.h>
+
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/app_globals.h"
@@ -20,7 +21,7 @@
 #include "engine/engine_error.h"
 #include "program/loan_options.h"
 #include "program/schedule_output.h"
-#include "reports/report_dates.h"
+#include "reports/report_frame.h"
 #include "reports/report_painter.h"
 #include "reports/table_report.h"
 #include "widgets/date_text.h"
@@ -61,13 +62,8 @@ int Print(const std::string& text) {
 // Paints the report into a new file beside the target and renames it over the target, so a failure
 // leaves no half-written report and an older file as it was.
 int WritePdf(const TableResult& result, const LoanRequest& request) {
-  const AppGlobals& globals = Globals();
-  ReportSettings settings;
-  settings.header = request.header;
-  settings.fontChoice = UsableFontChoice(globals.PrinterFontChoice);
-  settings.currencySymbol = globals.CurrencySymbol;
-  settings.formatDate = ReportDateFormatter();
-  const ReportPages pages = TableReportPages(result, settings);
+  Globals().ReportHeader = request.header;
+  const ReportPages pages = TableReportPages(result, CurrentReportSettings());
 
   const QString target = QFileInfo(QString::fromStdString(request.pdfPath)).absoluteFilePath();
   QTemporaryFile part(QFileInfo(target).absolutePath() + "/.hallbrook-XXXXXX.pdf");
@@ -82,8 +78,7 @@ int WritePdf(const TableResult& result, const LoanRequest& request) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(part.fileName());
     printer.setCreator("Hallbrook");
-    printer.setDocName(result.Entries.kind == LoanKind::PersonalLoan ? "Hallbrook personal loan table"
-                                                                      : "Hallbrook mortgage table");
+    printer.setDocName(QString::fromStdString(TableReportName(result)));
     painted = PaintReport(printer, pages) && printer.printerState() != QPrinter::Error;
   }
   if (!painted || std::rename(QFile::encodeName(part.fileName()).constData(),

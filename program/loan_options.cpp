@@ -97,9 +97,6 @@ bool IsPlainNumber(std::string_view text) {
   return digit;
 }
 
-// The value a field stores once a number is typed and the field is left.
-Money Stored(double number) { return Money::FromDouble(number); }
-
 std::optional<Date> IsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
@@ -183,7 +180,12 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
   std::optional<double> principal;
   std::optional<double> rate;
   std::optional<double> termYears;
-  std::vector<std::pair<std::string, std::pair<int, double>>> extras;  // as typed, year and amount
+  struct Extra {
+    std::string typed;
+    int year;
+    double amount;
+  };
+  std::vector<Extra> extras;
 
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   Arguments walk(rest);
@@ -255,7 +257,7 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
           year.find_first_not_of("0123456789") != std::string::npos || !IsPlainNumber(amount)) {
         return Refuse(name, Quoted(*value) + " is not YEAR=AMOUNT (for example 3=5000)");
       }
-      extras.push_back({*value, {std::stoi(year), ReadFieldNumber(amount)}});
+      extras.push_back({*value, std::stoi(year), ReadFieldNumber(amount)});
     } else if (name == "--pdf") {
       if (value->empty()) return Refuse(name, "needs a file name");
       request.pdfPath = *value;
@@ -273,9 +275,9 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
     return Refuse(request.pdfPath.empty() ? "--header" : "--pdf", "belongs to the report command");
   }
   try {
-    entries.principal = Stored(*principal);
-    entries.ratePercent = Stored(*rate);
-    entries.termYears = Stored(*termYears);
+    entries.principal = Money::FromDouble(*principal);
+    entries.ratePercent = Money::FromDouble(*rate);
+    entries.termYears = Money::FromDouble(*termYears);
   } catch (const EngineError&) {
     return Refuse("--principal", kWrongEntryMessage);
   }
@@ -283,15 +285,14 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
   // The Additional Payments dialog offers the years of the term, numbered from 1.
   const std::int16_t years = ToInt16(entries.termYears.ToDouble());
   for (int year = 1; year <= years; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
-  for (const auto& [typed, extra] : extras) {
-    const auto [year, amount] = extra;
-    if (year < 1 || year > years) {
-      return Refuse("--extra", Quoted(typed) + ": the year must be 1 to " + std::to_string(years));
+  for (const Extra& extra : extras) {
+    if (extra.year < 1 || extra.year > years) {
+      return Refuse("--extra", Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
     }
     try {
-      entries.extraPayments.at(year, 2) = Stored(amount);
+      entries.extraPayments.at(extra.year, 2) = Money::FromDouble(extra.amount);
     } catch (const EngineError&) {
-      return Refuse("--extra", Quoted(typed) + ": " + kWrongEntryMessage);
+      return Refuse("--extra", Quoted(extra.typed) + ": " + kWrongEntryMessage);
     }
   }
   for (int year = 1; year <= years; ++year) {

@@ -14,15 +14,9 @@ namespace {
 
 using TextRow = std::array<std::string, kTableColumns>;
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 TextRow Texts(const TableRowCells& cells) {
   TextRow row;
-  for (int c = 0; c < kTableColumns; ++c) row[c] = Trimmed(cells[c].text);
+  for (int c = 0; c < kTableColumns; ++c) row[c] = TrimBlanks(cells[c].text);
   return row;
 }
 
@@ -56,7 +50,7 @@ std::string SummaryLine(std::string_view caption, std::string_view value) {
   constexpr std::size_t kCaptionWidth = 34;
   std::string line(caption);
   line.resize(std::max(kCaptionWidth, line.size()), ' ');
-  return line + Trimmed(value) + '\n';
+  return line + TrimBlanks(value) + '\n';
 }
 
 }  // namespace

@@ -54,16 +54,6 @@ class NamInput : public FixedDialog {
   QLineEdit* header_;
 };
 
-ReportSettings CurrentSettings() {
-  const AppGlobals& globals = Globals();
-  ReportSettings settings;
-  settings.header = globals.ReportHeader;
-  settings.fontChoice = UsableFontChoice(globals.PrinterFontChoice);
-  settings.currencySymbol = globals.CurrencySymbol;
-  settings.formatDate = ReportDateFormatter();
-  return settings;
-}
-
 // The guard and the header dialog every report opens with; false when nothing is to be printed.
 bool OpenReportFrame(QWidget* screen) {
   if (Globals().ResultRowCount == 0) {
@@ -85,6 +75,20 @@ std::optional<ReportPages> Print(QWidget* screen, const QString& documentName, R
 
 }  // namespace
 
+ReportSettings CurrentReportSettings() {
+  const AppGlobals& globals = Globals();
+  ReportSettings settings;
+  settings.header = globals.ReportHeader;
+  settings.fontChoice = UsableFontChoice(globals.PrinterFontChoice);
+  settings.currencySymbol = globals.CurrencySymbol;
+  settings.formatDate = ReportDateFormatter();
+  return settings;
+}
+
+std::string TableReportName(const TableResult& result) {
+  return result.Entries.kind == LoanKind::PersonalLoan ? "Hallbrook personal loan table" : "Hallbrook mortgage table";
+}
+
 bool AskReportHeader(QWidget* parent) {
   NamInput dialog(parent);
   dialog.exec();
@@ -100,15 +104,14 @@ std::optional<ReportPages> PrintTableReport(QWidget* screen, const TableCalculat
   ReportPages pages;
   {
     BusyCursor busy;
-    pages = TableReportPages(*result, CurrentSettings());
+    pages = TableReportPages(*result, CurrentReportSettings());
   }
-  const bool loan = result->Entries.kind == LoanKind::PersonalLoan;
-  return Print(screen, loan ? "Hallbrook personal loan table" : "Hallbrook mortgage table", std::move(pages));
+  return Print(screen, QString::fromStdString(TableReportName(*result)), std::move(pages));
 }
 
 std::optional<ReportPages> PrintComparisons(QWidget* screen, const ComparisonState& state) {
   if (!OpenReportFrame(screen)) return std::nullopt;
-  ReportPages pages = ComparisonReportPages(state, CurrentSettings());
+  ReportPages pages = ComparisonReportPages(state, CurrentReportSettings());
   return Print(screen, "Hallbrook mortgage comparisons", std::move(pages));
 }
 

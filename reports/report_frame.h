@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/comparison.h"
 #include "engine/table_result.h"
 #include "reports/report_pages.h"
+#include "reports/table_report.h"
 
 class QWidget;
 
@@ -16,6 +18,13 @@ namespace hallbrook {
 // text typed, or "1" when Cancel was clicked. Returns false when the printout is to stop, which a
 // typed header of exactly "1" does too.
 bool AskReportHeader(QWidget* parent);
+
+// What every report of this run is printed with: the header typed last (ReportHeader), the font choice
+// this machine can honour, the currency symbol and the reports' date form.
+ReportSettings CurrentReportSettings();
+
+// The document name of a table report: "Hallbrook mortgage table" or "Hallbrook personal loan table".
+std::string TableReportName(const TableResult& result);
 
 // Runs the screen's Calculate and returns its result, or null when the calculation failed (it has
 // shown its own message then).

@@ -16,11 +16,10 @@ bool IsEmptyRow(const Grid& grid, int row) {
   return true;
 }
 
+// A cell's value, or the text of a cell that has none.
 std::string BodyField(const Grid& grid, int row, int column) {
   const CellValue value = grid.Value(row, column);
-  if (const auto* text = std::get_if<std::string>(&value))
-    return QString::fromStdString(*text).trimmed().toStdString();
-  if (std::holds_alternative<std::monostate>(value)) return grid.Text(row, column).trimmed().toStdString();
+  if (std::holds_alternative<std::monostate>(value)) return TrimBlanks(grid.Text(row, column).toStdString());
   return PlainValue(value);
 }
 

@@ -25,7 +25,8 @@ TEST(TableText, PlainValues) {
       {"lowest amount", Money::FromUnits(INT64_MIN), "-922337203685477.5808"},
       {"count", std::int64_t{2080}, "2080"},
       {"date", Date{sys_days{2027y / January / 5d}}, "2027-01-05"},
-      {"text", std::string{"Total"}, "Total"},
+      {"text", std::string{"Total:"}, "Total:"},
+      {"a text loses the blanks that line it up", std::string{"02 M b(a)  "}, "02 M b(a)"},
       {"nothing", CellValue{}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(PlainValue(c.value), c.expected) << c.name;

@@ -1,16 +1,18 @@
 #include "app/settings_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace hallbrook {
 namespace {
@@ -151,17 +153,44 @@ namespace {
 
 bool ProgramDirectoryWritable() {
   // The effective user decides, as it does for the write itself.
-  return faccessat(AT_FDCWD, QFile::encodeName(QDir::currentPath()).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+  return faccessat(AT_FDCWD, QFile::encodeName(QDir::currentPath()).constData(), W_OK | X_OK, AT_EACCESS) ==
+         0;
+}
+
+// When this process started: a temporary file of our naming older than that was left by a process
+// that died mid-save (a crash, a kill); one of ours, or of another copy saving right now, is newer.
+const QDateTime kProcessStart = QDateTime::currentDateTimeUtc();
+
+// QSaveFile names its temporary file after the target, a dot and six random letters or digits.
+bool IsSaveFileTemporary(const QString& name, const QString& target) {
+  if (name.size() != target.size() + 7 || !name.startsWith(target + QLatin1Char('.'))) return false;
+  return std::all_of(name.begin() + target.size() + 1, name.end(), [](QChar c) {
+    return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+  });
+}
+
+// Removes the temporary files that saves of `path` left behind when their process died.
+void RemoveLeftoverTemporaries(const QString& path) {
+  const QFileInfo target(path);
+  const QFileInfoList candidates = target.absoluteDir().entryInfoList(
+      {target.fileName() + ".??????"}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& file : candidates) {
+    if (file.isSymLink() || !IsSaveFileTemporary(file.fileName(), target.fileName())) continue;
+    if (file.lastModified() < kProcessStart) QFile::remove(file.absoluteFilePath());
+  }
 }
 
 QString ConfigurationFilePath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(kSettingsFileName);
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+      .filePath(kSettingsFileName);
 }
 
 }  // namespace
 
 QString SettingsFilePath() {
-  return ProgramDirectoryWritable() ? QDir::current().absoluteFilePath(kSettingsFileName) : ConfigurationFilePath();
+  return ProgramDirectoryWritable() ? QDir::current().absoluteFilePath(kSettingsFileName)
+                                    : ConfigurationFilePath();
 }
 
 void LoadSettings() {
@@ -177,6 +206,7 @@ void LoadSettings() {
 }
 
 bool WriteSettingsFile(const QString& path, const AppGlobals& globals) {
+  RemoveLeftoverTemporaries(path);
   QSaveFile file(path);
   // Unbuffered: a buffered write that fails only when the file is committed (a full disk) is not
   // noticed by QSaveFile, which would then rename an empty file over the settings.

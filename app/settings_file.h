@@ -43,7 +43,8 @@ void LoadSettings();
 
 // Replaces the file at `path` with the settings line of `globals`: the line goes to a temporary file
 // in the same directory, which is then renamed over the old one, so a failure at any point leaves
-// the earlier file as it was. False when anything failed.
+// the earlier file as it was. False when anything failed. Temporary files of that naming older than
+// this process (left by a save that was killed or crashed) are removed first.
 bool WriteSettingsFile(const QString& path, const AppGlobals& globals);
 
 // The Personalize screen's exit: the symbol box's text without its outer spaces becomes the

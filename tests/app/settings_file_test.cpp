@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -125,6 +126,7 @@ class SettingsFileTest : public QObject {
   void roundTrip();
   void unwritableLocation();
   void failedReplaceKeepsOldFile();
+  void leftoverTemporaryFilesAreRemoved();
   void pipeIsNotRead();
   void readOnlyProgramFolder();
 };
@@ -316,6 +318,34 @@ void SettingsFileTest::failedReplaceKeepsOldFile() {
   QVERIFY(!written);
   QCOMPARE(ReadBytes(path), old);
   QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kSettingsFileName});
+}
+
+// A save killed mid-way leaves its temporary file; the next save removes those older than its
+// process, of QSaveFile's naming only, and never a newer one (another copy may be saving now).
+void SettingsFileTest::leftoverTemporaryFilesAreRemoved() {
+  QTemporaryDir directory;
+  const QString path = directory.filePath(kSettingsFileName);
+  const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+  const auto place = [&](const QString& name, bool old) {
+    QFile file(directory.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("1,\"Half"), 7);
+    QVERIFY(file.flush());  // a later flush would make it new again
+    if (old) QVERIFY(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+  };
+  place("Personal.Mtg.Ab12Cd", true);
+  place("Personal.Mtg.zzzzzz", true);
+  const QStringList kept = {"Personal.Mtg.bak",     "Personal.Mtg.Ab12Cd7", "Personal.Mtg.Ab-2Cd",
+                            "Other.Mtg.Ab12Cd",     "Personal.Mtg.Ab12C",   "Personal.Mtg.Yx98Wv"};
+  for (const QString& name : kept) place(name, name != "Personal.Mtg.Yx98Wv");
+
+  QVERIFY(WriteSettingsFile(path, WithSettings({0, "Ann", "$", 1})));
+
+  QStringList expected = kept;
+  expected << kSettingsFileName;
+  expected.sort();
+  QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+  QCOMPARE(ReadBytes(path), QByteArray("0,\"Ann\",\"$\",1\r\n"));
 }
 
 void SettingsFileTest::pipeIsNotRead() {

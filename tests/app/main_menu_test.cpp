@@ -13,6 +13,7 @@
 #include "app/settings_file.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/waiting.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
 #include "widgets/twips.h"
@@ -30,7 +31,7 @@ void WriteSettings(const QString& directory, const QByteArray& bytes) {
 QWidget* StartIn(const QString& directory) {
   QWidget* menu = StartHallbrook(directory);
   // The menu itself must be the active window, not merely the background it belongs to.
-  if (!QTest::qWaitFor([menu] { return QApplication::activeWindow() == menu; })) return nullptr;
+  if (!testing::WaitFor([menu] { return QApplication::activeWindow() == menu; })) return nullptr;
   return menu;
 }
 
@@ -272,15 +273,15 @@ void MainMenuTest::workingScreenComesBackToMenu() {
     QTest::keyClick(menu, Qt::Key_C, Qt::AltModifier);
     auto* screen = BackgroundScreen()->findChild<QWidget*>("StandIn");
     QVERIFY(screen);
-    QTRY_COMPARE(QApplication::activeWindow(), screen);
+    WAIT_COMPARE(QApplication::activeWindow(), screen);
     QVERIFY(!menu->isVisible());
     QVERIFY(BackgroundScreen()->isVisible());
     QCOMPARE(screen->parentWidget(), BackgroundScreen());  // kept in front of the background
 
     QPointer<QWidget> gone(screen);
     QTest::keyClick(screen, Qt::Key_X, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activeWindow(), menu);
-    QTRY_VERIFY(!gone);
+    WAIT_COMPARE(QApplication::activeWindow(), menu);
+    WAIT_VERIFY(!gone);
     QCOMPARE(Find<QLabel>(menu, "MyName")->text(), QString("Ann"));
     QVERIFY(Find<QLabel>(menu, "MyName")->isVisible());
   }
@@ -369,16 +370,16 @@ static int RunExitChild(int argc, char* argv[]) {
   QTemporaryDir directory;
   QWidget* menu = StartHallbrook(directory.path());
   QTimer::singleShot(0, menu, [menu] {
-    if (QTest::qWaitForWindowActive(menu)) QTest::keyClick(menu, Qt::Key_X, Qt::AltModifier);
+    if (testing::WaitForWindowActive(menu)) QTest::keyClick(menu, Qt::Key_X, Qt::AltModifier);
   });
-  QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+  QTimer::singleShot(testing::kEventWaitMs, [] { QCoreApplication::exit(3); });
   return app.exec();
 }
 
 void MainMenuTest::exitEndsAtOnce() {
   QProcess child;
   child.start(QCoreApplication::applicationFilePath(), {"--exit-child"});
-  QVERIFY(child.waitForFinished(30000));
+  QVERIFY(child.waitForFinished(2 * testing::kEventWaitMs));
   QCOMPARE(child.exitStatus(), QProcess::NormalExit);
   QCOMPARE(child.exitCode(), 0);
 }

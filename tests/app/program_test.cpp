@@ -9,6 +9,7 @@
 #include "app/main_menu.h"
 #include "program/register_screens.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
 
 using namespace hallbrook;
@@ -58,7 +59,7 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
   settings.close();
   RegisterScreens();
   QWidget* menu = StartHallbrook(directory.path());
-  QVERIFY(QTest::qWaitForWindowActive(menu));
+  QVERIFY(testing::WaitForWindowActive(menu));
   auto* name = menu->findChild<QLabel*>("MyName");
   QVERIFY(name);
   const QRect nameGeometry = name->geometry();
@@ -66,9 +67,9 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
   for (int round = 0; round < 3; ++round) {
     QTest::keyClick(menu->windowHandle(), accelerator.at(0).toLatin1(), Qt::AltModifier);
     QWidget* opened = nullptr;
-    QTRY_VERIFY((opened = VisibleTopLevel(screen.toLatin1())) != nullptr);
+    WAIT_VERIFY((opened = VisibleTopLevel(screen.toLatin1())) != nullptr);
     QVERIFY(!menu->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QVERIFY(testing::WaitForWindowActive(opened));
 
     // The screen opened from the menu calculates.
     auto* calc = opened->findChild<QPushButton*>(calculate);
@@ -77,14 +78,14 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
     QCOMPARE_NE(Globals().ResultRowCount, std::int16_t{0});
 
     QTest::keyClick(opened->windowHandle(), Qt::Key_X, Qt::AltModifier);  // "E&xit to Menu"
-    QTRY_VERIFY(menu->isVisible());
+    WAIT_VERIFY(menu->isVisible());
     QVERIFY(VisibleTopLevel(screen.toLatin1()) == nullptr);
     QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
     QVERIFY(Globals().LastTableResult == nullptr);
     QVERIFY(name->isVisible());
     QCOMPARE(name->text(), QString("A. Reader"));
     QCOMPARE(name->geometry(), nameGeometry);
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(testing::WaitForWindowActive(menu));
   }
 }
 

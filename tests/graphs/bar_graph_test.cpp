@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "graphs/graph_painter.h"
+#include "tests/support/waiting.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
 
@@ -280,7 +281,7 @@ class BarGraphTest : public QObject {
     graph.SetGraphType(GraphType::Bar3D);
     graph.Draw();
     graph.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QVERIFY(WaitForWindowExposed(&graph));
 
     const QImage grabbed = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage painted(grabbed.size(), QImage::Format_RGB32);

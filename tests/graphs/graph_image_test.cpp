@@ -11,6 +11,7 @@
 
 #include "graphs/bar_graph.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/seams.h"
 
@@ -67,7 +68,7 @@ class GraphImageTest : public QObject {
     graph_->SetGraphType(GraphType::Bar3D);
     graph_->Draw();
     graph_->show();
-    return QTest::qWaitForWindowActive(graph_.get()) ? graph_.get() : nullptr;
+    return WaitForWindowActive(graph_.get()) ? graph_.get() : nullptr;
   }
 
   bool SaveFromMenu(SaveDialogAnswer& answer) {

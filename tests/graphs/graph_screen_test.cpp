@@ -19,6 +19,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 #include "widgets/print_step.h"
 #include "widgets/twips.h"
 
@@ -120,7 +121,7 @@ class GraphScreenTest : public QObject {
   void OpenTableScreen(bool personalLoan) {
     source_ = personalLoan ? CreatePersonalLoanTables({}) : CreateMortgageTables({});
     source_->show();
-    QVERIFY(QTest::qWaitForWindowActive(source_));
+    QVERIFY(WaitForWindowActive(source_));
   }
 
   void Click(QWidget* screen, const char* name) {
@@ -142,7 +143,7 @@ class GraphScreenTest : public QObject {
       if (window->objectName() == "Graphics" && window->isVisible()) graphs_ = window;
     }
     QVERIFY(graphs_);
-    QVERIFY(QTest::qWaitForWindowActive(graphs_));
+    QVERIFY(WaitForWindowActive(graphs_));
   }
 
   const GraphContent& Shown() { return Child<BarGraph>(graphs_, "Graph1")->Shown(); }
@@ -362,9 +363,9 @@ class GraphScreenTest : public QObject {
     ShowGraph();
     Click(graphs_, "ThreeDee");
     Click(graphs_, "ExitBut");
-    QTRY_VERIFY(!graphs_);  // closed and deleted
+    WAIT_VERIFY(!graphs_);  // closed and deleted
     QVERIFY(source_->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(source_));
+    QVERIFY(WaitForWindowActive(source_));
     QCOMPARE(Globals().GraphSource, std::int16_t{4});
     QList<QStringList> rowsAfter;
     for (int row = 0; row < grid->Rows(); ++row) rowsAfter << GridRow(grid, row);

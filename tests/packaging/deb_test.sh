@@ -39,13 +39,15 @@ mkdir -p "$HOME"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" & program=$!
-  # The background screen and the main menu are both top-level windows titled "Hallbrook".
-  for _ in $(seq 100); do
+  # The background screen and the main menu are both top-level windows titled "Hallbrook". Waits
+  # until they are up, the program has ended, or two minutes have gone (a hang).
+  deadline=$((SECONDS + 120))
+  while :; do
     windows=$(xwininfo -root -tree | grep -c "\"Hallbrook\": (" || true)
-    [ "$windows" -ge 2 ] && break
+    if [ "$windows" -ge 2 ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$program" 2>/dev/null; then break; fi
     sleep 0.1
   done
-  kill "$program"
+  kill "$program" 2>/dev/null
   [ "$windows" -ge 2 ] || { echo "the main menu did not come up ($windows windows)"; exit 1; }
   echo "started: $windows windows titled Hallbrook"
 ' "$command"

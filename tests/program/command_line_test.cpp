@@ -13,6 +13,7 @@
 #include "engine/table_text.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
+#include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -89,7 +90,7 @@ class CommandLineTest : public QObject {
     process.setWorkingDirectory(folder_.path());
     process.start(program_, arguments);
     Run run;
-    if (!process.waitForFinished(30000)) return run;
+    if (!process.waitForFinished(kEventWaitMs)) return run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
@@ -101,7 +102,7 @@ class CommandLineTest : public QObject {
   void Calculate(bool allPayments) {
     screen_ = CreateMortgageTables([] {});
     screen_->show();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
     if (allPayments) QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
     QVERIFY(Globals().ResultRowCount > 0);

@@ -18,6 +18,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
 #include "widgets/print_step.h"
 
@@ -33,7 +34,7 @@ int Rounds() {
 // The visible window of that name, once it is the active one.
 QWidget* ActiveWindow(const char* name) {
   QWidget* found = nullptr;
-  const bool active = QTest::qWaitFor([&] {
+  const bool active = WaitFor([&] {
     QWidget* window = QApplication::activeWindow();
     found = window && window->objectName() == name ? window : nullptr;
     return found != nullptr;
@@ -127,7 +128,7 @@ class ScreenRoundsTest : public QObject {
     QVERIFY(Click(screen, names.help));
     QVERIFY(Click(screen, names.help));
     QVERIFY(Click(screen, names.exit));
-    QVERIFY(QTest::qWaitFor([&] { return screen.isNull(); }));
+    QVERIFY(WaitFor([&] { return screen.isNull(); }));
     QVERIFY(ActiveWindow("MenuMain") == menu_);
   }
 
@@ -143,13 +144,13 @@ class ScreenRoundsTest : public QObject {
     QTest::mouseClick(compounding, Qt::LeftButton, Qt::NoModifier, QPoint(8, compounding->height() / 2));
     QTest::mouseClick(font, Qt::LeftButton, Qt::NoModifier, QPoint(8, font->height() / 2));
     QVERIFY(Click(screen, "ExitFonts"));
-    QVERIFY(QTest::qWaitFor([&] { return screen.isNull(); }));
+    QVERIFY(WaitFor([&] { return screen.isNull(); }));
     QCOMPARE(Globals().DefaultCompounding, static_cast<std::int16_t>(round % 5));
     QVERIFY(ActiveWindow("MenuMain") == menu_);
 
     const auto about = AnswerNextMessageBox();
     QVERIFY(Click(menu_, "About1"));
-    QTRY_VERIFY(about->seen);
+    WAIT_VERIFY(about->seen);
     QCOMPARE(about->title, QString(" Hallbrook"));
   }
 

@@ -24,6 +24,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 #include "widgets/print_step.h"
 
 namespace hallbrook::testing {
@@ -40,7 +41,7 @@ struct PdfWord {
 QString Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  if (!process.waitForFinished(kEventWaitMs) || process.exitCode() != 0) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -168,7 +169,7 @@ class ReportFrameTest : public QObject {
 
   void printerButtonWithNothingCalculatedAsksForACalculation() {
     OpenMortgageTables();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
     const auto seen = AnswerNextMessageBox();
     Click("Ptr3");
     QVERIFY(seen->seen);
@@ -180,7 +181,7 @@ class ReportFrameTest : public QObject {
 
   void headerDialogTakesOneLineAndEnterMovesToContinue() {
     OpenMortgageTables();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
     bool result = false;
     const bool leftOpen = DriveDialog(
         [&] { result = AskReportHeader(screen_); },
@@ -191,7 +192,7 @@ class ReportFrameTest : public QObject {
           QCOMPARE(Child<QPushButton>(dialog, "Acept")->text(), QString("Continue &Printout"));
           QCOMPARE(Child<QPushButton>(dialog, "NAcept")->text(), QString("&Cancel"));
           auto* box = Child<QLineEdit>(dialog, "InFName");
-          QTRY_COMPARE(QApplication::focusWidget(), box);
+          WAIT_COMPARE(QApplication::focusWidget(), box);
           QCOMPARE(box->text(), QString());
           QTest::keyClicks(box, "Smith, 12 Elm St.");
           QTest::keyClick(box, Qt::Key_Return);
@@ -214,7 +215,7 @@ class ReportFrameTest : public QObject {
     QFETCH(QString, header);
     QFETCH(bool, cancel);
     OpenMortgageTables();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
     PrintFromScreen(header, cancel);
     QCOMPARE(QString::fromStdString(Globals().ReportHeader), QString("1"));
@@ -253,7 +254,7 @@ class ReportFrameTest : public QObject {
       QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
     }
     OpenMortgageTables();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
     PrintFromScreen("Hallbrook report test");
     QCOMPARE(printerChoices_, 1);
@@ -311,12 +312,12 @@ class ReportFrameTest : public QObject {
   // The print step shows what went wrong and the report ends; nothing is said to have printed.
   void aPrinterFailureShowsAMessage() {
     OpenMortgageTables();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
     pdf_ = folder_->filePath("no such folder/report.pdf");
     const auto seen = AnswerNextMessageBox();
     PrintFromScreen("A header");
-    QTRY_VERIFY(seen->seen);
+    WAIT_VERIFY(seen->seen);
     QCOMPARE(seen->title, QString("Printer"));
     QCOMPARE(printerChoices_, 1);
     QVERIFY(Child<QAbstractButton>(screen_, "Calc4")->isEnabled());

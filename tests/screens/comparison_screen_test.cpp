@@ -11,6 +11,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
 
@@ -56,7 +57,7 @@ class ComparisonScreenTest : public QObject {
     guard_ = std::make_unique<TableScreenGuard>();
     menuShown_ = 0;
     Open();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
   }
 
   void cleanup() {
@@ -244,7 +245,7 @@ class ComparisonScreenTest : public QObject {
     QVERIFY2(heard.startsWith("Total mortgage interest paid.") && heard.contains("2 bars: Row 1 $175,258.07; Row 2 $"),
              qPrintable(heard));
     QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
-    QTRY_VERIFY(screen_->isVisible());
+    WAIT_VERIFY(screen_->isVisible());
     QCOMPARE(GridRow(Rows(), 2), second);
     QCOMPARE(Globals().ResultRowCount, std::int16_t{2});
   }
@@ -252,7 +253,7 @@ class ComparisonScreenTest : public QObject {
   void exitDiscardsEverythingAndReopensEmpty() {
     Click("Calc1");
     Click("Exitbut1");
-    QTRY_VERIFY(!screen_);
+    WAIT_VERIFY(!screen_);
     QCOMPARE(menuShown_, 1);
     QVERIFY(!Globals().LoanInputsTable);
     QVERIFY(!Globals().GraphDataTable);

@@ -10,6 +10,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/waiting.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
 
@@ -77,7 +78,7 @@ class DateInputTest : public QObject {
                   QVERIFY(controls.Complete());
                   QTest::keyClicks(controls.date, "2030-02-15");
                   QTest::keyClick(controls.date, Qt::Key_Return);
-                  QTRY_COMPARE(QApplication::focusWidget(), controls.ok);
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.ok);
                   QCOMPARE(controls.date->text(), QString("15 Feb 2030"));
                   QCOMPARE(FirstPaymentDate(), QDate(2030, 2, 15));
                   QCOMPARE(Globals().EntryChanged, std::int16_t{0});
@@ -167,15 +168,15 @@ class DateInputTest : public QObject {
                   QCOMPARE(seen->text, QString("Not a valid date, try again. "));
                   QCOMPARE(controls.date->text(), QString("20 Jan 2027"));
                   QCOMPARE(FirstPaymentDate(), kFirstPayment);
-                  QTRY_COMPARE(QApplication::focusWidget(), controls.date);
-                  QTest::qWait(300);  // longer than an accelerator's animated click
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.date);
+                  QVERIFY(!controls.ok->isDown());  // no animated click is still to come
                   QVERIFY(dialog->isVisible());
 
                   // The restored date is the one in force, and the next keystroke starts a new date again.
                   QTest::keyClicks(controls.date, "2028-05-04");
                   QCOMPARE(controls.date->text(), QString("2028-05-04"));
                   QTest::keyClick(controls.date, Qt::Key_O, Qt::AltModifier);
-                  QTRY_VERIFY(!dialog->isVisible());
+                  WAIT_VERIFY(!dialog->isVisible());
                 });
     QCOMPARE(FirstPaymentDate(), QDate(2028, 5, 4));
   }

@@ -12,6 +12,7 @@
 
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
+#include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -36,7 +37,7 @@ class EntryRulesTest : public QObject {
     delete screen_;
     screen_ = screen == Screen::Mortgage ? CreateMortgageTables([] {}) : CreatePersonalLoanTables([] {});
     screen_->show();
-    return QTest::qWaitForWindowActive(screen_);
+    return WaitForWindowActive(screen_);
   }
 
   QWidget* Focused() { return QApplication::focusWidget(); }
@@ -111,16 +112,16 @@ class EntryRulesTest : public QObject {
     switch (leave) {
       case LeaveTerm::ListOpenedAndClosed:
         QTest::keyClick(Term(), Qt::Key_F4);
-        QTRY_VERIFY(Term()->view()->isVisible());
+        WAIT_VERIFY(Term()->view()->isVisible());
         QTest::keyClick(Term()->view(), Qt::Key_Escape);
-        QTRY_VERIFY(!Term()->view()->isVisible());
+        WAIT_VERIFY(!Term()->view()->isVisible());
         break;
       case LeaveTerm::AnotherWindowActivated: {
         QWidget other;
         other.show();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(WaitForWindowActive(&other));
         screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_));
+        QVERIFY(WaitForWindowActive(screen_));
         break;
       }
     }
@@ -157,7 +158,7 @@ class EntryRulesTest : public QObject {
     ClickInto("InTerm");
     QTest::keyClick(Term(), Qt::Key_F4);
     QAbstractItemView* view = Term()->view();
-    QTRY_VERIFY(view->isVisible());
+    WAIT_VERIFY(view->isVisible());
     const QModelIndex next = Term()->model()->index(Term()->currentIndex() + 1, 0);
     QCOMPARE(next.data().toString(), item);
     if (pick == Pick::Mouse) {
@@ -166,7 +167,7 @@ class EntryRulesTest : public QObject {
       QTest::keyClick(view, Qt::Key_Down);
       QTest::keyClick(view, Qt::Key_Return);
     }
-    QTRY_VERIFY(!view->isVisible());
+    WAIT_VERIFY(!view->isVisible());
 
     QCOMPARE(FieldText(screen_, "InTerm"), item);
     QVERIFY(ResultsCleared());

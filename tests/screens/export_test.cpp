@@ -16,6 +16,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/focus_rules.h"
 
@@ -40,7 +41,7 @@ class ExportTest : public QObject {
   bool Show(QWidget* screen) {
     screen_ = screen;
     screen_->show();
-    return QTest::qWaitForWindowActive(screen_);
+    return WaitForWindowActive(screen_);
   }
   void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(screen_, name), Qt::LeftButton); }
 
@@ -167,7 +168,7 @@ class ExportTest : public QObject {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
     QCOMPARE(grid->Text(1, 3), QString());
     QTest::keyClick(screen_->windowHandle(), Qt::Key_C, Qt::AltModifier);  // Calculate's accelerator
-    QTRY_VERIFY(!grid->Text(1, 3).isEmpty());
+    WAIT_VERIFY(!grid->Text(1, 3).isEmpty());
     QCOMPARE(Globals().LastTableResult->Entries.principal, Money::FromWhole(50000));
   }
 
@@ -176,7 +177,7 @@ class ExportTest : public QObject {
     const QString path = folder_.filePath("no such folder/payments.csv");
     const auto seen = AnswerNextMessageBox();
     QVERIFY(SaveFromMenu("Grid4", path));
-    QTRY_VERIFY(seen->seen);
+    WAIT_VERIFY(seen->seen);
     QCOMPARE(seen->title, QString("Mortgage Tables"));
     QCOMPARE(seen->text, "The table could not be saved: the file\n" + QDir::toNativeSeparators(path) +
                              "\ncould not be written.");

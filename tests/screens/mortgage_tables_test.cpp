@@ -12,6 +12,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -98,7 +99,7 @@ class MortgageTablesTest : public QObject {
     guard_ = std::make_unique<TableScreenGuard>();
     menuShown_ = 0;
     Open();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
   }
 
   void cleanup() {
@@ -238,7 +239,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(FieldText(screen_, "InTerm"), Right("40", 16));
     QCOMPARE(LoanInput(3), 40.0);
     // Tab went on to the compounding list, and the keyboard still reaches it after the message.
-    QTRY_COMPARE(FocusedName(), QString("Comperiod"));
+    WAIT_COMPARE(FocusedName(), QString("Comperiod"));
   }
 
   void termOfZeroShowsEmpty() {
@@ -268,7 +269,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(FocusedName(), QString("Calc4"));
     // The button's click follows its accelerator after a short press animation.
     // Published rule: 8.5 % compounded monthly gives a factor of 0.00708330 and 805.22 a month.
-    QTRY_COMPARE(LabelText(screen_, "PeriodicR"), QString("0.0070833"));
+    WAIT_COMPARE(LabelText(screen_, "PeriodicR"), QString("0.0070833"));
     QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$805.22", 12));
     QCOMPARE(LabelText(screen_, "AllPayments"), Right("$241,567.51", 12));
   }
@@ -443,7 +444,7 @@ class MortgageTablesTest : public QObject {
     for (const char* command : {"Graphs"}) {
       const auto message = AnswerNextMessageBox();
       Click(command);
-      QTest::qWait(50);
+      QCoreApplication::processEvents();  // a box queued by the click would come up here
       QCOMPARE(message->text, QString());
     }
     // The printer button asks for the report's header instead; Cancel there prints nothing.
@@ -462,7 +463,7 @@ class MortgageTablesTest : public QObject {
   bool EnterAdditionalPayment(const QString& year, const QString& amount) {
     DriveDialog([this] { Click("AddPrePay"); },
                 [&](QDialog* dialog) {
-                  QTRY_VERIFY(HoldsTheFocus(dialog));
+                  WAIT_VERIFY(HoldsTheFocus(dialog));
                   auto* yearField = dialog->findChild<QLineEdit*>("InYear");
                   QTest::keyClicks(yearField, year);
                   QTest::keyClick(yearField, Qt::Key_Return);
@@ -471,7 +472,7 @@ class MortgageTablesTest : public QObject {
                   QTest::keyClick(amountField, Qt::Key_Return);
                   QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
                 });
-    return QTest::qWaitForWindowActive(screen_);
+    return WaitForWindowActive(screen_);
   }
 
   void additionalPaymentFromTheDialogIsAppliedAndListed() {
@@ -510,7 +511,7 @@ class MortgageTablesTest : public QObject {
     QString shownAmount;
     DriveDialog([this] { Click("AddPrePay"); },
                 [&](QDialog* dialog) {
-                  QTRY_VERIFY(HoldsTheFocus(dialog));
+                  WAIT_VERIFY(HoldsTheFocus(dialog));
                   shownAmount = dialog->findChild<Grid*>("Grid2")->Text(3, 1);
                   QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
                 });
@@ -566,7 +567,7 @@ class MortgageTablesTest : public QObject {
       QCOMPARE(Globals().PaymentCount, std::int16_t{0});
 
       Open();
-      QVERIFY(QTest::qWaitForWindowActive(screen_));
+      QVERIFY(WaitForWindowActive(screen_));
       QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
       QCOMPARE(Table()->Rows(), 26);
       QCOMPARE(Globals().View, TableView::Annual);

@@ -10,6 +10,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
 
@@ -38,7 +39,7 @@ class PersonalLoanTablesTest : public QObject {
     guard_ = std::make_unique<TableScreenGuard>();
     Globals().DefaultCompounding = 3;  // the loan screen ignores it
     Open();
-    QVERIFY(QTest::qWaitForWindowActive(screen_));
+    QVERIFY(WaitForWindowActive(screen_));
   }
 
   void cleanup() {

@@ -10,6 +10,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
 
@@ -80,7 +81,7 @@ class PrePayTest : public QObject {
                   QCOMPARE(extra.at(3, 2), Amount(1500));
                   QCOMPARE(controls.year->text(), QString());
                   QCOMPARE(controls.payment->text(), QString());
-                  QTRY_COMPARE(QApplication::focusWidget(), controls.year);
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.year);
 
                   EnterPayment(controls, "12", "12345.5");
                   QCOMPARE(controls.grid->Text(12, 1), QString("12,345.50"));
@@ -105,7 +106,7 @@ class PrePayTest : public QObject {
                   QTest::keyClick(controls.year, Qt::Key_Return);
                   QTest::keyClicks(controls.payment, "2000");
                   QTest::keyClick(controls.payment, Qt::Key_O, Qt::AltModifier);
-                  QTRY_VERIFY(!dialog->isVisible());
+                  WAIT_VERIFY(!dialog->isVisible());
                 });
     QCOMPARE(Globals().ExtraPaymentsTable->at(7, 2), Amount(2000));
     QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
@@ -183,7 +184,7 @@ class PrePayTest : public QObject {
                   QVERIFY(controls.Complete());
                   QLineEdit* box = dialog->findChild<QLineEdit*>(field);
                   if (box == controls.payment) QTest::keyClick(controls.year, Qt::Key_Return);
-                  QTRY_COMPARE(QApplication::focusWidget(), box);
+                  WAIT_COMPARE(QApplication::focusWidget(), box);
                   QTest::keyClicks(box, typed);
                   QCOMPARE(box->text(), shown);
                   QCOMPARE(guard_->beeps, beeps);
@@ -200,7 +201,7 @@ class PrePayTest : public QObject {
                   QVERIFY(controls.Complete());
                   for (QLineEdit* box : {controls.year, controls.payment}) {
                     box->setFocus(Qt::OtherFocusReason);
-                    QTRY_COMPARE(QApplication::focusWidget(), box);
+                    WAIT_COMPARE(QApplication::focusWidget(), box);
                     QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);  // no accelerator of the dialog
                     QCOMPARE(box->text(), QString());
                   }
@@ -235,7 +236,7 @@ class PrePayTest : public QObject {
                   QVERIFY(controls.Complete());
                   QTest::keyClicks(controls.year, "3");
                   QTest::keyClick(controls.year, Qt::Key_Return);
-                  QTRY_COMPARE(QApplication::focusWidget(), controls.payment);
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.payment);
 
                   QGuiApplication::clipboard()->setText(pasted);
                   QTest::keyClick(controls.payment, Qt::Key_V, Qt::ControlModifier);
@@ -261,20 +262,20 @@ class PrePayTest : public QObject {
                   QTest::keyClick(controls.year, Qt::Key_Return);
                   QCOMPARE(noSuchYear->title, QString("Help"));
                   QCOMPARE(noSuchYear->text, QString(" Year number does not exist."));
-                  QTRY_COMPARE(QApplication::focusWidget(), controls.year);
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.year);
 
                   // A year of 0 is accepted by its field but refused once an amount is entered for it.
                   controls.year->clear();
                   QTest::keyClicks(controls.year, "0");
                   QTest::keyClick(controls.year, Qt::Key_Return);
-                  QTRY_COMPARE(QApplication::focusWidget(), controls.payment);
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.payment);
                   QTest::keyClicks(controls.payment, "100");
                   const auto noYear = AnswerNextMessageBox();
                   QTest::keyClick(controls.payment, Qt::Key_Return);
                   QCOMPARE(noYear->title, QString("Help"));
                   QCOMPARE(noYear->text, QString(" Must have a valid year number."));
                   QCOMPARE(controls.payment->text(), QString());
-                  QTRY_COMPARE(QApplication::focusWidget(), controls.year);
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.year);
 
                   // The user can go on: a valid year and its amount are taken.
                   controls.year->clear();
@@ -299,13 +300,13 @@ class PrePayTest : public QObject {
                   const auto seen = AnswerNextMessageBox();
                   QTest::keyClick(controls.year, Qt::Key_O, Qt::AltModifier);
                   QCOMPARE(seen->text, QString(" Year number does not exist."));
-                  QTest::qWait(300);  // longer than the accelerator's animated click
+                  QVERIFY(!controls.ok->isDown());  // no animated click is still to come
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.year);  // once the box has gone
                   QVERIFY(dialog->isVisible());
-                  QCOMPARE(QApplication::focusWidget(), controls.year);
 
                   controls.year->clear();
                   QTest::keyClick(controls.year, Qt::Key_O, Qt::AltModifier);
-                  QTRY_VERIFY(!dialog->isVisible());
+                  WAIT_VERIFY(!dialog->isVisible());
                 });
   }
 

@@ -17,6 +17,7 @@
 #include "app/main_menu.h"
 #include "app/settings_file.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
 
 using namespace hallbrook;
@@ -41,7 +42,7 @@ class Session {
   }
 
   bool MenuActive() const {
-    return QTest::qWaitFor([this] { return QApplication::activeWindow() == menu_; });
+    return testing::WaitFor([this] { return QApplication::activeWindow() == menu_; });
   }
 
   // Opens the screen by its accelerator; nullptr unless it came up active.
@@ -49,7 +50,7 @@ class Session {
     if (!MenuActive()) return nullptr;
     QTest::keyClick(menu_, Qt::Key_P, Qt::AltModifier);
     QWidget* screen = BackgroundScreen()->findChild<QWidget*>("ChangeFnt");
-    if (!screen || !QTest::qWaitFor([screen] { return QApplication::activeWindow() == screen; }))
+    if (!screen || !testing::WaitFor([screen] { return QApplication::activeWindow() == screen; }))
       return nullptr;
     return screen;
   }
@@ -95,7 +96,7 @@ T* Find(QWidget* screen, const QString& name) {
 bool LeaveByAccelerator(QWidget* screen, const Session& session) {
   QPointer<QWidget> open(screen);
   QTest::keyClick(screen, Qt::Key_X, Qt::AltModifier);
-  return QTest::qWaitFor([&open] { return open.isNull(); }) && session.MenuActive();
+  return testing::WaitFor([&open] { return open.isNull(); }) && session.MenuActive();
 }
 
 }  // namespace
@@ -333,7 +334,7 @@ void PersonalizeTest::keyboardOnlyPath() {
   QPointer<QWidget> open(screen);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on the exit button: leaves
 
-  QTRY_VERIFY(open.isNull());
+  WAIT_VERIFY(open.isNull());
   QVERIFY(session.MenuActive());
   QCOMPARE(ReadSettingsBytes(session.directory()), QByteArray("0,\"Ola\",\"kr\",0\r\n"));
 }
@@ -354,7 +355,7 @@ void PersonalizeTest::savedBytes() {
   QTest::keyClicks(name, "A. Reader, Esq.");
   QTest::mouseClick(Find<QPushButton>(screen, "ExitFonts"), Qt::LeftButton);
 
-  QTRY_VERIFY(session.menu()->isVisible());
+  WAIT_VERIFY(session.menu()->isVisible());
   QCOMPARE(ReadSettingsBytes(session.directory()), QByteArray("1,\"A. Reader, Esq.\",\"\x80\",2\r\n"));
   QCOMPARE(Globals().DefaultCompounding, 2);
   QCOMPARE(Globals().PrinterFontChoice, 1);

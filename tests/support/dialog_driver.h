@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/support/waiting.h"
+
 namespace hallbrook::testing {
 
 // Calls `open`, which shows a modal dialog and waits in it, and runs `steps` on that dialog once
@@ -20,7 +22,7 @@ inline bool DriveDialog(const std::function<void()>& open, const std::function<v
       QTest::qFail("no modal dialog opened", __FILE__, __LINE__);
       return;
     }
-    if (QTest::qWaitForWindowActive(dialog)) {
+    if (WaitForWindowActive(dialog)) {
       steps(dialog);
     } else {
       QTest::qFail("the dialog never became active", __FILE__, __LINE__);

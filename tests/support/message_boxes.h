@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "tests/support/waiting.h"
+
 namespace hallbrook::testing {
 
 // What a message box showed before the test answered it; all empty while no box has come.
@@ -23,7 +25,7 @@ struct SeenMessageBox {
 // Arms an answer for the next message box: as soon as one is the active modal window (after `delayMs`
 // more, for a late answer), its title, text, buttons and icon are recorded and its OK button clicked.
 // Arm it before the action that opens the box and compare what was seen after that action. The
-// answer stays armed while the returned record is held (10 s at the most): a record that goes out of
+// answer stays armed while the returned record is held (kEventWaitMs at the most): a record that goes out of
 // scope unanswered cannot answer a box meant for a later check.
 inline std::shared_ptr<const SeenMessageBox> AnswerNextMessageBox(int delayMs = 0) {
   auto seen = std::make_shared<SeenMessageBox>();
@@ -34,7 +36,7 @@ inline std::shared_ptr<const SeenMessageBox> AnswerNextMessageBox(int delayMs = 
   QObject::connect(poll, &QTimer::timeout, [record, poll, waited, delayMs] {
     *waited += poll->interval();
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box && !record.expired() && *waited < 10000) return;
+    if (!box && !record.expired() && *waited < kEventWaitMs) return;
     poll->stop();
     poll->deleteLater();
     if (!box || record.expired()) return;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <vector>
 
+#include "tests/support/waiting.h"
 #include "widgets/save_file.h"
 
 namespace hallbrook::testing {
@@ -104,8 +105,8 @@ inline QMenu* OpenContextMenu(QWidget* widget, QPoint where) {
   QContextMenuEvent request(QContextMenuEvent::Mouse, where, widget->mapToGlobal(where));
   QApplication::sendEvent(widget, &request);
   QMenu* menu = nullptr;
-  const bool shown = QTest::qWaitFor(
-      [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 2000);
+  const bool shown = WaitFor(
+      [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
   return shown ? menu : nullptr;
 }
 

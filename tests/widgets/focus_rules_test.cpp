@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/seams.h"
@@ -44,7 +45,7 @@ struct Form {
 
   bool ShowWithFocusIn(QWidget* widget) {
     window->show();
-    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); })) return false;
+    if (!testing::WaitFor([this] { return QApplication::activeWindow() == window.get(); })) return false;
     widget->setFocus(Qt::OtherFocusReason);
     log.clear();
     return widget->hasFocus();
@@ -123,7 +124,7 @@ void FocusRulesTest::checkMessageIsAnsweredBeforeCommand() {
   } else {
     QTest::mouseClick(form.go, Qt::LeftButton);
   }
-  QTest::qWait(200);  // time for a delayed click to show itself
+  QVERIFY(!form.go->isDown());  // no animated click is still to come
 
   QVERIFY(seen->seen);
   QCOMPARE(seen->title, QString("Help"));
@@ -167,9 +168,9 @@ void FocusRulesTest::noCheckWhenListPopsUp() {
   QVERIFY(form.ShowWithFocusIn(form.list));
 
   form.list->showPopup();
-  QTRY_VERIFY(form.list->view()->isVisible());
+  WAIT_VERIFY(form.list->view()->isVisible());
   form.list->hidePopup();
-  QTRY_VERIFY(form.list->hasFocus());
+  WAIT_VERIFY(form.list->hasFocus());
   QCOMPARE(form.log, QStringList());
 
   QTest::keyClick(form.list, Qt::Key_Tab);
@@ -183,18 +184,18 @@ void FocusRulesTest::noCheckWhenAnotherWindowTakesActivation() {
   // A message box that the program opens by itself.
   const auto seen = testing::AnswerNextMessageBox();
   QTimer::singleShot(0, form.window.get(), [&form] { ShowMessage(form.window.get(), "Advisory", "Note"); });
-  QTRY_VERIFY(seen->seen);
+  WAIT_VERIFY(seen->seen);
   form.window->activateWindow();  // a window manager gives the activation back
-  QTRY_COMPARE(QApplication::activeWindow(), form.window.get());
+  WAIT_COMPARE(QApplication::activeWindow(), form.window.get());
 
   // Another window of the program.
   QWidget elsewhere;
   elsewhere.setGeometry(700, 100, 200, 100);
   elsewhere.show();
   elsewhere.activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), &elsewhere);
+  WAIT_COMPARE(QApplication::activeWindow(), &elsewhere);
   form.window->activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), form.window.get());
+  WAIT_COMPARE(QApplication::activeWindow(), form.window.get());
 
   QVERIFY(form.field->hasFocus());
   QCOMPARE(form.log, QStringList());

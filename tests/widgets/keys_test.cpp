@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "tests/support/waiting.h"
+
 using namespace hallbrook;
 
 namespace {
@@ -41,7 +43,7 @@ struct Form {
 
   bool ShowWithFocusIn(QWidget* field) {
     window->show();
-    if (!QTest::qWaitForWindowActive(window.get())) return false;
+    if (!testing::WaitForWindowActive(window.get())) return false;
     field->setFocus(Qt::OtherFocusReason);
     return field->hasFocus();
   }

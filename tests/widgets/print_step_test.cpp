@@ -19,6 +19,7 @@
 
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/waiting.h"
 #include "widgets/seams.h"
 
 namespace hallbrook::testing {
@@ -72,7 +73,7 @@ class PrintStepTest : public QObject {
     parent_ = std::make_unique<QWidget>();
     parent_->setObjectName("Opener");
     parent_->show();
-    QVERIFY(QTest::qWaitForWindowActive(parent_.get()));
+    QVERIFY(WaitForWindowActive(parent_.get()));
   }
 
   void cleanup() {
@@ -149,7 +150,7 @@ class PrintStepTest : public QObject {
     QCOMPARE(message->title, QString("Printer"));
     QCOMPARE(message->text, "The printout could not be made: the file\n" + file + "\ncould not be written.");
     QVERIFY(parent_->isEnabled());
-    QVERIFY(QTest::qWaitForWindowActive(parent_.get()));
+    QVERIFY(WaitForWindowActive(parent_.get()));
   }
 
   // The offered printer taken as it is: a real PDF, one page.
@@ -168,7 +169,7 @@ class PrintStepTest : public QObject {
     QVERIFY(PrintDocument(parent_.get(), "Hallbrook graph", PrintOneLine));
     QProcess info;
     info.start(pdfinfo, {file});
-    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(info.waitForFinished(kEventWaitMs));
     QCOMPARE(info.exitCode(), 0);
     const QString output = QString::fromUtf8(info.readAllStandardOutput());
     QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(output);
@@ -184,9 +185,9 @@ class PrintStepTest : public QObject {
     QString fileShown;
     QString printerShown;
     QTimer::singleShot(0, [&] {
-      QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
+      WAIT_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
       QWidget* dialog = QApplication::activeModalWidget();
-      QVERIFY(QTest::qWaitForWindowActive(dialog));
+      QVERIFY(WaitForWindowActive(dialog));
       for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
         if (edit->text().endsWith(".pdf")) fileShown = edit->text();
       }

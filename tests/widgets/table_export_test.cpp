@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
@@ -98,7 +99,7 @@ class TableExportTest : public QObject {
     grid_->resize(500, 300);
     FillThreePayments(*grid_);
     grid_->show();
-    if (!QTest::qWaitForWindowActive(grid_.get())) return nullptr;
+    if (!WaitForWindowActive(grid_.get())) return nullptr;
     grid_->setFocus(Qt::MouseFocusReason);
     return grid_.get();
   }
@@ -251,7 +252,7 @@ class TableExportTest : public QObject {
     SaveDialogAnswer answer(QString{});
     const auto seen = AnswerNextMessageBox();
     QVERIFY(!grid->SaveAsCsv());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // a box queued by the cancel would come up here
     QCOMPARE(seen->seen, false);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
   }

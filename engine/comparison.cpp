@@ -15,7 +15,8 @@ constexpr const char* kReportLineEnds = "\r\n\r\n";
 constexpr const char* kBlockHeading = "  Row  ";
 
 // A positive number as text with one blank in front, as the graph labels its points.
-std::string NumberText(int value) { return " " + std::to_string(value); }
+// Appended rather than `" " + text`, which g++ 12 at -O3 wrongly warns about (-Wrestrict).
+std::string NumberText(int value) { return std::string(1, ' ').append(std::to_string(value)); }
 
 std::string WholeText(std::int64_t value) { return FormatNumber(Money::FromWhole(value), "###"); }
 

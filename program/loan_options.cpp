@@ -149,7 +149,8 @@ OptionError Refuse(std::string_view option, std::string_view why) {
   return {"hallbrook: " + std::string(option) + ": " + std::string(why)};
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Appended rather than `"\"" + text`, which g++ 12 at -O3 wrongly warns about (-Wrestrict).
+std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 }  // namespace
 

@@ -2,12 +2,13 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer and UBSan, build/fuzz) and runs each one
 # from the seed corpus in fuzz/corpus/<target>, two at a time, with a fixed seed. Fails on any finding;
 # the input that caused it is kept in build/fuzz/findings/.
-#   bash scripts/fuzz.sh              30 seconds per target (what scripts/test.sh runs)
-#   bash scripts/fuzz.sh 600          ten minutes per target
+#   bash scripts/fuzz.sh              a fixed number of inputs per target (what scripts/test.sh runs):
+#                                     the same inputs on every machine, however fast or loaded
+#   bash scripts/fuzz.sh 600          ten minutes per target, by hand
 #   bash scripts/fuzz.sh 600 line_builder number_reader
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-30}
+seconds=${1:-}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(settings_reader number_reader date_text line_builder)
@@ -15,10 +16,15 @@ build="$here/build/fuzz"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Line tables only: enough for the sanitizers' reports, and quicker to build.
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DHALLBROOK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   "${launcher[@]}" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null
 CCACHE_BASEDIR="$here" cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
+
+# About what each target runs in 30 seconds on a 2-core machine.
+declare -A runs=([settings_reader]=300000 [number_reader]=900000 [date_text]=500000 [line_builder]=170000)
 
 findings="$build/findings"
 mkdir -p "$findings"
@@ -26,7 +32,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run() {
   local target=$1 work="$build/work/$1"
   rm -rf "$work" && mkdir -p "$work"  # new inputs go here, never into the seed corpus
-  local options=(-seed=1 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/$target-")
+  local options=(-seed=1 -print_final_stats=1 -artifact_prefix="$findings/$target-")
+  if [ -n "$seconds" ]; then
+    options+=(-max_total_time="$seconds")
+  else
+    options+=(-runs="${runs[$target]}")
+  fi
   # Settings files are read up to 64 KiB: let the inputs grow past that.
   [ "$target" = settings_reader ] && options+=(-max_len=70000)
   "$build/fuzz/${target}_fuzz" "${options[@]}" "$work" "$here/fuzz/corpus/$target" >"$build/work/$target.log" 2>&1

@@ -15,7 +15,7 @@
 #include <map>
 
 #include "app/app_globals.h"
-#include "app/day_counts.h"
+#include "engine/day_counts.h"
 #include "app/settings_file.h"
 #include "widgets/date_text.h"
 #include "widgets/look.h"

@@ -123,9 +123,9 @@ ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries
 
 ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEntries& entries,
                                       const std::function<void(const ComparisonLabelTexts&)>& labelsKnown) {
-  // The refusals come in this order, before any arithmetic. A part year above 40 is refused too, as
-  // the rate model refuses it: its weekly schedule would run past the payment table.
-  if (entries.termYears > Money::FromWhole(40))
+  // The refusals come in this order, before any arithmetic. A part year above the limit is refused
+  // too, as the rate model refuses it: its weekly schedule would run past the payment table.
+  if (entries.termYears > Money::FromWhole(kLongestTermYears))
     return ComparisonRefusal{kComparisonCaption, kTermLimitMessage};
   if (state.ComparisonRowCount >= kComparisonRowLimit) {
     return ComparisonRefusal{kComparisonCaption, kRowLimitMessage, state.ComparisonRowCount};

@@ -54,8 +54,7 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
   terms.CompoundPeriods = ChoiceOf(compounding).periods;
 
   const double term = termYears.ToDouble();
-  // A term between 40 and 41 would run past the tables, so anything above 40 is refused.
-  if (term > 40.0) throw EngineError::TermLimit();
+  if (term > kLongestTermYears) throw EngineError::TermLimit();
 
   const double principalValue = principal.ToDouble();
   terms.RateFraction = static_cast<float>(annualRatePercent.ToDouble() / 100);

@@ -24,7 +24,7 @@
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "graphs/bar_graph.h"
-#include "screens/common/screen_parts.h"
+#include "screen_parts/screen_parts.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/print_step.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/app_globals.h"
-#include "app/day_counts.h"
+#include "engine/day_counts.h"
 #include "app/settings_file.h"
 #include "engine/engine_error.h"
 #include "program/loan_options.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/day_counts.h"
+#include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 
@@ -219,8 +219,8 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
       const bool months = name == "--months";
       if (!IsPlainNumber(*value)) return Refuse(name, Quoted(*value) + " is not a number");
       const double number = ReadFieldNumber(*value);
-      if (number > (months ? 480 : 40)) {
-        return Refuse(name, months ? "Wrong entry, 480 Month limit." : kTermLimitMessage);
+      if (number > (months ? kLongestTermMonths : kLongestTermYears)) {
+        return Refuse(name, months ? kMonthLimitMessage : kTermLimitMessage);
       }
       if (number <= 0) return Refuse(name, kWrongEntryMessage);
       entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app/app_globals.h"
-#include "app/day_counts.h"
+#include "engine/day_counts.h"
 #include "app/main_menu.h"
 #include "app/settings_file.h"
 #include "engine/choices.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/day_counts.h"
+#include "engine/day_counts.h"
 #include "engine/choices.h"
 #include "engine/engine_error.h"
 #include "engine/money.h"

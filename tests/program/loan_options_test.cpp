@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/day_counts.h"
+#include "engine/day_counts.h"
 
 namespace hallbrook {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/common/entry_fields.h"
+#include "screen_parts/entry_fields.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -158,11 +158,10 @@ void EntryFields::LeaveRate() {
 void EntryFields::LeaveTerm() {
   if (!Globals().LoanInputsTable) return;  // the screen has been left
   const bool months = controls_.termUnit == TermUnit::Months;
-  const double limit = months ? 480 : 40;
+  const int limit = months ? kLongestTermMonths : kLongestTermYears;
   if (ReadEntry(controls_.term) > limit) {
-    ShowMessage(controls_.term->window(), "Help",
-                months ? "Wrong entry, 480 Month limit." : QString(kTermLimitMessage));
-    SetFieldText(controls_.term, months ? "480" : "40");
+    ShowMessage(controls_.term->window(), "Help", months ? kMonthLimitMessage : kTermLimitMessage);
+    SetFieldText(controls_.term, QString::number(limit));
   }
   if (Globals().EntryChanged != 1) return;
   const double number = ReadEntry(controls_.term);

@@ -1,4 +1,4 @@
-#include "screens/common/screen_parts.h"
+#include "screen_parts/screen_parts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "screens/common/prepay.h"
+#include "screen_parts/prepay.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "screens/common/date_input.h"
+#include "screen_parts/date_input.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/app_globals.h"
-#include "screens/common/fixed_dialog.h"
+#include "screen_parts/fixed_dialog.h"
 #include "widgets/date_text.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"

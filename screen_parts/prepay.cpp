@@ -1,4 +1,4 @@
-#include "screens/common/prepay.h"
+#include "screen_parts/prepay.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 
 #include "app/app_globals.h"
 #include "engine/number_format.h"
-#include "screens/common/fixed_dialog.h"
+#include "screen_parts/fixed_dialog.h"
 #include "widgets/grid.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"

@@ -1,4 +1,4 @@
-#include "screens/common/date_input.h"
+#include "screen_parts/date_input.h"
 
 #include <QDate>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "screens/common/fixed_dialog.h"
+#include "screen_parts/fixed_dialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>

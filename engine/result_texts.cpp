@@ -7,6 +7,7 @@
 
 #include "engine/line_builder.h"
 #include "engine/number_format.h"
+#include "engine/table_text.h"
 
 namespace hallbrook {
 namespace {
@@ -118,6 +119,27 @@ TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbo
   cells[4] = Amount(rows.at(last, kCumulativeInterest), "####,,###.00", currencySymbol);
   cells[5] = Amount(rows.at(last, kCumulativePrincipal), "####,,###.00", currencySymbol);
   return cells;
+}
+
+ExportRows TableExportRows(const TableResult& result, std::string_view currencySymbol) {
+  ExportRows rows;
+  std::vector<std::string>& headings = rows.emplace_back();
+  headings.push_back(SingleSpaced(FirstColumnHeading(result.Entries.view, result.Entries.showDates)));
+  for (const std::string_view heading : kFigureHeadings) headings.push_back(SingleSpaced(heading));
+  const auto fields = [](const TableRowCells& cells) {
+    std::vector<std::string> line;
+    line.reserve(cells.size());
+    for (const ResultCell& cell : cells) {
+      line.push_back(std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
+                                                                         : PlainValue(cell.value));
+    }
+    return line;
+  };
+  // Dates are exported as values, so their display form does not matter here.
+  const DateFormatter noText = [](Date) { return std::string(); };
+  for (int r = 1; r <= result.PaymentCount; ++r) rows.push_back(fields(TableRow(result, r, noText)));
+  rows.push_back(fields(TotalRow(result, currencySymbol)));
+  return rows;
 }
 
 TableReportFigures TableReportSummary(const TableResult& result, std::string_view currencySymbol) {

@@ -59,6 +59,13 @@ TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& 
 // The Total row: the balance and the cumulative figures of the last row.
 TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbol);
 
+// The table as fields for a spreadsheet, the one source of every copy, CSV file and the command
+// line's CSV: the headings on one line (single-spaced), then each row of the table and the Total row
+// last, a cell giving its plain value (engine/table_text.h) or, without one, its text without blanks.
+// The additional payments applied are a list of their own, not rows of the table, and are left out.
+using ExportRows = std::vector<std::vector<std::string>>;
+ExportRows TableExportRows(const TableResult& result, std::string_view currencySymbol);
+
 // The figures of a table report's input and summary lines, formatted as the report prints them and
 // not yet placed: money carries the currency symbol, nothing is aligned.
 struct TableReportFigures {

@@ -95,18 +95,11 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
 }
 
 std::string ScheduleCsv(const TableResult& result, std::string_view currencySymbol) {
-  const auto line = [](const TableRowCells& cells) {
-    std::vector<std::string> fields;
-    fields.reserve(kTableColumns);
-    for (const ResultCell& cell : cells) fields.push_back(PlainValue(cell.value));
-    return CsvLine(fields);
-  };
-  const TextRow headings = Headings(result);
-  std::string csv = CsvLine(std::vector<std::string>(headings.begin(), headings.end()));
-  // Dates come as values, so the display form of a date does not matter here.
-  const DateFormatter noText = [](Date) { return std::string(); };
-  for (int r = 1; r <= result.PaymentCount; ++r) csv += line(TableRow(result, r, noText));
-  return csv + line(TotalRow(result, currencySymbol));
+  std::string csv;
+  for (const std::vector<std::string>& fields : TableExportRows(result, currencySymbol)) {
+    csv += CsvLine(fields);
+  }
+  return csv;
 }
 
 }  // namespace hallbrook

@@ -14,8 +14,8 @@ namespace hallbrook {
 std::string ScheduleText(const TableResult& result, std::string_view currencySymbol,
                          const DateFormatter& formatDate);
 
-// The table as comma-separated values: the headings on one line, one line per row of the table with
-// the cells' plain values (amounts with a point and no symbol, dates yyyy-mm-dd), the Total row last.
+// The table as comma-separated values, the same bytes as the screen's "Save as CSV…": the rows of
+// TableExportRows (amounts with a point and no symbol, dates yyyy-mm-dd), the Total row last.
 std::string ScheduleCsv(const TableResult& result, std::string_view currencySymbol);
 
 }  // namespace hallbrook

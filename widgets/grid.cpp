@@ -267,6 +267,8 @@ void Grid::SetSelectionEnd(int row, int column) {
   setCurrentIndex(model_->index(row - 1, column));
 }
 
+void Grid::SetExportSource(ExportSource source) { exportSource_ = std::move(source); }
+
 void Grid::BeginBatch() { model_->BeginBatch(); }
 void Grid::EndBatch() { model_->EndBatch(); }
 

@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <QTableView>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/cell_value.h"
@@ -60,6 +62,13 @@ class Grid : public QTableView {
   void BeginBatch();
   void EndBatch();
 
+  // Where copies and CSV files take the table from: a screen that shows a result gives the rows made
+  // from that result, so every export of it is the same; without one (null) they are read from the
+  // cells (see widgets/table_export.h).
+  using ExportSource = std::function<std::vector<std::vector<std::string>>()>;
+  void SetExportSource(ExportSource source);
+  const ExportSource& ExportSourceInUse() const { return exportSource_; }
+
   // The whole table, heading row included, on the clipboard as tab-separated lines: what Ctrl+C and
   // the context menu's "Copy table" do. Values, not display texts (see widgets/table_export.h).
   void CopyTable() const;
@@ -76,6 +85,7 @@ class Grid : public QTableView {
 
   GridModel* model_;
   std::vector<int> widths_;
+  ExportSource exportSource_;
 };
 
 }  // namespace hallbrook

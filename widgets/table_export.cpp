@@ -26,6 +26,7 @@ std::string BodyField(const Grid& grid, int row, int column) {
 }  // namespace
 
 std::vector<std::vector<std::string>> ExportedRows(const Grid& grid) {
+  if (grid.ExportSourceInUse()) return grid.ExportSourceInUse()();
   std::vector<std::vector<std::string>> rows;
   if (grid.Rows() < 1) return rows;
   std::vector<std::string>& heading = rows.emplace_back();

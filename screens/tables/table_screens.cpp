@@ -427,6 +427,7 @@ void TableScreen::ClearResults() {
 
   helpText_->clear();
   grid_->ClearBody();
+  grid_->SetExportSource(nullptr);
   grid_->SetSelectionEnd(1, 0);
   if (quickHelp_.Close()) globals.EntryChanged = 0;
   globals.QuickHelpShown = 0;
@@ -507,6 +508,8 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
   SizeResultGrid();
   FillRows(*result);
+  grid_->SetExportSource(
+      [result, symbol = globals.CurrencySymbol] { return TableExportRows(*result, symbol); });
   totalPaid_->setText(QString::fromStdString(summary.TotalPaid));
   savings_->setText(QString::fromStdString(summary.InterestSavings));
   grid_->SetSelectionEnd(1, 0);

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,7 +14,9 @@
 #include "engine/table_text.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/waiting.h"
+#include "tests/widgets/export_support.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -180,6 +183,45 @@ class CommandLineTest : public QObject {
     for (int column = 0; column < 6; ++column) total << Plain(Table(), count + 2, column);
     QCOMPARE(rows.back(), total);
     QCOMPARE(rows.back().front(), QString("Total:"));
+  }
+
+  // One loan with an additional payment in year 3, every payment: the screen's "Save as CSV…" and
+  // the command line's CSV are the same bytes, the Total row last in both.
+  void screenCsvFileIsTheCommandLinesCsv() {
+    screen_ = CreateMortgageTables([] {});
+    screen_->show();
+    QVERIFY(WaitForWindowActive(screen_));
+    DriveDialog([this] { QTest::mouseClick(Child<QAbstractButton>(screen_, "AddPrePay"), Qt::LeftButton); },
+                [](QDialog* dialog) {
+                  auto* year = dialog->findChild<QLineEdit*>("InYear");
+                  auto* amount = dialog->findChild<QLineEdit*>("InPayment");
+                  QVERIFY(year && amount);
+                  WAIT_VERIFY(year->hasFocus());
+                  QTest::keyClicks(year, "3");
+                  QTest::keyClick(year, Qt::Key_Return);
+                  QTest::keyClicks(amount, "5000");
+                  QTest::keyClick(amount, Qt::Key_Return);
+                  QTest::mouseClick(dialog->findChild<QAbstractButton*>("UsePrePay"), Qt::LeftButton);
+                });
+    QVERIFY(WaitForWindowActive(screen_));
+    QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
+    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    const QString path = folder_.filePath("screen.csv");
+    {
+      SaveDialogAnswer answer(path);
+      QVERIFY(Table()->SaveAsCsv());
+    }
+
+    const Run run = Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25",
+                               "--view", "all", "--extra", "3=5000", "--format", "csv"});
+    QCOMPARE(run.status, 0);
+    const QByteArray fromScreen = FileBytes(path);
+    QCOMPARE(fromScreen, run.out.toUtf8());
+    const QList<QStringList> rows = ParseCsv(run.out);
+    QVERIFY(rows.size() > 2 && rows.size() < 300);  // paid off early by the additional payment
+    QCOMPARE(rows.back().front(), QString("Total:"));
+    QCOMPARE(rows.back()[5], QString("100000.00"));
   }
 
   void csvWithDates() {

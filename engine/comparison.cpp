@@ -75,12 +75,16 @@ void AddRow(ComparisonState& state, const ComparisonRow& row) {
 ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries& entries,
                            const std::function<void(const ComparisonLabelTexts&)>& labelsKnown) {
   if (!entries.compounding || !entries.frequency) throw EngineError::Arithmetic();
-  const RateTerms terms = ComputeRateTerms(entries.principal, entries.ratePercent, entries.termYears,
-                                           *entries.compounding, *entries.frequency, entries.dayCount);
   ComparisonRow row;
-  RateSummaryTexts rates = RateSummary(terms, entries.dayCount.DaysInYear, entries.currencySymbol);
-  row.Labels = {std::move(rates.DaysInYear), std::move(rates.InterestRateFactor)};
-  if (labelsKnown) labelsKnown(row.Labels);
+  // The labels are shown as soon as the factor is known, so they stay up when a zero rate or term
+  // then makes the payment fail.
+  const RateTerms terms = ComputeRateTerms(
+      entries.principal, entries.ratePercent, entries.termYears, *entries.compounding, *entries.frequency,
+      entries.dayCount, [&](const RateTerms& known) {
+        RateSummaryTexts rates = RateSummary(known, entries.dayCount.DaysInYear, entries.currencySymbol);
+        row.Labels = {std::move(rates.DaysInYear), std::move(rates.InterestRateFactor)};
+        if (labelsKnown) labelsKnown(row.Labels);
+      });
 
   // Only the row's figures are kept, so its schedule lives no longer than the calculation.
   const auto paymentRows = std::make_unique<PaymentRows>();

@@ -22,7 +22,8 @@ double Finite(double value) {
 }  // namespace
 
 RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears, Compounding compounding,
-                           PaymentFrequency frequency, const DayCount& dayCount) {
+                           PaymentFrequency frequency, const DayCount& dayCount,
+                           const std::function<void(const RateTerms&)>& periodRateKnown) {
   RateTerms terms;
   terms.Frequency = frequency;
 
@@ -66,6 +67,7 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
   const float monthlyExponent = static_cast<float>(terms.CompoundPeriods / 12.0);
   terms.MonthlyRate = static_cast<float>(Finite(std::pow(growth, monthlyExponent) - 1.0));
   terms.PeriodRate = Finite(std::pow(growth, Divide(terms.CompoundPeriods, ratePeriods)) - 1.0);
+  if (periodRateKnown) periodRateKnown(terms);
   terms.DiscountFactor =
       Round8(Divide(1.0, Finite(std::pow(growth, terms.CompoundPeriods * term))));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,12 @@ struct RateTerms {
 };
 
 // Raises EngineError: TermLimit for a term above 40 years (checked before any rate is computed),
-// Arithmetic for a zero rate or term, or any overflow.
+// Arithmetic for a zero rate or term, or any overflow. `periodRateKnown`, when given, is called with
+// the terms computed so far (the frequency, PaymentsPerYear and PeriodRate) as soon as PeriodRate is
+// known: before the payment, which a zero rate or term cannot give.
 RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears, Compounding compounding,
-                           PaymentFrequency frequency, const DayCount& dayCount);
+                           PaymentFrequency frequency, const DayCount& dayCount,
+                           const std::function<void(const RateTerms&)>& periodRateKnown = {});
 
 // The "Days in year" summary: "Normal" for monthly payments, otherwise the day count
 // ("365.25" through "###.##", any other through "###").

@@ -174,6 +174,33 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Globals().ResultRowCount, std::int16_t{12});
   }
 
+  // A zero rate or term fails at the payment, once the factor is known: the message comes, no row is
+  // added, and the labels show (and keep) that calculation's day count and factor.
+  void aFailedRowStillShowsItsLabels_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("rate of 0") << "InRate" << "0" << "0";
+    // The factor of the loaded loan (10.125 %, monthly), as its successful calculation shows it.
+    QTest::newRow("term of 0") << "InTerm" << "0" << "0.00843751";
+  }
+
+  void aFailedRowStillShowsItsLabels() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, factor);
+    TypeInto(field.toLatin1().constData(), typed);
+    QCOMPARE(LabelText(screen_, "InDays"), QString());
+    const auto message = AnswerNextMessageBox();
+    Click("Calc1");
+    QCOMPARE(message->title, QString("Help"));
+    QCOMPARE(message->text, QString("Wrong entry, try again"));
+    QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
+    QCOMPARE(LabelText(screen_, "PeriodicR"), factor);
+    QCOMPARE(Rows()->Text(1, 0), QString());
+    QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
+  }
+
   void anEntryChangeKeepsTheRowsButNeedsANewCalculate() {
     Click("Calc1");
     TypeInto("InRate", "7");

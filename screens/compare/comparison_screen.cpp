@@ -372,7 +372,10 @@ void ComparisonScreen::ShowGraph() {
   OpenGraphs(this);  // hides this screen, and shows it again with its rows when the graph is left
 }
 
-void ComparisonScreen::ToPrinter() { PrintComparisons(this, state_); }
+void ComparisonScreen::ToPrinter() {
+  const std::optional<std::string> header = OpenReportFrame(this);
+  if (header) PrintComparisons(this, state_, *header);
+}
 
 void ComparisonScreen::Exit() {
   AppGlobals& globals = Globals();

@@ -596,7 +596,12 @@ void TableScreen::ShowGraph() {
 }
 
 void TableScreen::ToPrinter() {
-  PrintTableReport(this, [this] { return Calculate(); });
+  const std::optional<std::string> header = OpenReportFrame(this);
+  if (!header) return;
+  // A failed recalculation has shown its message; the report prints the result the screen still holds.
+  std::shared_ptr<const TableResult> result = Calculate();
+  if (!result) result = Globals().LastTableResult;
+  if (result) PrintTableReport(this, *result, *header);
 }
 
 void TableScreen::Exit() {

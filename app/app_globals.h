@@ -21,7 +21,6 @@ struct AppGlobals {
   std::unique_ptr<ExtraPayments> ExtraPaymentsTable;
   std::unique_ptr<LoanInputs> LoanInputsTable;
   std::unique_ptr<GraphData> GraphDataTable;
-  std::unique_ptr<std::array<std::string, 4>> ReportExtraText;  // element 1: the printout's note
 
   // Counters and results of the last calculation.
   std::int16_t ExtraPaymentYears = 0;
@@ -36,8 +35,6 @@ struct AppGlobals {
   Date FirstPaymentDate{};
   std::int16_t EntryChanged = 0;
   std::int16_t QuickHelpShown = 0;
-  std::string ReportHeader;
-  std::int16_t LinesPerPage = 0;
   std::string GraphTitle;
   std::int16_t GraphSource = 0;  // 1 comparisons, 2 personal loan, 4 mortgage tables, 0 none
 

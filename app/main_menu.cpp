@@ -211,7 +211,8 @@ QWidget* StartHallbrook(const QString& programDirectory) {
   shell.menu = MakeMenu();
   EnableRegisteredCommands();
 
-  if (programDirectory.isEmpty() || !QDir::setCurrent(programDirectory)) globals.LinesPerPage = 61;
+  // A directory that cannot be entered leaves the current one, where the settings are read from then.
+  if (!programDirectory.isEmpty()) QDir::setCurrent(programDirectory);
   LoadSettings();
   UpdateNameLabel();
   globals.DayCountChoice = kDefaultDayCountChoice;

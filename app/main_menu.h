@@ -18,9 +18,9 @@ enum class MenuCommand { MortgageTables, MortgageComparisons, PersonalLoanTables
 void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create);
 
 // The program's start: loads the main menu `MenuMain`, whose load runs the start-up sequence
-// (`programDirectory` becomes the current directory, or LinesPerPage becomes 61 when it cannot;
-// LoadSettings, then the name label; the "365 Normal" day count; the background screen `bakgnd`;
-// today as the first payment date), then shows the menu in front of the background. Returns the menu.
+// (`programDirectory` becomes the current directory, unless it cannot be entered; LoadSettings, then
+// the name label; the "365 Normal" day count; the background screen `bakgnd`; today as the first
+// payment date), then shows the menu in front of the background. Returns the menu.
 QWidget* StartHallbrook(const QString& programDirectory);
 
 // The menu and the background screen, or nullptr before the start.

@@ -51,7 +51,7 @@ struct ComparisonState {
   std::int16_t AppliedGroup1Lines = 0;
   std::int16_t AppliedGroup2Lines = 0;
   std::int16_t AppliedGroup3Lines = 0;
-  // The report's body (ReportExtraText element 1 on this screen): each row's line and two line ends.
+  // The comparison report's body: each row's line and two line ends.
   std::string ReportBody;
 };
 

@@ -94,8 +94,8 @@ TableReportRow TableReportLine(const TableResult& result, int row, const DateFor
 // (the year in column 0, the amount in column 2). Empty when the payments are not listed.
 std::vector<TableRowCells> AppliedPaymentRows(const TableResult& result);
 
-// The applied-payments note of the printout (ReportExtraText element 1): a heading, a blank line,
-// then one line per listed payment; empty when the payments are not listed.
+// The applied-payments note of the table report: a heading, a blank line, then one line per listed
+// payment; empty when the payments are not listed.
 std::string AppliedPaymentsNote(const ScheduleResult& schedule);
 
 // What one comparison row shows.

@@ -62,8 +62,7 @@ int Print(const std::string& text) {
 // Paints the report into a new file beside the target and renames it over the target, so a failure
 // leaves no half-written report and an older file as it was.
 int WritePdf(const TableResult& result, const LoanRequest& request) {
-  Globals().ReportHeader = request.header;
-  const ReportPages pages = TableReportPages(result, CurrentReportSettings());
+  const ReportPages pages = TableReportPages(result, ReportSettingsFor(request.header));
 
   const QString target = QFileInfo(QString::fromStdString(request.pdfPath)).absoluteFilePath();
   QTemporaryFile part(QFileInfo(target).absolutePath() + "/.hallbrook-XXXXXX.pdf");

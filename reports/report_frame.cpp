@@ -22,7 +22,6 @@ namespace {
 
 // The header cannot run past the printed line: it stands from column 2 of an 80-column page.
 constexpr int kLongestHeader = 78;
-const char* const kCancelledHeader = "1";
 
 class NamInput : public FixedDialog {
  public:
@@ -40,31 +39,24 @@ class NamInput : public FixedDialog {
 
     // Enter in the header moves on to Continue Printout, where a second Enter prints.
     connect(header_, &QLineEdit::returnPressed, accept, [accept] { accept->setFocus(Qt::OtherFocusReason); });
-    OnCommand(accept, [this] { Close(header_->text().toStdString()); });
-    OnCommand(cancel, [this] { Close(kCancelledHeader); });
+    OnCommand(accept, [this] {
+      typed_ = header_->text().toStdString();
+      this->accept();
+    });
+    // Cancel leaves the header unset, so whatever is typed, even nothing, can be printed.
+    OnCommand(cancel, [this] { this->accept(); });
     header_->setFocus(Qt::OtherFocusReason);
   }
 
- private:
-  void Close(std::string header) {
-    Globals().ReportHeader = std::move(header);
-    accept();
-  }
+  // The header typed, or nothing after Cancel.
+  const std::optional<std::string>& Header() const { return typed_; }
 
+ private:
   QLineEdit* header_;
+  std::optional<std::string> typed_;
 };
 
-// The guard and the header dialog every report opens with; false when nothing is to be printed.
-bool OpenReportFrame(QWidget* screen) {
-  if (Globals().ResultRowCount == 0) {
-    ShowMessage(screen, "Help", " No data to Print. Calculate.");
-    return false;
-  }
-  return AskReportHeader(screen);
-}
-
 std::optional<ReportPages> Print(QWidget* screen, const QString& documentName, ReportPages pages) {
-  Globals().LinesPerPage = pages.linesPerPage;
   const bool printed = PrintDocument(screen, documentName, [&pages](QPrinter& printer) {
     BusyCursor busy;
     return PaintReport(printer, pages);
@@ -75,10 +67,10 @@ std::optional<ReportPages> Print(QWidget* screen, const QString& documentName, R
 
 }  // namespace
 
-ReportSettings CurrentReportSettings() {
+ReportSettings ReportSettingsFor(const std::string& header) {
   const AppGlobals& globals = Globals();
   ReportSettings settings;
-  settings.header = globals.ReportHeader;
+  settings.header = header;
   settings.fontChoice = UsableFontChoice(globals.PrinterFontChoice);
   settings.currencySymbol = globals.CurrencySymbol;
   settings.formatDate = ReportDateFormatter();
@@ -89,29 +81,33 @@ std::string TableReportName(const TableResult& result) {
   return result.Entries.kind == LoanKind::PersonalLoan ? "Hallbrook personal loan table" : "Hallbrook mortgage table";
 }
 
-bool AskReportHeader(QWidget* parent) {
+std::optional<std::string> AskReportHeader(QWidget* parent) {
   NamInput dialog(parent);
   dialog.exec();
-  return Globals().ReportHeader != kCancelledHeader;
+  return dialog.Header();
 }
 
-std::optional<ReportPages> PrintTableReport(QWidget* screen, const TableCalculation& calculate) {
-  if (!OpenReportFrame(screen)) return std::nullopt;
-  // A failed recalculation has shown its message; the report prints the result the screen still holds.
-  std::shared_ptr<const TableResult> result = calculate ? calculate() : nullptr;
-  if (!result) result = Globals().LastTableResult;
-  if (!result) return std::nullopt;
+std::optional<std::string> OpenReportFrame(QWidget* screen) {
+  if (Globals().ResultRowCount == 0) {
+    ShowMessage(screen, "Help", " No data to Print. Calculate.");
+    return std::nullopt;
+  }
+  return AskReportHeader(screen);
+}
+
+std::optional<ReportPages> PrintTableReport(QWidget* screen, const TableResult& result,
+                                            const std::string& header) {
   ReportPages pages;
   {
     BusyCursor busy;
-    pages = TableReportPages(*result, CurrentReportSettings());
+    pages = TableReportPages(result, ReportSettingsFor(header));
   }
-  return Print(screen, QString::fromStdString(TableReportName(*result)), std::move(pages));
+  return Print(screen, QString::fromStdString(TableReportName(result)), std::move(pages));
 }
 
-std::optional<ReportPages> PrintComparisons(QWidget* screen, const ComparisonState& state) {
-  if (!OpenReportFrame(screen)) return std::nullopt;
-  ReportPages pages = ComparisonReportPages(state, CurrentReportSettings());
+std::optional<ReportPages> PrintComparisons(QWidget* screen, const ComparisonState& state,
+                                            const std::string& header) {
+  ReportPages pages = ComparisonReportPages(state, ReportSettingsFor(header));
   return Print(screen, "Hallbrook mortgage comparisons", std::move(pages));
 }
 

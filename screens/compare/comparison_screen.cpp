@@ -198,7 +198,6 @@ void ComparisonScreen::Load() {
   globals.GraphDataTable = std::make_unique<GraphData>();
   globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
   globals.LoanInputsTable = std::make_unique<LoanInputs>();
-  globals.ReportExtraText = std::make_unique<std::array<std::string, 4>>();
   state_ = ComparisonState{};
 
   // The graph screen reads the all-payments view as "comparison".
@@ -312,7 +311,7 @@ void ComparisonScreen::Calculate() {
 }
 
 // The one place an accepted row becomes the screen's and the program's: the shared counters, the
-// graph point, the report's body, then the grids in the order the user sees them filled.
+// graph point, then the grids in the order the user sees them filled.
 void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   AppGlobals& globals = Globals();
   globals.PaymentsPerYear = row.PaymentsPerYear;
@@ -321,7 +320,6 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   globals.GraphDataTable->at(row.Number, 5) = row.GraphValue;
   globals.ResultRowCount = row.ResultRowCount;
   globals.GraphTitle = row.GraphTitle;
-  (*globals.ReportExtraText)[1] = state_.ReportBody;
 
   if (row.Number == 1) {
     globals.PaymentCount = kComparisonGridRows;
@@ -372,11 +370,13 @@ void ComparisonScreen::ShowGraph() {
   OpenGraphs(this);  // hides this screen, and shows it again with its rows when the graph is left
 }
 
-void ComparisonScreen::ToPrinter() { PrintComparisons(this, state_); }
+void ComparisonScreen::ToPrinter() {
+  const std::optional<std::string> header = OpenReportFrame(this);
+  if (header) PrintComparisons(this, state_, *header);
+}
 
 void ComparisonScreen::Exit() {
   AppGlobals& globals = Globals();
-  globals.ReportExtraText.reset();
   globals.LoanInputsTable.reset();
   globals.ExtraPaymentsTable.reset();
   globals.GraphDataTable.reset();

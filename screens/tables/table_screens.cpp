@@ -358,7 +358,6 @@ void TableScreen::Load() {
   globals.GraphDataTable = std::make_unique<GraphData>();
   globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
   globals.LoanInputsTable = std::make_unique<LoanInputs>();
-  globals.ReportExtraText = std::make_unique<std::array<std::string, 4>>();
 
   globals.QuickHelpShown = 0;
   globals.EntryChanged = 0;
@@ -442,7 +441,6 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
   globals.EntryChanged = 0;
   globals.ResultRowCount = 0;
   globals.ExtraPaymentLines = 0;
-  (*globals.ReportExtraText)[1].clear();
   BusyCursor busy;
 
   try {
@@ -494,7 +492,7 @@ void TableScreen::ShowRateSummary(const RateTerms& terms) {
 }
 
 // The one place a table result becomes the screen's and the program's: the shared counters, the
-// printout's note, the labels and the grid.
+// labels and the grid.
 void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   AppGlobals& globals = Globals();
   globals.PaymentCount = result->PaymentCount;
@@ -502,7 +500,6 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   globals.ResultRowCount = result->ResultRowCount;
   globals.GraphTitle = result->GraphTitle;
   globals.ExtraPaymentLines = result->Schedule.ExtraPaymentLines;
-  (*globals.ReportExtraText)[1] = AppliedPaymentsNote(result->Schedule);
 
   const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
   yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
@@ -599,13 +596,17 @@ void TableScreen::ShowGraph() {
 }
 
 void TableScreen::ToPrinter() {
-  PrintTableReport(this, [this] { return Calculate(); });
+  const std::optional<std::string> header = OpenReportFrame(this);
+  if (!header) return;
+  // A failed recalculation has shown its message; the report prints the result the screen still holds.
+  std::shared_ptr<const TableResult> result = Calculate();
+  if (!result) result = Globals().LastTableResult;
+  if (result) PrintTableReport(this, *result, *header);
 }
 
 void TableScreen::Exit() {
   AppGlobals& globals = Globals();
   globals.View = TableView::None;
-  globals.ReportExtraText.reset();
   globals.LoanInputsTable.reset();
   globals.ExtraPaymentsTable.reset();
   globals.GraphDataTable.reset();

@@ -88,7 +88,6 @@ void MainMenuTest::startUp() {
 
   const AppGlobals& globals = Globals();
   QCOMPARE(QDir::currentPath(), QDir(directory.path()).canonicalPath());
-  QCOMPARE(globals.LinesPerPage, 0);
   QCOMPARE(globals.PrinterFontChoice, 1);
   QCOMPARE(QString::fromStdString(globals.CurrencySymbol), QString("€"));
   QCOMPARE(globals.DefaultCompounding, 3);
@@ -120,7 +119,6 @@ void MainMenuTest::startUpWhenTheDirectoryCannotBeEntered() {
   QWidget* menu = StartIn(directory.filePath("plain-file/program"));
   QVERIFY(menu);
 
-  QCOMPARE(Globals().LinesPerPage, 61);
   QCOMPARE(QDir::currentPath(), QDir(directory.path()).canonicalPath());
   QCOMPARE(Globals().DefaultCompounding, 1);  // read from the directory it stayed in
   QCOMPARE(QString::fromStdString(Globals().CurrencySymbol), QString("$"));

@@ -20,6 +20,7 @@
 #include "engine/comparison.h"
 #include "reports/comparison_report.h"
 #include "reports/report_dates.h"
+#include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
@@ -127,23 +128,12 @@ class ReportFrameTest : public QObject {
 
   // Clicks the screen's printer button and answers the header dialog with `header` and Continue
   // Printout (or Cancel).
-  void PrintFromScreen(const QString& header, bool cancel = false) {
-    DriveDialog([this] { Click("Ptr3"); },
+  void PrintFromScreen(const QString& header, bool cancel = false, const char* printer = "Ptr3") {
+    DriveDialog([&] { Click(printer); },
                 [&](QDialog* dialog) {
                   QTest::keyClicks(Child<QLineEdit>(dialog, "InFName"), header);
                   QTest::mouseClick(Child<QPushButton>(dialog, cancel ? "NAcept" : "Acept"), Qt::LeftButton);
                 });
-  }
-
-  static std::optional<ReportPages> AnswerHeader(const QString& header,
-                                                 const std::function<std::optional<ReportPages>()>& print) {
-    std::optional<ReportPages> printed;
-    DriveDialog([&] { printed = print(); },
-                [&](QDialog* dialog) {
-                  QTest::keyClicks(Child<QLineEdit>(dialog, "InFName"), header);
-                  QTest::mouseClick(Child<QPushButton>(dialog, "Acept"), Qt::LeftButton);
-                });
-    return printed;
   }
 
  private slots:
@@ -182,7 +172,7 @@ class ReportFrameTest : public QObject {
   void headerDialogTakesOneLineAndEnterMovesToContinue() {
     OpenMortgageTables();
     QVERIFY(WaitForWindowActive(screen_));
-    bool result = false;
+    std::optional<std::string> result;
     const bool leftOpen = DriveDialog(
         [&] { result = AskReportHeader(screen_); },
         [](QDialog* dialog) {
@@ -200,55 +190,63 @@ class ReportFrameTest : public QObject {
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
     QVERIFY(!leftOpen);
-    QVERIFY(result);
-    QCOMPARE(QString::fromStdString(Globals().ReportHeader), QString("Smith, 12 Elm St."));
+    QCOMPARE(QString::fromStdString(result.value_or("(cancelled)")), QString("Smith, 12 Elm St."));
   }
 
-  void cancelOrAHeaderOfOnePrintsNothing_data() {
+  // Cancel prints nothing; any text typed, "1" and nothing too, is printed as the page's second line.
+  void headerDialogDecidesThePrintout_data() {
     QTest::addColumn<QString>("header");
     QTest::addColumn<bool>("cancel");
-    QTest::newRow("Cancel") << QString("typed, then cancelled") << true;
-    QTest::newRow("a header of exactly 1") << QString("1") << false;
+    QTest::addColumn<QString>("firstWord");  // of the printed page
+    QTest::newRow("Cancel") << QString("typed, then cancelled") << true << QString();
+    QTest::newRow("a header of exactly 1") << QString("1") << false << QString("1");
+    QTest::newRow("an empty header") << QString() << false << QString("Mortgage");
   }
 
-  void cancelOrAHeaderOfOnePrintsNothing() {
+  void headerDialogDecidesThePrintout() {
     QFETCH(QString, header);
     QFETCH(bool, cancel);
+    QFETCH(QString, firstWord);
+    if (!cancel && QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("poppler-utils (pdftotext) is not installed");
+    }
     OpenMortgageTables();
     QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
     PrintFromScreen(header, cancel);
-    QCOMPARE(QString::fromStdString(Globals().ReportHeader), QString("1"));
-    QCOMPARE(printerChoices_, 0);
-    QVERIFY(!QFile::exists(pdf_));
-    QCOMPARE(Globals().LinesPerPage, std::int16_t{0});  // no page was begun
+    QCOMPARE(printerChoices_, cancel ? 0 : 1);
+    QCOMPARE(QFile::exists(pdf_), !cancel);
+    if (cancel) return;
+    const std::vector<PdfWord> words = PdfWords(pdf_);
+    QVERIFY(!words.empty());
+    QCOMPARE(words.front().text, firstWord);
   }
 
-  void emptyHeaderPrintsAnEmptySecondLine() {
-    Globals().ResultRowCount = 26;
+  void tableReportPrintsTheResultUnderTheHeader() {
     TableEntries entries;
     entries.principal = Money::FromWhole(100000);
     entries.ratePercent = Money::FromDouble(10.125);
     entries.termYears = Money::FromWhole(25);
-    int calculations = 0;
-    const std::optional<ReportPages> printed = AnswerHeader("", [&] {
-      return PrintTableReport(nullptr, [&] {
-        ++calculations;
-        return CalculateTable(entries);
-      });
-    });
+    const std::optional<ReportPages> printed =
+        PrintTableReport(nullptr, *CalculateTable(entries), "A header");
     QVERIFY(printed.has_value());
-    QCOMPARE(calculations, 1);
     QCOMPARE(printerChoices_, 1);
-    QCOMPARE(QString::fromStdString(printed->pages.at(0).at(1)), QString());
+    QCOMPARE(QString::fromStdString(printed->pages.at(0).at(1)), QString(" A header"));
     QCOMPARE(QString::fromStdString(printed->pages.at(0).at(3)), QString(31, ' ') + " Mortgage Table");
-    QCOMPARE(Globals().LinesPerPage, std::int16_t{53});
     QCOMPARE(PdfPages(pdf_), 1);
   }
 
+  void printerButtonPrintsEveryCharacterAtItsColumn_data() {
+    QTest::addColumn<QString>("failure");  // the message of a recalculation that fails, if one does
+    QTest::newRow("recalculated") << QString();
+    QTest::newRow("the recalculation fails: the result shown") << QString("Wrong entry, 40 Years limit.");
+  }
+
   // One real PDF through the back end: the screen's printer button recalculates and prints the
-  // mortgage at its load values, the page of the golden file, every word at its column and line.
+  // mortgage at its load values (or, when the recalculation fails after its message, the result the
+  // screen shows), the page of the golden file, every word at its column and line.
   void printerButtonPrintsEveryCharacterAtItsColumn() {
+    QFETCH(QString, failure);
     if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
         QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
       QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
@@ -256,7 +254,11 @@ class ReportFrameTest : public QObject {
     OpenMortgageTables();
     QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
+    // A term past the limit, stored without clearing the results, makes the next Calculate fail.
+    if (!failure.isEmpty()) Globals().LoanInputsTable->at(3, 0) = Money::FromWhole(41);
+    const auto message = AnswerNextMessageBox();
     PrintFromScreen("Hallbrook report test");
+    QCOMPARE(message->text, failure);
     QCOMPARE(printerChoices_, 1);
     QCOMPARE(PdfPages(pdf_), 1);
 
@@ -297,16 +299,32 @@ class ReportFrameTest : public QObject {
     for (int row = 0; row < 3; ++row) {
       QVERIFY(std::holds_alternative<ComparisonRow>(CalculateComparison(state, entries)));
     }
-    Globals().ResultRowCount = state.ComparisonRowCount;
     Globals().PrinterFontChoice = 1;
-    const std::optional<ReportPages> printed =
-        AnswerHeader("Three rows", [&] { return PrintComparisons(nullptr, state); });
+    const std::optional<ReportPages> printed = PrintComparisons(nullptr, state, "Three rows");
     QVERIFY(printed.has_value());
     const ReportPages expected = ComparisonReportPages(state, {"Three rows", 1, "$", ReportDateFormatter()});
     QCOMPARE(PagesText(*printed), PagesText(expected));
     QCOMPARE(static_cast<int>(printed->font), static_cast<int>(ReportFont::CourierNew11));
-    QCOMPARE(Globals().LinesPerPage, std::int16_t{56});
     QCOMPARE(PdfPages(pdf_), 1);
+  }
+
+  // The comparison screen's printer button prints the rows it holds under the header typed.
+  void comparisonScreenPrintsItsRows() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("poppler-utils (pdftotext) is not installed");
+    }
+    screen_ = CreateMortgageComparisons({});
+    screen_->show();
+    QVERIFY(WaitForWindowActive(screen_));
+    Click("Calc1");
+    PrintFromScreen("One row", false, "Prt1");
+    QCOMPARE(printerChoices_, 1);
+    QStringList words;
+    for (const PdfWord& word : PdfWords(pdf_)) words << word.text;
+    QVERIFY2(words.join(' ').startsWith("One row "), qPrintable(words.join(' ')));
+    // Worked example: 100,000 at 10.125 %, 25 years, monthly compounding and payments.
+    QVERIFY2(words.join(' ').contains(" 01 M 1m 25 25.00 12 $100,000.00 10.125 $917.53 $175,258.07"),
+             qPrintable(words.join(' ')));
   }
 
   // The print step shows what went wrong and the report ends; nothing is said to have printed.

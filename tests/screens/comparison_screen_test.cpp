@@ -50,7 +50,6 @@ class ComparisonScreenTest : public QObject {
     for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
     Globals().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
   }
-  QString Report() { return QString::fromStdString(Globals().ReportExtraText->at(1)); }
 
  private slots:
   void init() {
@@ -98,9 +97,6 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(LabelText(screen_, "PeriodicR"), QString("0.00843751"));
     QCOMPARE(GridRow(Rows(), 1), (QStringList{"01 M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125",
                                               "$917.53", "$175,258.07"}));
-    const QString firstLine =
-        " 01 M 1m     25    25.00   12     $100,000.00  10.125    $917.53  $175,258.07\r\n\r\n";
-    QCOMPARE(Report(), firstLine);
     QCOMPARE(Globals().ResultRowCount, std::int16_t{1});
     QCOMPARE(std::get<std::string>(Globals().GraphDataTable->at(1, 1)), std::string("Row  1"));
 
@@ -111,7 +107,6 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Rows()->Text(2, 2), QString("18.54"));
     QCOMPARE(Rows()->Text(2, 6), QString("$458.76"));
     QCOMPARE(GridRow(Rows(), 1).join("|"), QString("01 M 1m  |25|25.00|12 |$100,000.00|10.125|$917.53|$175,258.07"));
-    QVERIFY(Report().startsWith(firstLine + " 02 M b(a)"));
     QCOMPARE(Globals().ResultRowCount, std::int16_t{2});
 
     // A screen reader hears the figures.
@@ -141,7 +136,6 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Applied()->Text(0, 3), QString("  Row     4"));
     QCOMPARE(Applied()->Text(1, 2), QString("  2"));
     QCOMPARE(Applied()->Text(1, 3), QString("  1,000.00"));
-    QCOMPARE(Report().split("\r\n\r\n")[1].mid(15, 4), QString("   *"));
   }
 
   void appliedGridGrowsWithBlocksAndEntries() {
@@ -162,14 +156,12 @@ class ComparisonScreenTest : public QObject {
   void thirteenthCalculateIsRefusedAndKeepsEverything() {
     for (int row = 1; row <= 12; ++row) Click("Calc1");
     const QStringList last = GridRow(Rows(), 12);
-    const QString report = Report();
     Choose("FreqPmt", 4);  // would give other labels if it ran
     const auto message = AnswerNextMessageBox();
     Click("Calc1");
     QCOMPARE(message->title, QString("Mortgage Comparisons"));
     QCOMPARE(message->text, QString("12 row limit."));
     QCOMPARE(GridRow(Rows(), 12), last);
-    QCOMPARE(Report(), report);
     QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
     QCOMPARE(Globals().ResultRowCount, std::int16_t{12});
   }
@@ -287,7 +279,6 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
     Open();
     QCOMPARE(GridRow(Rows(), 1).join(""), QString());
-    QCOMPARE(Report(), QString());
   }
 };
 

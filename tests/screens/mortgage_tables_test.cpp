@@ -489,8 +489,6 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(Table()->Rows(), 290 + 4 + 1 + 4);
     QCOMPARE(GridRow(Table(), 294), (QStringList{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
     QCOMPARE(GridRow(Table(), 296), (QStringList{"Year    3", "", "1,000.00", "", "", ""}));
-    QCOMPARE(QString::fromStdString(Globals().ReportExtraText->at(1)),
-             QString("Additional  Payments     Applied\r\n\r\n Year     3              1,000.00\r\n"));
   }
 
   void termChosenFromTheListDiscardsAdditionalPaymentsButATypedOneKeepsThem() {

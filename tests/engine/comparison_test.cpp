@@ -319,6 +319,7 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
     const char* title;
     const char* message;
     int resultRowCount;
+    int labelsShown = 0;  // a zero rate or term fails after the factor, whose labels are shown
   };
   const Change none = [](ComparisonEntries&) {};
   const Change term41 = [](ComparisonEntries& e) { e.termYears = Money::FromWhole(41); };
@@ -335,8 +336,8 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
       {"a part year above 40, refused as the rate model refuses it", 0,
        [](ComparisonEntries& e) { e.termYears = Money::FromDouble(40.5); }, "Mortgage Comparisons",
        "Wrong entry, 40 Years limit.", 0},
-      {"rate of 0", 3, rate0, "Help", "Wrong entry, try again", 0},
-      {"term of 0 (an empty term)", 3, term0, "Help", "Wrong entry, try again", 0},
+      {"rate of 0", 3, rate0, "Help", "Wrong entry, try again", 0, 1},
+      {"term of 0 (an empty term)", 3, term0, "Help", "Wrong entry, try again", 0, 1},
       {"compounding text matching no item", 3, unknownCompounding, "Help", "Wrong entry, try again", 0},
       {"frequency text matching no item", 3, unknownFrequency, "Help", "Wrong entry, try again", 0},
       {"rate of 0 on a full table", 12, rate0, "Mortgage Comparisons", "12 row limit.", 12},
@@ -367,7 +368,7 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
     EXPECT_EQ(refusal->Title, c.title);
     EXPECT_EQ(refusal->Message, c.message);
     EXPECT_EQ(refusal->ResultRowCount, c.resultRowCount);
-    EXPECT_EQ(labelsShown, 0);
+    EXPECT_EQ(labelsShown, c.labelsShown);
     EXPECT_EQ(Describe(state), before);
   }
 }

@@ -20,7 +20,6 @@ struct AppGlobals {
   std::shared_ptr<const TableResult> LastTableResult;
   std::unique_ptr<ExtraPayments> ExtraPaymentsTable;
   std::unique_ptr<LoanInputs> LoanInputsTable;
-  std::unique_ptr<GraphData> GraphDataTable;
 
   // Counters and results of the last calculation.
   std::int16_t ExtraPaymentYears = 0;
@@ -35,8 +34,6 @@ struct AppGlobals {
   Date FirstPaymentDate{};
   std::int16_t EntryChanged = 0;
   std::int16_t QuickHelpShown = 0;
-  std::string GraphTitle;
-  std::int16_t GraphSource = 0;  // 1 comparisons, 2 personal loan, 4 mortgage tables, 0 none
 
   // Settings: the first four are stored in Personal.Mtg, the day count is not.
   std::int16_t PrinterFontChoice = 0;

@@ -8,14 +8,20 @@
 
 namespace hallbrook {
 
-std::int16_t PrepareBalanceGraph(TableView view, float yearsToFinal, std::int16_t paymentsPerYear,
-                                 const PaymentRows& rows, Money principal, GraphData& graph) {
+namespace {
+
+// The graph takes the principal and at most 44 years; a longer schedule is refused like any table overflow.
+constexpr int kMostYears = 44;
+
+}  // namespace
+
+std::vector<Money> BalancesAtYearStarts(TableView view, float yearsToFinal, std::int16_t paymentsPerYear,
+                                        const PaymentRows& rows, Money principal) {
   if (paymentsPerYear <= 0) throw EngineError::Arithmetic();
   const std::int16_t count = ToInt16(static_cast<double>(yearsToFinal) + 0.49);
-  const auto point = [&graph](int row, Money value) {
-    graph.at(row, 1) = static_cast<std::int16_t>(row);
-    graph.at(row, 5) = value;
-  };
+  if (count > kMostYears) throw EngineError::Arithmetic();
+  std::vector<Money> balances(static_cast<std::size_t>(std::max<int>(count, 0)) + 1);
+  balances[0] = principal;
 
   if (view == TableView::AllPayments) {
     // yearsToFinal is the last payment over the payments a year, exact enough to recover it.
@@ -28,17 +34,34 @@ std::int16_t PrepareBalanceGraph(TableView view, float yearsToFinal, std::int16_
       // Each year's scan starts at the previous year's last payment and stops early at a balance of
       // 1 or less, or at the last payment of the schedule.
       for (int k = from; k <= std::min(to, lastPayment); ++k) {
-        point(year + 1, rows.at(k, column::kBalance));
+        balances[static_cast<std::size_t>(year)] = rows.at(k, column::kBalance);
         if (rows.at(k, column::kBalance) <= paidOff) break;
       }
       to += paymentsPerYear;
       from = to - paymentsPerYear;
     }
   } else {
-    for (int year = 1; year <= count; ++year) point(year + 1, rows.at(year, column::kBalance));
+    for (int year = 1; year <= count; ++year) {
+      balances[static_cast<std::size_t>(year)] = rows.at(year, column::kBalance);
+    }
   }
-  point(1, principal);
-  return count;
+  return balances;
+}
+
+ResultGraph BalanceGraphContent(const TableResult& result, const std::string& currencySymbol) {
+  const std::vector<Money> balances =
+      BalancesAtYearStarts(result.Entries.view, result.YearsToFinal, result.Terms.PaymentsPerYear,
+                           result.Rows, result.Entries.principal);
+  const std::size_t years = balances.size() - 1;
+  // Never a single bar: a one-year loan shows the balance after its year too.
+  const std::size_t bars = years == 1 ? 2 : years;
+  ResultGraph graph;
+  graph.title = result.GraphTitle;
+  graph.currencySymbol = currencySymbol;
+  graph.points.reserve(bars);
+  for (std::size_t n = 0; n < bars; ++n)
+    graph.points.push_back({std::to_string(n + 1), balances[n].ToDouble()});
+  return graph;
 }
 
 }  // namespace hallbrook

@@ -49,6 +49,7 @@ void AddRow(ComparisonState& state, const ComparisonRow& row) {
   state.ComparisonRowCount = static_cast<std::int16_t>(row.Number);
   state.ReportBody += row.ReportLine;
   state.ReportBody += kReportLineEnds;
+  state.GraphPoints.push_back({row.GraphLabel, row.GraphValue});
   if (!row.Block) return;
 
   const AppliedBlock& block = *row.Block;
@@ -119,7 +120,6 @@ ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries
   row.ResultRowCount = static_cast<std::int16_t>(row.Number);
   row.PaymentsPerYear = terms.PaymentsPerYear;
   row.YearsToFinal = schedule.YearsToFinal;
-  row.GraphTitle = kComparisonGraphTitle;
   return row;
 }
 
@@ -143,6 +143,16 @@ ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEn
       return ComparisonRefusal{kComparisonCaption, error.what()};
     return ComparisonRefusal{"Help", kWrongEntryMessage};
   }
+}
+
+ResultGraph ComparisonGraphContent(const ComparisonState& state, const std::string& currencySymbol) {
+  ResultGraph graph{.title = kComparisonGraphTitle,
+                    .valueTitle = "Value " + currencySymbol,
+                    .currencySymbol = currencySymbol,
+                    .labelsInLegend = true,
+                    .points = state.GraphPoints};
+  if (graph.points.size() == 1) graph.points.emplace_back();
+  return graph;
 }
 
 }  // namespace hallbrook

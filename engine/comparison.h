@@ -11,6 +11,7 @@
 #include "engine/choices.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
+#include "engine/result_graph.h"
 #include "engine/result_texts.h"
 #include "engine/tables.h"
 
@@ -53,6 +54,8 @@ struct ComparisonState {
   std::int16_t AppliedGroup3Lines = 0;
   // The comparison report's body: each row's line and two line ends.
   std::string ReportBody;
+  // Row n's graph bar is entry n - 1.
+  std::vector<ResultGraphPoint> GraphPoints;
 };
 
 // What one comparison calculation reads: the entries and the settings in force. A choice is empty
@@ -93,12 +96,11 @@ struct ComparisonRow {
   ComparisonRowCells Cells;
   std::string ReportLine;  // as appended to the report body, without its line ends
   std::optional<AppliedBlock> Block;
-  std::string GraphLabel;  // GraphData column 1: "Row " and the number with a blank in front
-  double GraphValue = 0;   // GraphData column 5: the unrounded sum of the interest parts
+  std::string GraphLabel;  // "Row " and the number with a blank in front
+  double GraphValue = 0;   // the unrounded sum of the interest parts
   std::int16_t ResultRowCount = 0;
   std::int16_t PaymentsPerYear = 0;
   float YearsToFinal = 0;
-  std::string GraphTitle;
 };
 
 // A calculation that added no row: the message box to show, and the ResultRowCount to set (the row
@@ -119,5 +121,9 @@ using ComparisonOutcome = std::variant<ComparisonRow, ComparisonRefusal>;
 ComparisonOutcome CalculateComparison(
     ComparisonState& state, const ComparisonEntries& entries,
     const std::function<void(const ComparisonLabelTexts&)>& labelsKnown = {});
+
+// The comparison graph: one bar per row so far, named in the legend, its value the row's total
+// interest; a single row shows a second, empty bar beside it.
+ResultGraph ComparisonGraphContent(const ComparisonState& state, const std::string& currencySymbol);
 
 }  // namespace hallbrook

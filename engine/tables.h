@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
-#include <variant>
 
 #include "engine/engine_error.h"
 #include "engine/money.h"
@@ -47,13 +45,6 @@ using ExtraPayments = Table<Money, 46, 3>;
 
 // The entered loan: cell 1 principal, 2 annual rate in percent, 3 term in years.
 using LoanInputs = Table<Money, 6, 1>;
-
-// A graph point's cell: empty, a number (16-bit integer, money or double) or a text. An empty cell
-// reads as 0 for a value and as "" for a label.
-using GraphCell = std::variant<std::monostate, std::int16_t, Money, double, std::string>;
-
-// The points of the graph of the last result: row r is point r, column 1 its label, column 5 its value.
-using GraphData = Table<GraphCell, 46, 7>;
 
 // Column indexes of PaymentRows and YearRows, named for readability.
 namespace column {

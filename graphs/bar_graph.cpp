@@ -27,6 +27,11 @@ BarGraph::BarGraph(QWidget* parent) : QWidget(parent) {
   });
 }
 
+void BarGraph::SetContent(GraphContent content) {
+  next_ = std::move(content);
+  thisPoint_ = 1;
+}
+
 void BarGraph::SetDataSets(int count) {
   dataSets_ = std::max(1, count);
   thisPoint_ = 1;

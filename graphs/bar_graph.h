@@ -9,13 +9,15 @@
 namespace hallbrook {
 
 // The program's graph control: one series of bars, in 2D or in 3D, painted with QPainter.
-// The screen sets the next drawing up step by step (points, titles, texts, values, type), as the
-// Graphs screen's builds do, and nothing shows until Draw or Redraw. Its accessible description names
-// the title and every bar's text and value.
+// The next drawing is given whole (SetContent) or set up step by step (points, titles, texts, values,
+// type), and nothing shows until Draw or Redraw. Its accessible description names the title and every
+// bar's text and value.
 class BarGraph : public QWidget {
  public:
   explicit BarGraph(QWidget* parent = nullptr);
 
+  // The whole next drawing at once; per-point assignments start at point 1 again.
+  void SetContent(GraphContent content);
   // The number of series. One is drawn; setting it starts the per-point assignments at point 1 again.
   void SetDataSets(int count);
   int DataSets() const { return dataSets_; }

@@ -191,60 +191,74 @@ QString DescribeGraph(const GraphContent& content) {
   return parts.join(" ") + " " + bars.join("; ") + ".";
 }
 
-GraphLayout LayOutGraph(const GraphContent& content, const QRectF& area, const QFontMetricsF& text,
-                        const QFontMetricsF& title) {
-  GraphLayout layout;
-  const double h = text.height();
+namespace {
+
+// The legend box at the right of `inner`, below `top`, centred in the height left; returns the
+// right edge it leaves the plot.
+double LayOutLegend(const GraphContent& content, const QRectF& inner, double top, const QFontMetricsF& text,
+                    GraphLayout& layout) {
+  const double h = layout.lineHeight;
   const double gap = h * 0.5;
-  layout.lineHeight = h;
-  const QRectF inner = area.adjusted(gap, gap, -gap, -gap);
-  const std::size_t count = content.points.size();
-
-  double top = inner.top();
-  if (!content.title.isEmpty()) {
-    layout.title = QRectF(inner.left(), top, inner.width(), title.height());
-    top += title.height() + gap;
+  double widest = 0;
+  std::vector<int> entries;
+  for (std::size_t i = 0; i < content.points.size(); ++i) {
+    if (content.points[i].legend.isEmpty()) continue;
+    entries.push_back(static_cast<int>(i));
+    widest = std::max(widest, text.horizontalAdvance(content.points[i].legend));
   }
-
-  double right = inner.right();
-  if (HasLegend(content)) {
-    double widest = 0;
-    std::vector<int> entries;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (content.points[i].legend.isEmpty()) continue;
-      entries.push_back(static_cast<int>(i));
-      widest = std::max(widest, text.horizontalAdvance(content.points[i].legend));
-    }
-    // Entries close up when many must fit in a small graph.
-    const double swatch = h * 1.1;
-    const double roomPerEntry = (inner.bottom() - top - 2 * gap) / static_cast<double>(entries.size());
-    const double line = std::max(h * 1.2, std::min(h * 1.6, roomPerEntry));
-    const double boxWidth = gap + swatch + gap + widest + gap;
-    const double boxHeight = 2 * gap + line * entries.size();
-    const double boxTop = std::max(top, top + (inner.bottom() - top - boxHeight) / 2);
-    layout.legendBox = QRectF(inner.right() - boxWidth, boxTop, boxWidth, boxHeight);
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-      const double y = boxTop + gap + line * e;
-      GraphLayout::LegendEntry entry;
-      entry.point = entries[e];
-      entry.swatch = QRectF(layout.legendBox.left() + gap, y + (line - swatch) / 2, swatch, swatch);
-      entry.label = {content.points[entries[e]].legend,
-                     QRectF(entry.swatch.right() + gap, y, widest + gap / 2, line)};
-      layout.legend.push_back(entry);
-    }
-    right = layout.legendBox.left() - gap;
+  // Entries close up when many must fit in a small graph.
+  const double swatch = h * 1.1;
+  const double roomPerEntry = (inner.bottom() - top - 2 * gap) / static_cast<double>(entries.size());
+  const double line = std::max(h * 1.2, std::min(h * 1.6, roomPerEntry));
+  const double boxWidth = gap + swatch + gap + widest + gap;
+  const double boxHeight = 2 * gap + line * entries.size();
+  const double boxTop = std::max(top, top + (inner.bottom() - top - boxHeight) / 2);
+  layout.legendBox = QRectF(inner.right() - boxWidth, boxTop, boxWidth, boxHeight);
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const double y = boxTop + gap + line * e;
+    GraphLayout::LegendEntry entry;
+    entry.point = entries[e];
+    entry.swatch = QRectF(layout.legendBox.left() + gap, y + (line - swatch) / 2, swatch, swatch);
+    entry.label = {content.points[entries[e]].legend,
+                   QRectF(entry.swatch.right() + gap, y, widest + gap / 2, line)};
+    layout.legend.push_back(entry);
   }
+  return layout.legendBox.left() - gap;
+}
 
-  double left = inner.left();
-  if (!content.leftTitle.isEmpty()) {
-    layout.leftTitle = QRectF(left, top, h, inner.bottom() - h - top);
-    left += h + gap / 2;
+// The figures of the axis's ticks, from the bottom up.
+std::vector<double> TickValues(const ValueAxis& axis) {
+  std::vector<double> values;
+  for (int i = 0; axis.bottom + i * axis.step <= axis.top + axis.step * 1e-6; ++i) {
+    values.push_back(axis.bottom + i * axis.step);
   }
-  const double bottom = inner.bottom() - h - gap / 2;  // the category labels' row below
+  return values;
+}
 
-  // The axis needs the plot's height, the plot's width needs the tick labels' width, and in 3D the
-  // depth needs the width of a bar's slot: settle them in that order, then the axis once more for the
-  // front plane's height.
+double WidestTick(const ValueAxis& axis, const QString& currencySymbol, const QFontMetricsF& text) {
+  double widest = 0;
+  for (const double value : TickValues(axis)) {
+    widest = std::max(widest, text.horizontalAdvance(TickText(value, axis, currencySymbol)));
+  }
+  return widest;
+}
+
+// The edges the plot may take.
+struct PlotRoom {
+  double left;
+  double top;
+  double right;
+  double bottom;
+};
+
+// The value axis, the 3D depth and the plot's front plane within `room`, which leaves the category
+// labels' row below. The axis needs the plot's height, the plot's width needs the tick labels' width,
+// and in 3D the depth needs the width of a bar's slot: settle them in that order, then the axis once
+// more for the front plane's height.
+void LayOutPlot(const GraphContent& content, const PlotRoom& room, const QFontMetricsF& text,
+                GraphLayout& layout) {
+  const double h = layout.lineHeight;
+  const double gap = h * 0.5;
   const auto stepsFor = [h](double height) { return static_cast<int>(std::floor(height / (3 * h))); };
   double low = 0;
   double high = 0;
@@ -252,60 +266,69 @@ GraphLayout LayOutGraph(const GraphContent& content, const QRectF& area, const Q
     low = std::min(low, point.value);
     high = std::max(high, point.value);
   }
-  const auto widestTick = [&](const ValueAxis& axis) {
-    double widest = 0;
-    for (int i = 0; axis.bottom + i * axis.step <= axis.top + axis.step * 1e-6; ++i) {
-      widest = std::max(widest, text.horizontalAdvance(
-                                    TickText(axis.bottom + i * axis.step, axis, content.currencySymbol)));
-    }
-    return widest;
-  };
-  ValueAxis axis = ScaleValueAxis(low, high, stepsFor(bottom - top));
-  double plotLeft = left + widestTick(axis) + gap;
+  ValueAxis axis = ScaleValueAxis(low, high, stepsFor(room.bottom - room.top));
+  double plotLeft = room.left + WidestTick(axis, content.currencySymbol, text) + gap;
   QPointF depth(0, 0);
-  if (content.type == GraphType::Bar3D && count > 0) {
-    const double slot = (right - plotLeft) / static_cast<double>(count);
+  if (content.type == GraphType::Bar3D && !content.points.empty()) {
+    const double slot = (room.right - plotLeft) / static_cast<double>(content.points.size());
     const double dx = std::clamp(slot * 0.4, h * 0.3, h * 1.2);
     depth = QPointF(dx, -dx * 0.75);
   }
-  const double frontTop = top - depth.y();
-  axis = ScaleValueAxis(low, high, stepsFor(bottom - frontTop));
-  plotLeft = left + widestTick(axis) + gap;
+  const double frontTop = room.top - depth.y();
+  axis = ScaleValueAxis(low, high, stepsFor(room.bottom - frontTop));
+  plotLeft = room.left + WidestTick(axis, content.currencySymbol, text) + gap;
   layout.axis = axis;
   layout.depth = depth;
-  layout.plot = QRectF(plotLeft, frontTop, std::max(0.0, right - depth.x() - plotLeft),
-                       std::max(0.0, bottom - frontTop));
+  layout.plot = QRectF(plotLeft, frontTop, std::max(0.0, room.right - depth.x() - plotLeft),
+                       std::max(0.0, room.bottom - frontTop));
+}
 
-  const QRectF& plot = layout.plot;
-  const auto yOf = [&](double value) {
-    return plot.bottom() - (value - axis.bottom) / (axis.top - axis.bottom) * plot.height();
-  };
-  layout.baseline = yOf(0);
-  for (int i = 0; axis.bottom + i * axis.step <= axis.top + axis.step * 1e-6; ++i) {
-    const double value = axis.bottom + i * axis.step;
+// Where `value` stands on the plot's front plane.
+double YOf(const GraphLayout& layout, double value) {
+  const ValueAxis& axis = layout.axis;
+  return layout.plot.bottom() - (value - axis.bottom) / (axis.top - axis.bottom) * layout.plot.height();
+}
+
+void LayOutTicks(const GraphContent& content, const QFontMetricsF& text, GraphLayout& layout) {
+  const double h = layout.lineHeight;
+  const double gap = h * 0.5;
+  for (const double value : TickValues(layout.axis)) {
     GraphLayout::Tick tick;
-    tick.y = yOf(value);
-    const QString figure = TickText(value, axis, content.currencySymbol);
+    tick.y = YOf(layout, value);
+    const QString figure = TickText(value, layout.axis, content.currencySymbol);
     const double width = text.horizontalAdvance(figure);
-    tick.label = {figure, QRectF(plot.left() - gap / 2 - width, tick.y - h / 2, width, h)};
+    tick.label = {figure, QRectF(layout.plot.left() - gap / 2 - width, tick.y - h / 2, width, h)};
     layout.ticks.push_back(tick);
   }
+}
 
-  if (count == 0) return layout;
-  const double slot = plot.width() / static_cast<double>(count);
+// Each bar centred in its slot of the plot, from the baseline to its value.
+void LayOutBars(const GraphContent& content, GraphLayout& layout) {
+  const std::size_t count = content.points.size();
+  const double slot = layout.plot.width() / static_cast<double>(count);
   const double barShare = content.type == GraphType::Bar3D ? 0.5 : 0.6;
-  double widestLabel = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const double width = slot * barShare;
-    const double x = plot.left() + slot * i + (slot - width) / 2;
-    const double y = yOf(content.points[i].value);
+    const double x = layout.plot.left() + slot * i + (slot - width) / 2;
+    const double y = YOf(layout, content.points[i].value);
     layout.bars.push_back({static_cast<int>(i), QRectF(QPointF(x, std::min(y, layout.baseline)),
                                                        QPointF(x + width, std::max(y, layout.baseline)))});
+  }
+}
+
+// Every stride-th label under its bar; the first too once the stride is wide enough to leave a clear
+// gap after it (1, 5, 10, ... but 2, 4, 6, ...). From the right, so the first gives way when it would
+// crowd.
+void LayOutCategoryLabels(const GraphContent& content, const QRectF& area, const QFontMetricsF& text,
+                          GraphLayout& layout) {
+  const double h = layout.lineHeight;
+  const double gap = h * 0.5;
+  const std::size_t count = content.points.size();
+  const double slot = layout.plot.width() / static_cast<double>(count);
+  double widestLabel = 0;
+  for (std::size_t i = 0; i < count; ++i) {
     widestLabel = std::max(widestLabel, text.horizontalAdvance(CategoryText(content, i)));
   }
-
-  // Every stride-th label; the first too once the stride is wide enough to leave a clear gap after it
-  // (1, 5, 10, ... but 2, 4, 6, ...). From the right, so the first gives way when it would crowd.
   const int stride = LabelStride(slot, widestLabel + gap);
   double nextLeft = 1e300;
   for (std::size_t i = count; i-- > 0;) {
@@ -317,43 +340,70 @@ GraphLayout LayOutGraph(const GraphContent& content, const QRectF& area, const Q
     // Never cut at the area's edges.
     const double x = std::clamp(centre - width / 2, area.left(), std::max(area.left(), area.right() - width));
     if (x + width + gap > nextLeft) continue;
-    layout.categoryLabels.push_back({label, QRectF(x, plot.bottom() + gap / 3, width, h)});
+    layout.categoryLabels.push_back({label, QRectF(x, layout.plot.bottom() + gap / 3, width, h)});
     nextLeft = x;
   }
   std::reverse(layout.categoryLabels.begin(), layout.categoryLabels.end());
+}
+
+}  // namespace
+
+GraphLayout LayOutGraph(const GraphContent& content, const QRectF& area, const QFontMetricsF& text,
+                        const QFontMetricsF& title) {
+  GraphLayout layout;
+  const double h = text.height();
+  const double gap = h * 0.5;
+  layout.lineHeight = h;
+  const QRectF inner = area.adjusted(gap, gap, -gap, -gap);
+
+  double top = inner.top();
+  if (!content.title.isEmpty()) {
+    layout.title = QRectF(inner.left(), top, inner.width(), title.height());
+    top += title.height() + gap;
+  }
+  const double right = HasLegend(content) ? LayOutLegend(content, inner, top, text, layout) : inner.right();
+  double left = inner.left();
+  if (!content.leftTitle.isEmpty()) {
+    layout.leftTitle = QRectF(left, top, h, inner.bottom() - h - top);
+    left += h + gap / 2;
+  }
+  const double bottom = inner.bottom() - h - gap / 2;  // the category labels' row below
+
+  LayOutPlot(content, {left, top, right, bottom}, text, layout);
+  layout.baseline = YOf(layout, 0);
+  LayOutTicks(content, text, layout);
+  if (content.points.empty()) return layout;
+  LayOutBars(content, layout);
+  LayOutCategoryLabels(content, area, text, layout);
   return layout;
 }
 
-void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& content, GraphStyle style) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.setClipRect(area, Qt::IntersectClip);
-  painter.fillRect(area, Qt::white);
+namespace {
 
-  const QFont textFont = SansFont(9, false);
-  const QFont titleFont = SansFont(12, true);
-  const QFontMetricsF textMetrics(textFont, painter.device());
-  const QFontMetricsF titleMetrics(titleFont, painter.device());
-  const GraphLayout layout = LayOutGraph(content, area, textMetrics, titleMetrics);
-  const double unit = layout.lineHeight / 14;  // one pixel on a screen
+// One pixel on a screen, in the painter's units.
+double PenUnit(const GraphLayout& layout) { return layout.lineHeight / 14; }
+
+double HatchSpacing(const GraphLayout& layout) { return layout.lineHeight * 0.45; }
+
+void PaintTitle(QPainter& painter, const GraphLayout& layout, const QString& title, const QFont& font,
+                const QFontMetricsF& metrics) {
+  if (layout.title.isEmpty()) return;
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(layout.title, Qt::AlignHCenter | Qt::AlignTop,
+                   metrics.elidedText(title, Qt::ElideRight, layout.title.width()));
+}
+
+// The plot's walls and grid: in 3D the back wall, the left wall and the floor with the grid running
+// back along them; in 2D the grid lines alone.
+void PaintWallsAndGrid(QPainter& painter, const GraphLayout& layout, GraphType type, bool colour) {
+  const double unit = PenUnit(layout);
   const QRectF& plot = layout.plot;
   const QPointF depth = layout.depth;
-  const bool colour = style == GraphStyle::Colour;
-  const bool multiColour = HasLegend(content);
-
-  if (!layout.title.isEmpty()) {
-    painter.setFont(titleFont);
-    painter.setPen(Qt::black);
-    painter.drawText(layout.title, Qt::AlignHCenter | Qt::AlignTop,
-                     titleMetrics.elidedText(content.title, Qt::ElideRight, layout.title.width()));
-  }
-
-  // The plot's walls and grid.
   const QColor gridColour = colour ? QColor(190, 190, 190) : QColor(150, 150, 150);
   const QPen edgePen(QColor(110, 110, 110), unit);
   const QPen gridPen(gridColour, unit);
-  if (content.type == GraphType::Bar3D) {
+  if (type == GraphType::Bar3D) {
     const QPointF frontLeftTop = plot.topLeft();
     const QPointF frontLeftBottom = plot.bottomLeft();
     const QPointF frontRightBottom = plot.bottomRight();
@@ -377,10 +427,14 @@ void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& conte
       painter.drawLine(QPointF(plot.left(), tick.y), QPointF(plot.right(), tick.y));
     }
   }
+}
 
-  // Bars from left to right: in 3D each bar's front face covers the side face of the bar before it,
-  // which lies further back.
-  const double hatchSpacing = layout.lineHeight * 0.45;
+// Bars from left to right: in 3D each bar's front face covers the side face of the bar before it,
+// which lies further back.
+void PaintBars(QPainter& painter, const GraphLayout& layout, const GraphContent& content, GraphStyle style) {
+  const double unit = PenUnit(layout);
+  const QPointF depth = layout.depth;
+  const bool multiColour = HasLegend(content);
   for (const GraphLayout::Bar& bar : layout.bars) {
     const Fill fill = FillOf(multiColour ? static_cast<std::size_t>(bar.point) : 0, style);
     const QPen outline(fill.outline, unit);
@@ -397,18 +451,21 @@ void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& conte
     if (front.height() > 0) {
       painter.setBrush(fill.front);
       painter.drawRect(front);
-      DrawHatch(painter, front, fill.hatch, hatchSpacing, QPen(Qt::black, unit));
+      DrawHatch(painter, front, fill.hatch, HatchSpacing(layout), QPen(Qt::black, unit));
       painter.setPen(outline);
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(front);
     }
   }
+}
 
-  // Axes on the front plane.
-  painter.setPen(QPen(Qt::black, unit));
+// The axes on the front plane, with the tick figures and the category labels, in `font`.
+void PaintAxes(QPainter& painter, const GraphLayout& layout, const QFont& font) {
+  const QRectF& plot = layout.plot;
+  painter.setPen(QPen(Qt::black, PenUnit(layout)));
   painter.drawLine(plot.topLeft(), plot.bottomLeft());
   painter.drawLine(QPointF(plot.left(), layout.baseline), QPointF(plot.right(), layout.baseline));
-  painter.setFont(textFont);
+  painter.setFont(font);
   for (const GraphLayout::Tick& tick : layout.ticks) {
     painter.drawLine(QPointF(plot.left() - layout.lineHeight / 4, tick.y), QPointF(plot.left(), tick.y));
     painter.drawText(tick.label.rect, Qt::AlignRight | Qt::AlignVCenter, tick.label.text);
@@ -416,32 +473,60 @@ void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& conte
   for (const GraphLayout::Text& label : layout.categoryLabels) {
     painter.drawText(label.rect, Qt::AlignCenter, label.text);
   }
+}
 
-  if (!layout.leftTitle.isEmpty()) {
-    painter.save();
-    painter.translate(layout.leftTitle.center());
-    painter.rotate(-90);
-    const QRectF turned(-layout.leftTitle.height() / 2, -layout.leftTitle.width() / 2,
-                        layout.leftTitle.height(), layout.leftTitle.width());
-    painter.drawText(turned, Qt::AlignCenter, content.leftTitle);
-    painter.restore();
-  }
+// The value axis's title, read from the bottom up, in the painter's font and pen.
+void PaintLeftTitle(QPainter& painter, const GraphLayout& layout, const QString& leftTitle) {
+  if (layout.leftTitle.isEmpty()) return;
+  painter.save();
+  painter.translate(layout.leftTitle.center());
+  painter.rotate(-90);
+  const QRectF turned(-layout.leftTitle.height() / 2, -layout.leftTitle.width() / 2,
+                      layout.leftTitle.height(), layout.leftTitle.width());
+  painter.drawText(turned, Qt::AlignCenter, leftTitle);
+  painter.restore();
+}
 
-  if (!layout.legendBox.isEmpty()) {
-    const GraphStyle legendStyle = content.legendStyle == GraphStyle::Colour ? style : GraphStyle::Monochrome;
-    painter.setPen(QPen(Qt::black, unit));
-    painter.setBrush(Qt::white);
-    painter.drawRect(layout.legendBox);
-    for (const GraphLayout::LegendEntry& entry : layout.legend) {
-      const Fill fill = FillOf(static_cast<std::size_t>(entry.point), legendStyle);
-      painter.setPen(QPen(fill.outline, unit));
-      painter.setBrush(fill.front);
-      painter.drawRect(entry.swatch);
-      DrawHatch(painter, entry.swatch, fill.hatch, hatchSpacing, QPen(Qt::black, unit));
-      painter.setPen(Qt::black);
-      painter.drawText(entry.label.rect, Qt::AlignLeft | Qt::AlignVCenter, entry.label.text);
-    }
+void PaintLegend(QPainter& painter, const GraphLayout& layout, const GraphContent& content,
+                 GraphStyle style) {
+  if (layout.legendBox.isEmpty()) return;
+  const double unit = PenUnit(layout);
+  const GraphStyle legendStyle = content.legendStyle == GraphStyle::Colour ? style : GraphStyle::Monochrome;
+  painter.setPen(QPen(Qt::black, unit));
+  painter.setBrush(Qt::white);
+  painter.drawRect(layout.legendBox);
+  for (const GraphLayout::LegendEntry& entry : layout.legend) {
+    const Fill fill = FillOf(static_cast<std::size_t>(entry.point), legendStyle);
+    painter.setPen(QPen(fill.outline, unit));
+    painter.setBrush(fill.front);
+    painter.drawRect(entry.swatch);
+    DrawHatch(painter, entry.swatch, fill.hatch, HatchSpacing(layout), QPen(Qt::black, unit));
+    painter.setPen(Qt::black);
+    painter.drawText(entry.label.rect, Qt::AlignLeft | Qt::AlignVCenter, entry.label.text);
   }
+}
+
+}  // namespace
+
+void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& content, GraphStyle style) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setClipRect(area, Qt::IntersectClip);
+  painter.fillRect(area, Qt::white);
+
+  const QFont textFont = SansFont(9, false);
+  const QFont titleFont = SansFont(12, true);
+  const QFontMetricsF textMetrics(textFont, painter.device());
+  const QFontMetricsF titleMetrics(titleFont, painter.device());
+  const GraphLayout layout = LayOutGraph(content, area, textMetrics, titleMetrics);
+
+  PaintTitle(painter, layout, content.title, titleFont, titleMetrics);
+  PaintWallsAndGrid(painter, layout, content.type, style == GraphStyle::Colour);
+  PaintBars(painter, layout, content, style);
+  PaintAxes(painter, layout, textFont);
+  PaintLeftTitle(painter, layout, content.leftTitle);  // in the axes' font and pen
+  PaintLegend(painter, layout, content, style);
   painter.restore();
 }
 

@@ -9,20 +9,15 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
-#include <string>
-#include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
-#include "app/app_globals.h"
-#include "engine/balance_graph.h"
 #include "engine/engine_error.h"
-#include "engine/number_format.h"
-#include "engine/tables.h"
 #include "graphs/bar_graph.h"
 #include "screen_parts/screen_parts.h"
 #include "widgets/look.h"
@@ -33,8 +28,6 @@
 namespace hallbrook {
 namespace {
 
-enum class GraphView { Balance2D, Balance3D, Comparison2D, Comparison3D };
-
 // The screen's design, in twips.
 constexpr int kWidth = 9480;
 constexpr int kHeight = 6360;
@@ -42,47 +35,27 @@ constexpr int kGraphHeight = 5895;
 constexpr int kStripTop = 5940;
 constexpr int kButtonTop = 6000;
 
-// A point's label as text: labels are whole numbers (balance) or texts (comparison).
-QString LabelText(const GraphCell& cell) {
-  return std::visit(
-      [](const auto& value) -> QString {
-        using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::monostate>) {
-          return QString();
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          return QString::fromStdString(value);
-        } else if constexpr (std::is_same_v<T, std::int16_t>) {
-          return QString::number(value);
-        } else {
-          return QString::fromStdString(FormatNumber(value, "0.########"));
-        }
-      },
-      cell);
-}
-
-// A point's value: an empty cell counts as 0, a text by the number it starts with.
-double ValueOf(const GraphCell& cell) {
-  return std::visit(
-      [](const auto& value) -> double {
-        using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::monostate>) {
-          return 0;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          return ReadFieldNumber(value);
-        } else if constexpr (std::is_same_v<T, Money>) {
-          return value.ToDouble();
-        } else {
-          return static_cast<double>(value);
-        }
-      },
-      cell);
+// The control's content for a result's graph, in 2D and in the screen's colours.
+GraphContent ToGraphContent(const ResultGraph& graph) {
+  GraphContent content;
+  content.title = QString::fromStdString(graph.title);
+  content.leftTitle = QString::fromStdString(graph.valueTitle);
+  content.currencySymbol = QString::fromStdString(graph.currencySymbol);
+  content.legendStyle = GraphStyle::Colour;
+  content.points.reserve(graph.points.size());
+  for (const ResultGraphPoint& point : graph.points) {
+    const QString text = QString::fromStdString(point.label);
+    content.points.push_back(graph.labelsInLegend ? GraphPoint{QString(), text, point.value}
+                                                  : GraphPoint{text, QString(), point.value});
+  }
+  return content;
 }
 
 class Graphics : public QWidget {
  public:
-  explicit Graphics(QWidget* source) : source_(source) {
+  Graphics(QWidget* source, const ResultGraph& graph) : source_(source) {
     BuildControls();
-    Load();
+    Load(graph);
   }
 
  protected:
@@ -96,13 +69,10 @@ class Graphics : public QWidget {
 
  private:
   void BuildControls();
-  void Load();
-  void BuildBalanceGraph() { Build(false); }
-  void BuildComparisonGraph() { Build(true); }
-  void Build(bool comparison);
+  void Load(const ResultGraph& graph);
+  void ShowAs2D();
+  void SwitchTo2D();
   void SwitchTo3D();
-  void Show2D();
-  void Show3D();
   void Print();
   bool PrintWindowImage(QPrinter& printer);
   void SetOuterHeight(int pixels);
@@ -118,8 +88,8 @@ class Graphics : public QWidget {
   QPushButton* threeDee_ = nullptr;
   std::vector<std::pair<QWidget*, int>> bottomEdge_;  // the strip and its buttons, at their design tops
 
-  GraphView view_ = GraphView::Balance2D;  // GraphView
-  int printInColour_ = 0;                  // PrintInColour
+  bool shows3D_ = false;
+  int printInColour_ = 0;  // PrintInColour
 };
 
 void Graphics::BuildControls() {
@@ -149,63 +119,34 @@ void Graphics::BuildControls() {
 
   connect(exit_, &QPushButton::clicked, this, [this] { Exit(); });
   connect(printer_, &QPushButton::clicked, this, [this] { Print(); });
-  connect(show2D_, &QPushButton::clicked, this, [this] { Show2D(); });
-  connect(threeDee_, &QPushButton::clicked, this, [this] { Show3D(); });
+  connect(show2D_, &QPushButton::clicked, this, [this] { SwitchTo2D(); });
+  connect(threeDee_, &QPushButton::clicked, this, [this] { SwitchTo3D(); });
 }
 
-void Graphics::Load() {
-  AppGlobals& globals = Globals();
-  if (!globals.GraphDataTable) throw EngineError::Arithmetic();  // no screen with a result is open
-  if (globals.GraphSource == 1) {
-    view_ = GraphView::Comparison2D;
-    BuildComparisonGraph();
-  } else if (globals.GraphSource == 2 || globals.GraphSource == 4) {
-    const std::shared_ptr<const TableResult> result = globals.LastTableResult;
-    if (!result) throw EngineError::Arithmetic();
-    globals.ResultRowCount =
-        PrepareBalanceGraph(result->Entries.view, result->YearsToFinal, result->Terms.PaymentsPerYear,
-                            result->Rows, result->Entries.principal, *globals.GraphDataTable);
-    view_ = GraphView::Balance2D;
-    BuildBalanceGraph();
-  }
+void Graphics::Load(const ResultGraph& graph) {
+  GraphContent content = ToGraphContent(graph);
+  content.printStyle = PrintStyle();
+  graph_->SetContent(std::move(content));
+  graph_->Draw();
+  ShowAs2D();
 }
 
-void Graphics::Build(bool comparison) {
-  const AppGlobals& globals = Globals();
-  if (!globals.GraphDataTable) return;
+// The 2D view's commands: 3D enabled and focused, 2D shown but disabled.
+void Graphics::ShowAs2D() {
   if (!threeDee_->isEnabled()) {
     threeDee_->setEnabled(true);
     threeDee_->setFocus(Qt::OtherFocusReason);
   }
   show2D_->show();
   if (show2D_->isEnabled()) show2D_->setEnabled(false);
+  shows3D_ = false;
+}
 
-  const int count = globals.ResultRowCount == 1 ? 2 : globals.ResultRowCount;
-  const GraphData& data = *globals.GraphDataTable;
-  const QString symbol = QString::fromStdString(globals.CurrencySymbol);
-  graph_->SetDataSets(1);
-  graph_->SetPoints(count);
-  graph_->SetTitle(QString::fromStdString(globals.GraphTitle));
-  if (comparison) graph_->SetLeftTitle("Value " + symbol);
-  graph_->SetCurrencySymbol(symbol);
-  graph_->SetLegendStyle(GraphStyle::Colour);
-  graph_->SetAutoAdvance(true);
+void Graphics::SwitchTo2D() {
   graph_->SetPrintStyle(PrintStyle());
-  for (int r = 1; r <= count; ++r) {
-    const QString text = LabelText(data.at(r, 1));
-    if (comparison) {
-      graph_->SetLegendText(text);
-    } else {
-      graph_->SetLabelText(text);
-    }
-  }
-  graph_->SetPoints(count);
-  graph_->SetDataSets(1);
-  graph_->SetAutoAdvance(true);
-  const int points = graph_->Points();
-  for (int r = 1; r <= points; ++r) graph_->SetValue(ValueOf(data.at(r, 5)));
   graph_->SetGraphType(GraphType::Bar2D);
-  graph_->Draw();
+  graph_->Redraw();
+  ShowAs2D();
 }
 
 void Graphics::SwitchTo3D() {
@@ -218,37 +159,17 @@ void Graphics::SwitchTo3D() {
   graph_->SetPrintStyle(PrintStyle());
   graph_->SetGraphType(GraphType::Bar3D);
   graph_->Redraw();
-}
-
-void Graphics::Show2D() {
-  if (Globals().GraphSource == 1) {
-    BuildComparisonGraph();
-    view_ = GraphView::Comparison2D;
-  } else {
-    view_ = GraphView::Balance2D;
-    BuildBalanceGraph();  // with the points already prepared
-  }
-}
-
-void Graphics::Show3D() {
-  SwitchTo3D();
-  view_ = Globals().GraphSource == 1 ? GraphView::Comparison3D : GraphView::Balance3D;
+  shows3D_ = true;
 }
 
 void Graphics::Print() {
   if (!AskYesNo(this, "Printer", "Continue with Printout.")) return;
   printInColour_ = AskYesNo(this, "Printer", "Print in Color.") ? 1 : 0;
-  switch (view_) {
-    case GraphView::Balance2D:
-      BuildBalanceGraph();
-      break;
-    case GraphView::Comparison2D:
-      BuildComparisonGraph();
-      break;
-    case GraphView::Balance3D:
-    case GraphView::Comparison3D:
-      SwitchTo3D();
-      break;
+  // The view shown is drawn again in the print style just chosen.
+  if (shows3D_) {
+    SwitchTo3D();
+  } else {
+    SwitchTo2D();
   }
   // The print dialog comes first; the busy pointer and the tall window belong to the printing itself.
   PrintDocument(this, "Hallbrook graph", [this](QPrinter& printer) { return PrintWindowImage(printer); });
@@ -307,10 +228,10 @@ void Graphics::Exit() {
 
 }  // namespace
 
-QWidget* OpenGraphs(QWidget* source) {
+QWidget* OpenGraphs(QWidget* source, const std::function<ResultGraph()>& prepare) {
   std::unique_ptr<Graphics> screen;
   try {
-    screen = std::make_unique<Graphics>(source);
+    screen = std::make_unique<Graphics>(source, prepare());
   } catch (const EngineError& error) {
     ShowMessage(source, "Graphs", QString::fromStdString(error.what()));
     return nullptr;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/result_graph.h"
+
 class QWidget;
 
 namespace hallbrook {
 
-// Opens the Graphs screen `Graphics` for `source`, the screen whose Show Graph has set GraphSource
-// (1 comparisons, 2 personal loan, 4 mortgage tables). Its load prepares the balance points from the
-// last table result (2 and 4) and draws the graph in 2D; it is shown in place of `source`, which is
-// hidden, not closed. "E&xit to Menu" closes it and shows `source` again as it was left. When the
-// points cannot be prepared a message says so and nothing opens (nullptr).
-QWidget* OpenGraphs(QWidget* source);
+// Opens the Graphs screen `Graphics` for `source`, drawing in 2D the content `prepare` makes from the
+// source's own result. It is shown in place of `source`, which is hidden, not closed. "E&xit to Menu"
+// closes it and shows `source` again as it was left. When the points cannot be prepared (`prepare`
+// raises EngineError) a message says so and nothing opens (nullptr).
+QWidget* OpenGraphs(QWidget* source, const std::function<ResultGraph()>& prepare);
 
 }  // namespace hallbrook

@@ -195,7 +195,6 @@ void ComparisonScreen::SetTabOrder() {
 void ComparisonScreen::Load() {
   AppGlobals& globals = Globals();
   globals.LastTableResult.reset();
-  globals.GraphDataTable = std::make_unique<GraphData>();
   globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
   globals.LoanInputsTable = std::make_unique<LoanInputs>();
   state_ = ComparisonState{};
@@ -311,15 +310,12 @@ void ComparisonScreen::Calculate() {
 }
 
 // The one place an accepted row becomes the screen's and the program's: the shared counters, the
-// graph point, then the grids in the order the user sees them filled.
+// grids in the order the user sees them filled.
 void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   AppGlobals& globals = Globals();
   globals.PaymentsPerYear = row.PaymentsPerYear;
   globals.YearsToFinal = row.YearsToFinal;
-  globals.GraphDataTable->at(row.Number, 1) = row.GraphLabel;
-  globals.GraphDataTable->at(row.Number, 5) = row.GraphValue;
   globals.ResultRowCount = row.ResultRowCount;
-  globals.GraphTitle = row.GraphTitle;
 
   if (row.Number == 1) {
     globals.PaymentCount = kComparisonGridRows;
@@ -366,8 +362,9 @@ void ComparisonScreen::ShowGraph() {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
     return;
   }
-  globals.GraphSource = 1;
-  OpenGraphs(this);  // hides this screen, and shows it again with its rows when the graph is left
+  // Hides this screen, and shows it again with its rows when the graph is left.
+  OpenGraphs(this,
+             [this, symbol = globals.CurrencySymbol] { return ComparisonGraphContent(state_, symbol); });
 }
 
 void ComparisonScreen::ToPrinter() {
@@ -379,12 +376,10 @@ void ComparisonScreen::Exit() {
   AppGlobals& globals = Globals();
   globals.LoanInputsTable.reset();
   globals.ExtraPaymentsTable.reset();
-  globals.GraphDataTable.reset();
   globals.LastTableResult.reset();
   state_ = ComparisonState{};
   helpText_->clear();
   globals.ResultRowCount = 0;
-  globals.GraphSource = 0;
   globals.View = TableView::None;
   globals.ExtraPaymentCount = 0;
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/app_globals.h"
+#include "engine/balance_graph.h"
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 #include "engine/choices.h"
@@ -355,7 +356,6 @@ void TableScreen::SetTabOrder() {
 void TableScreen::Load() {
   AppGlobals& globals = Globals();
   globals.LastTableResult.reset();
-  globals.GraphDataTable = std::make_unique<GraphData>();
   globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
   globals.LoanInputsTable = std::make_unique<LoanInputs>();
 
@@ -498,7 +498,6 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   globals.PaymentCount = result->PaymentCount;
   globals.YearsToFinal = result->YearsToFinal;
   globals.ResultRowCount = result->ResultRowCount;
-  globals.GraphTitle = result->GraphTitle;
   globals.ExtraPaymentLines = result->Schedule.ExtraPaymentLines;
 
   const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
@@ -589,10 +588,11 @@ void TableScreen::ShowGraph() {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
     return;
   }
-  const bool personalLoan =
-      globals.LastTableResult && globals.LastTableResult->Entries.kind == LoanKind::PersonalLoan;
-  globals.GraphSource = personalLoan ? 2 : 4;
-  OpenGraphs(this);  // hides this screen, and shows it again when the graph is left
+  // Hides this screen, and shows it again when the graph is left.
+  OpenGraphs(this, [result = globals.LastTableResult, symbol = globals.CurrencySymbol] {
+    if (!result) throw EngineError::Arithmetic();
+    return BalanceGraphContent(*result, symbol);
+  });
 }
 
 void TableScreen::ToPrinter() {
@@ -609,11 +609,9 @@ void TableScreen::Exit() {
   globals.View = TableView::None;
   globals.LoanInputsTable.reset();
   globals.ExtraPaymentsTable.reset();
-  globals.GraphDataTable.reset();
   globals.LastTableResult.reset();
   helpText_->clear();
   globals.ResultRowCount = 0;
-  globals.GraphSource = 0;
   globals.ExtraPaymentLines = 0;
   globals.PaymentCount = 0;
   globals.ExtraPaymentCount = 0;

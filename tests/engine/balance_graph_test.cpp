@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <string>
-#include <variant>
+#include <vector>
 
+#include "engine/table_result.h"
 #include "schedule_fixture.h"
 
 namespace hallbrook {
@@ -14,21 +15,11 @@ namespace {
 using namespace column;
 using namespace test;
 
-std::string ValueText(const GraphCell& cell) {
-  if (const Money* money = std::get_if<Money>(&cell)) return Exact(*money);
-  return "not money";
-}
-
-int Label(const GraphCell& cell) {
-  if (const std::int16_t* label = std::get_if<std::int16_t>(&cell)) return *label;
-  return -1;
-}
-
-TEST(PrepareBalanceGraph, PointsAreTheBalanceAtTheStartOfEachYear) {
+TEST(BalancesAtYearStarts, AreThePrincipalThenTheBalanceAfterEachYear) {
   struct Case {
     const char* name;
     Loan loan;
-    int count;
+    int years;
   };
   const Case cases[] = {
       {"worked example: 25-year mortgage, 100,000 at 10.125 %", {}, 25},
@@ -52,23 +43,20 @@ TEST(PrepareBalanceGraph, PointsAreTheBalanceAtTheStartOfEachYear) {
       Calculate(s, InputOf({.termYears = 40, .frequency = PaymentFrequency::OneWeek, .daysInYear = 360},
                            TableView::AllPayments));
       Calculate(s, InputOf(c.loan, view));
-      GraphData graph;
-      const int count = PrepareBalanceGraph(view, s.result.YearsToFinal, static_cast<std::int16_t>(perYear),
-                                            *s.rows, principal, graph);
-      ASSERT_EQ(count, c.count);
-      EXPECT_EQ(ValueText(graph.at(1, 5)), Exact(principal));
-      for (int point = 1; point <= count + 1; ++point) {
-        EXPECT_EQ(Label(graph.at(point, 1)), point);
-        if (point == 1) continue;
-        const int afterPayment = std::min((point - 1) * perYear, last);
-        EXPECT_EQ(ValueText(graph.at(point, 5)), Exact(reference.At(afterPayment, kBalance)))
-            << "point " << point << ", balance after payment " << afterPayment;
+      const std::vector<Money> balances = BalancesAtYearStarts(
+          view, s.result.YearsToFinal, static_cast<std::int16_t>(perYear), *s.rows, principal);
+      ASSERT_EQ(static_cast<int>(balances.size()), c.years + 1);
+      EXPECT_EQ(Exact(balances[0]), Exact(principal));
+      for (int year = 1; year <= c.years; ++year) {
+        const int afterPayment = std::min(year * perYear, last);
+        EXPECT_EQ(Exact(balances[year]), Exact(reference.At(afterPayment, kBalance)))
+            << "year " << year << ", balance after payment " << afterPayment;
       }
     }
   }
 }
 
-TEST(PrepareBalanceGraph, LoanPaidOffEarlyGraphsOnlyItsYears) {
+TEST(BalancesAtYearStarts, LoanPaidOffEarlyHasOnlyItsYears) {
   // Worked example: 100,000 at 10.125 %, 25 years monthly, with 90,000 more in year 3.
   ExtraPayments extras;
   extras.at(3, 2) = Money::FromWhole(90000);
@@ -76,14 +64,71 @@ TEST(PrepareBalanceGraph, LoanPaidOffEarlyGraphsOnlyItsYears) {
   input.extraPayments = &extras;
   Schedule s;
   Calculate(s, input);
-  GraphData graph;
-  const int count =
-      PrepareBalanceGraph(TableView::AllPayments, s.result.YearsToFinal, 12, *s.rows, input.principal, graph);
+  const std::vector<Money> balances =
+      BalancesAtYearStarts(TableView::AllPayments, s.result.YearsToFinal, 12, *s.rows, input.principal);
   ASSERT_GT(s.result.LastPayment, 24);  // paid off during year 3
   ASSERT_LE(s.result.LastPayment, 36);
-  EXPECT_EQ(count, 3);
-  EXPECT_EQ(ValueText(graph.at(count + 1, 5)), "0.0000");
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(graph.at(count + 2, 5)));
+  ASSERT_EQ(balances.size(), 4u);
+  EXPECT_EQ(Exact(balances[3]), "0.0000");
+}
+
+TEST(BalancesAtYearStarts, NoPaymentsAYearCannotBePrepared) {
+  Schedule s = Build({}, TableView::Annual);
+  EXPECT_THROW(
+      BalancesAtYearStarts(TableView::Annual, s.result.YearsToFinal, 0, *s.rows, Money::FromWhole(1)),
+      EngineError);
+}
+
+// The graph's bars: numbered from 1, one a year with the principal first, and never a single bar.
+TEST(BalanceGraphContent, BarsAreTheYearStartsNumberedFromOne) {
+  struct Case {
+    const char* name;
+    LoanKind kind;
+    double termYears;
+    TableView view;
+    std::vector<std::string> labels;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"mortgage of 3 years, annual",
+       LoanKind::Mortgage,
+       3,
+       TableView::Annual,
+       {"1", "2", "3"},
+       "Mortgage balance at start of each Year"},
+      {"personal loan of 12 months: two bars",
+       LoanKind::PersonalLoan,
+       1,
+       TableView::AllPayments,
+       {"1", "2"},
+       "Personal Loan balance at start of each Year"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableEntries entries;
+    entries.kind = c.kind;
+    entries.principal = Money::FromWhole(5000);
+    entries.ratePercent = Money::FromWhole(12);
+    entries.termYears = Money::FromDouble(c.termYears);
+    entries.dayCount = DayCountOf(365);
+    entries.view = c.view;
+    const auto result = CalculateTable(entries);
+    const ResultGraph graph = BalanceGraphContent(*result, "£");
+
+    EXPECT_EQ(graph.title, c.title);
+    EXPECT_EQ(graph.valueTitle, "");
+    EXPECT_EQ(graph.currencySymbol, "£");
+    EXPECT_FALSE(graph.labelsInLegend);
+    std::vector<std::string> labels;
+    for (const ResultGraphPoint& point : graph.points) labels.push_back(point.label);
+    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(graph.points.front().value, 5000.0);
+    const int perYear = c.view == TableView::AllPayments ? result->Terms.PaymentsPerYear : 1;
+    for (std::size_t n = 1; n < graph.points.size(); ++n) {
+      EXPECT_EQ(graph.points[n].value, result->Rows.at(static_cast<int>(n) * perYear, kBalance).ToDouble())
+          << "bar " << n + 1;
+    }
+  }
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ std::string Describe(const ComparisonState& s) {
       text += "[" + std::to_string(block) + "," + std::to_string(entry) + "] " + year + "|" + amount + "\n";
     }
   }
+  for (const ResultGraphPoint& point : s.GraphPoints)
+    text += point.label + "=" + std::to_string(point.value) + "\n";
   return text + s.ReportBody;
 }
 
@@ -143,7 +145,6 @@ TEST(CalculateComparison, RowsOfTheWorkedExamples) {
     EXPECT_EQ(row.ResultRowCount, 1);
     EXPECT_EQ(row.PaymentsPerYear, c.paymentsPerYear);
     EXPECT_EQ(row.YearsToFinal, table.result.YearsToFinal);
-    EXPECT_EQ(row.GraphTitle, " Total mortgage interest paid");
     EXPECT_EQ(row.GraphLabel, "Row  1");
     EXPECT_EQ(row.GraphValue, table.result.CumulativeInterest);
     EXPECT_FALSE(row.Block.has_value());
@@ -166,6 +167,40 @@ TEST(CalculateComparison, ReportLineOfTheLoadValues) {
   EXPECT_EQ(second.GraphLabel, "Row  2");
   EXPECT_EQ(TextsOf(second.Cells)[0], "02 M 1m  ");
   EXPECT_EQ(state.ReportBody, first.ReportLine + "\r\n\r\n" + second.ReportLine + "\r\n\r\n");
+}
+
+// One bar per row, named in the legend; a single row is shown beside an empty bar.
+TEST(ComparisonGraphContent, OneBarPerRowInTheLegend) {
+  struct Case {
+    int rows;
+    std::vector<std::string> legends;
+  };
+  const Case cases[] = {
+      {1, {"Row  1", ""}},
+      {3, {"Row  1", "Row  2", "Row  3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    ComparisonState state;
+    std::vector<double> values;
+    for (int n = 1; n <= c.rows; ++n) {
+      values.push_back(Add(state, EntriesOf({.termYears = 10.0 * n})).GraphValue);
+    }
+    if (c.rows == 1) values.push_back(0);
+    const ResultGraph graph = ComparisonGraphContent(state, "£");
+    EXPECT_EQ(graph.title, " Total mortgage interest paid");
+    EXPECT_EQ(graph.valueTitle, "Value £");
+    EXPECT_EQ(graph.currencySymbol, "£");
+    EXPECT_TRUE(graph.labelsInLegend);
+    std::vector<std::string> legends;
+    std::vector<double> shown;
+    for (const ResultGraphPoint& point : graph.points) {
+      legends.push_back(point.label);
+      shown.push_back(point.value);
+    }
+    EXPECT_EQ(legends, c.legends);
+    EXPECT_EQ(shown, values);
+  }
 }
 
 TEST(CalculateComparison, LargeFiguresAreNeverCut) {

@@ -226,9 +226,6 @@ TEST(Tables, AccessBeyondTheTableIsAnError) {
   EXPECT_THROW(years.at(46, 1), EngineError);
   ExtraPayments extra;
   EXPECT_THROW(extra.at(1, 3), EngineError);
-  GraphData graph;
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(graph.at(45, 6)));
-  EXPECT_THROW(graph.at(46, 1), EngineError);
 }
 
 }  // namespace

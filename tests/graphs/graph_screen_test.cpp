@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "app/app_globals.h"
+#include "engine/comparison.h"
+#include "engine/engine_error.h"
 #include "engine/tables.h"
 #include "graphs/bar_graph.h"
 #include "screens/tables/table_screens.h"
@@ -149,18 +151,13 @@ class GraphScreenTest : public QObject {
   const GraphContent& Shown() { return Child<BarGraph>(graphs_, "Graph1")->Shown(); }
   QPushButton* Button(const char* name) { return Child<QPushButton>(graphs_, name); }
 
-  // What the comparison leaves for its graph: row n labelled "Row  n" with its total interest.
-  void FillComparisonRows(int rows) {
-    AppGlobals& globals = Globals();
-    globals.GraphDataTable = std::make_unique<GraphData>();
+  // The comparison's graph of `rows` rows: row n labelled "Row  n" with its total interest.
+  static ResultGraph ComparisonRows(int rows) {
+    ComparisonState state;
     for (int n = 1; n <= rows; ++n) {
-      globals.GraphDataTable->at(n, 1) = QString("Row  %1").arg(n).toStdString();
-      globals.GraphDataTable->at(n, 5) = 150000.0 + 1000.5 * n;
+      state.GraphPoints.push_back({QString("Row  %1").arg(n).toStdString(), 150000.0 + 1000.5 * n});
     }
-    globals.ResultRowCount = static_cast<std::int16_t>(rows);
-    globals.GraphTitle = " Total mortgage interest paid";
-    globals.View = TableView::AllPayments;
-    globals.GraphSource = 1;
+    return ComparisonGraphContent(state, "$");
   }
 
  private slots:
@@ -177,7 +174,6 @@ class GraphScreenTest : public QObject {
     Click(source_, "Calc4");
     ShowGraph();
     QVERIFY(!source_->isVisible());
-    QCOMPARE(Globals().GraphSource, std::int16_t{4});
     QCOMPARE(graphs_->windowTitle(), QString("Graphs"));
     QCOMPARE(graphs_->size(), TwipsRect(0, 0, 9480, 6360).size());
     QCOMPARE(Child<QWidget>(graphs_, "Graph1")->geometry(), TwipsRect(0, 30, 9465, 5895));
@@ -190,7 +186,6 @@ class GraphScreenTest : public QObject {
     QCOMPARE(Shown().type, GraphType::Bar2D);
     QCOMPARE(Values(Shown()).first(), 100000.0);
     QCOMPARE(Values(Shown()), BalancesAtYearStarts(25));
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
     QVERIFY(Child<QWidget>(graphs_, "Graph1")
                 ->accessibleDescription()
                 .startsWith("Mortgage balance at start of each Year. 25 bars: 1 $100,000.00; 2 $"));
@@ -228,9 +223,8 @@ class GraphScreenTest : public QObject {
   void balanceGraphOfAPersonalLoan_data() {
     QTest::addColumn<QString>("months");
     QTest::addColumn<int>("points");
-    QTest::addColumn<int>("count");  // ResultRowCount afterwards
-    QTest::newRow("12 months: two bars, the principal and the last balance") << "12" << 2 << 1;
-    QTest::newRow("30 months: three points") << "30" << 3 << 3;
+    QTest::newRow("12 months: two bars, the principal and the last balance") << "12" << 2;
+    QTest::newRow("30 months: three points") << "30" << 3;
   }
 
   void balanceGraphOfAPersonalLoan() {
@@ -239,9 +233,9 @@ class GraphScreenTest : public QObject {
     OpenTableScreen(true);
     TypeTerm(months);
     Click(source_, "Calc2");
+    const std::int16_t resultRows = Globals().ResultRowCount;
     ShowGraph();
-    QCOMPARE(Globals().GraphSource, std::int16_t{2});
-    QTEST(int(Globals().ResultRowCount), "count");
+    QCOMPARE(Globals().ResultRowCount, resultRows);  // the report still prints the table's rows
     QCOMPARE(int(Shown().points.size()), points);
     QCOMPARE(Shown().title, QString("Personal Loan balance at start of each Year"));
     QCOMPARE(Values(Shown()).first(), 20000.0);
@@ -263,8 +257,7 @@ class GraphScreenTest : public QObject {
     QFETCH(QStringList, legends);
     source_ = new QWidget;
     source_->setObjectName("MortComp");
-    FillComparisonRows(rows);
-    graphs_ = OpenGraphs(source_);
+    graphs_ = OpenGraphs(source_, [rows] { return ComparisonRows(rows); });
     QVERIFY(graphs_);
     QCOMPARE(Legends(Shown()), legends);
     QCOMPARE(Shown().leftTitle, QString("Value $"));
@@ -282,8 +275,7 @@ class GraphScreenTest : public QObject {
     QCOMPARE(Legends(Shown()), legends);
   }
 
-  // 3D shows the loaded points; 2D loads them again from the graph data without preparing them anew
-  // (a preparation would write the principal back over the changed first point).
+  // 3D and 2D again show the points the screen opened with.
   void threeDeeThenTwoDeeShowTheSamePoints() {
     OpenTableScreen(false);
     Click(source_, "Calc4");
@@ -297,15 +289,26 @@ class GraphScreenTest : public QObject {
     QVERIFY(!Button("ThreeDee")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Button("Sav2D")));
 
-    Globals().GraphDataTable->at(1, 5) = Money::FromWhole(123456);
     Click(graphs_, "Sav2D");
     QCOMPARE(Shown().type, GraphType::Bar2D);
-    QList<double> expected = prepared;
-    expected[0] = 123456.0;
-    QCOMPARE(Values(Shown()), expected);
+    QCOMPARE(Values(Shown()), prepared);
     QVERIFY(!Button("Sav2D")->isEnabled());
     QVERIFY(Button("ThreeDee")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Button("ThreeDee")));
+  }
+
+  // Points that cannot be prepared: the message, and the source stays as it was.
+  void unpreparedPointsOpenNothing() {
+    source_ = new QWidget;
+    source_->show();
+    QVERIFY(WaitForWindowActive(source_));
+    const auto seen = AnswerNextMessageBox();
+    graphs_ = OpenGraphs(source_, []() -> ResultGraph { throw EngineError::Arithmetic(); });
+    QVERIFY(!graphs_);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->title, QString("Graphs"));
+    QCOMPARE(seen->text, QString::fromStdString(EngineError::Arithmetic().what()));
+    QVERIFY(source_->isVisible());
   }
 
   void printQuestions_data() {
@@ -366,7 +369,6 @@ class GraphScreenTest : public QObject {
     WAIT_VERIFY(!graphs_);  // closed and deleted
     QVERIFY(source_->isVisible());
     QVERIFY(WaitForWindowActive(source_));
-    QCOMPARE(Globals().GraphSource, std::int16_t{4});
     QList<QStringList> rowsAfter;
     for (int row = 0; row < grid->Rows(); ++row) rowsAfter << GridRow(grid, row);
     QCOMPARE(rowsAfter, rows);

@@ -98,7 +98,6 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(GridRow(Rows(), 1), (QStringList{"01 M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125",
                                               "$917.53", "$175,258.07"}));
     QCOMPARE(Globals().ResultRowCount, std::int16_t{1});
-    QCOMPARE(std::get<std::string>(Globals().GraphDataTable->at(1, 1)), std::string("Row  1"));
 
     Choose("FreqPmt", 4);
     Click("Calc1");
@@ -252,7 +251,6 @@ class ComparisonScreenTest : public QObject {
     Click("Calc1");
     const QStringList second = GridRow(Rows(), 2);
     Click("Graphs1");
-    QCOMPARE(Globals().GraphSource, std::int16_t{1});
     QWidget* graphs = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->objectName() == "Graphics" && window->isVisible()) graphs = window;
@@ -275,7 +273,6 @@ class ComparisonScreenTest : public QObject {
     WAIT_VERIFY(!screen_);
     QCOMPARE(menuShown_, 1);
     QVERIFY(!Globals().LoanInputsTable);
-    QVERIFY(!Globals().GraphDataTable);
     QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
     Open();
     QCOMPARE(GridRow(Rows(), 1).join(""), QString());

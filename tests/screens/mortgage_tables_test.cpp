@@ -171,7 +171,6 @@ class MortgageTablesTest : public QObject {
              (QStringList{"Total:", "", "", "$.00", "$175,258.07", "$100,000.00"}));
     QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
     QCOMPARE(Globals().ResultRowCount, resultRows);
-    QCOMPARE(Globals().GraphTitle, std::string("Mortgage balance at start of each Year"));
   }
 
   // A screen reader hears a result label's figure, then its caption; never the object name.

@@ -79,7 +79,6 @@ class PersonalLoanTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), 1),
              (QStringList{"   1       1", "168.75", "339.70", "19,660.30", "168.75", "339.70"}));
     QCOMPARE(GridRow(Table(), 50), (QStringList{"Total:", "", "", "$.00", "$4,405.75", "$20,000.00"}));
-    QCOMPARE(Globals().GraphTitle, std::string("Personal Loan balance at start of each Year"));
   }
 
   void termIsTypedInMonths_data() {

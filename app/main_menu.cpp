@@ -42,7 +42,7 @@ const char kAboutText[] =
     "comparisons of up to twelve mortgages, bar graphs\r\n"
     "and printed reports.\r\n"
     "\r\n"
-    "Your settings are kept in Personal.Mtg in the program's folder.";
+    "Your settings are kept in\r\n";
 
 struct Command {
   const char* name;
@@ -50,7 +50,7 @@ struct Command {
   int width;
 };
 
-// Top to bottom; the first button is five twips wider than the rest, as it always was.
+// Top to bottom; the first button is five twips wider than the rest.
 constexpr std::array<Command, 7> kCommands{{
     {"MortCalc", "Mortgage &Tables", 2805},
     {"CompMort", "Mortgage &Comparisons", 2800},
@@ -256,7 +256,11 @@ void UpdateNameLabel() {
   label->show();
 }
 
-void ShowAboutBox() { ShowMessage(Shell().menu, " Hallbrook", kAboutText); }
+// The settings file's place depends on whether the program's folder may be written, so the box names
+// the file this run reads and writes.
+void ShowAboutBox() {
+  ShowMessage(Shell().menu, " Hallbrook", QString(kAboutText) + QDir::toNativeSeparators(SettingsFilePath()));
+}
 
 void CloseHallbrook() {
   ShellState& shell = Shell();

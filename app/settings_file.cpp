@@ -43,8 +43,8 @@ QByteArray QuotedText(const std::string& text) {
 
 QString CutTo(const QString& text, int length) { return text.size() > length ? text.left(length) : text; }
 
-// Reads the fields of the settings line the way the program always has: fields end at a comma or
-// a line end, blanks before a field are skipped, a quoted text ends at the next quote.
+// Reads the fields of the settings line: fields end at a comma or a line end, blanks before a field
+// are skipped, a quoted text ends at the next quote.
 class FieldReader {
  public:
   explicit FieldReader(const QByteArray& bytes) : bytes_(bytes) {}

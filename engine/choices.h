@@ -23,11 +23,13 @@ struct CompoundingChoice {
   std::string_view settingsCaption;
 };
 
-// One payment-frequency choice: its list item text and the code the comparison row shows.
+// One payment-frequency choice: its list item text, the code the comparison row shows and the
+// payments a year.
 struct FrequencyChoice {
   PaymentFrequency value;
   std::string_view item;
   std::string_view code;  // FrequencyCode
+  std::int16_t paymentsPerYear;
 };
 
 // The choice tables, in list order: a choice's index is its list position.
@@ -40,12 +42,12 @@ inline constexpr std::array<CompoundingChoice, 5> kCompoundingChoices{{
 }};
 
 inline constexpr std::array<FrequencyChoice, 6> kFrequencyChoices{{
-    {PaymentFrequency::Monthly, "      Monthly", "1m  "},
-    {PaymentFrequency::Semimonthly, "  Semimonthly", "sm  "},
-    {PaymentFrequency::TwoWeeks, "      2 Weeks", "2wk "},
-    {PaymentFrequency::OneWeek, "      1 Week", "1wk "},
-    {PaymentFrequency::BiweeklyAccelerated, " Biweekly(Acc)", "b(a)"},
-    {PaymentFrequency::WeeklyAccelerated, "   Weekly(Acc)", "w(a)"},
+    {PaymentFrequency::Monthly, "      Monthly", "1m  ", 12},
+    {PaymentFrequency::Semimonthly, "  Semimonthly", "sm  ", 24},
+    {PaymentFrequency::TwoWeeks, "      2 Weeks", "2wk ", 26},
+    {PaymentFrequency::OneWeek, "      1 Week", "1wk ", 52},
+    {PaymentFrequency::BiweeklyAccelerated, " Biweekly(Acc)", "b(a)", 26},
+    {PaymentFrequency::WeeklyAccelerated, "   Weekly(Acc)", "w(a)", 52},
 }};
 
 constexpr const CompoundingChoice& ChoiceOf(Compounding value) {

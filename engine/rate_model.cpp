@@ -26,30 +26,31 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
                            const std::function<void(const RateTerms&)>& periodRateKnown) {
   RateTerms terms;
   terms.Frequency = frequency;
+  terms.PaymentsPerYear = ChoiceOf(frequency).paymentsPerYear;
 
-  double ratePeriods = 0;
+  // The weekly kinds take their rate periods from the day count; semimonthly plans are limited as
+  // if paid every two weeks.
+  double ratePeriods = terms.PaymentsPerYear;
   double paymentShareOfMonthly = 0;
-  double limitPerYear = 0;
+  double limitPerYear = terms.PaymentsPerYear;
   switch (terms.Frequency) {
     case PaymentFrequency::Monthly:
-      terms.PaymentsPerYear = 12, ratePeriods = 12.0, paymentShareOfMonthly = 1.0, limitPerYear = 12;
+      paymentShareOfMonthly = 1.0;
       break;
     case PaymentFrequency::Semimonthly:
-      terms.PaymentsPerYear = 24, ratePeriods = 24.0, paymentShareOfMonthly = 0.5, limitPerYear = 26;
+      paymentShareOfMonthly = 0.5, limitPerYear = 26;
       break;
     case PaymentFrequency::TwoWeeks:
-      terms.PaymentsPerYear = 26, ratePeriods = dayCount.BiweeklyPeriods, limitPerYear = 26;
+      ratePeriods = dayCount.BiweeklyPeriods;
       break;
     case PaymentFrequency::OneWeek:
-      terms.PaymentsPerYear = 52, ratePeriods = dayCount.WeeklyPeriods, limitPerYear = 52;
+      ratePeriods = dayCount.WeeklyPeriods;
       break;
     case PaymentFrequency::BiweeklyAccelerated:
-      terms.PaymentsPerYear = 26, ratePeriods = dayCount.BiweeklyPeriods, paymentShareOfMonthly = 0.5,
-      limitPerYear = 26;
+      ratePeriods = dayCount.BiweeklyPeriods, paymentShareOfMonthly = 0.5;
       break;
     case PaymentFrequency::WeeklyAccelerated:
-      terms.PaymentsPerYear = 52, ratePeriods = dayCount.WeeklyPeriods, paymentShareOfMonthly = 0.25,
-      limitPerYear = 52;
+      ratePeriods = dayCount.WeeklyPeriods, paymentShareOfMonthly = 0.25;
       break;
   }
   terms.CompoundPeriods = ChoiceOf(compounding).periods;
@@ -77,8 +78,10 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
 
   double share = terms.MonthlyRate;
   switch (terms.Frequency) {
-    case PaymentFrequency::TwoWeeks: share = share * 12 / 26; break;
-    case PaymentFrequency::OneWeek: share = share * 12 / 52; break;
+    case PaymentFrequency::TwoWeeks:
+    case PaymentFrequency::OneWeek:
+      share = share * 12 / terms.PaymentsPerYear;
+      break;
     default: share = share * paymentShareOfMonthly; break;
   }
   terms.Payment = Finite(Divide(principalValue * share, annuityDivisor));

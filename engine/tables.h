@@ -42,6 +42,23 @@ using YearRows = Table<Money, 46, 8>;
 
 // The additional payment of each year: row y is year y; column 1 its year number, column 2 the amount.
 using ExtraPayments = Table<Money, 46, 3>;
+inline constexpr std::size_t kExtraYearColumn = 1;
+inline constexpr std::size_t kExtraAmountColumn = 2;
+
+// Numbers years 1 to `years` in the year column: the years the Additional Payments dialog offers for
+// a term of that many years. Renumbered on every use, so a lengthened term shows its later years.
+inline void NumberExtraPaymentYears(ExtraPayments& extra, int years) {
+  for (int year = 1; year <= years; ++year) extra.at(year, kExtraYearColumn) = Money::FromWhole(year);
+}
+
+// How many of years 1 to `years` have an additional payment: the rows the applied-payment list takes.
+inline std::int16_t CountExtraPayments(const ExtraPayments& extra, int years) {
+  std::int16_t count = 0;
+  for (int year = 1; year <= years; ++year) {
+    if (extra.at(year, kExtraAmountColumn) > Money()) ++count;
+  }
+  return count;
+}
 
 // The entered loan: cell 1 principal, 2 annual rate in percent, 3 term in years.
 using LoanInputs = Table<Money, 6, 1>;

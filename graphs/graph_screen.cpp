@@ -89,7 +89,7 @@ class Graphics : public QWidget {
   std::vector<std::pair<QWidget*, int>> bottomEdge_;  // the strip and its buttons, at their design tops
 
   bool shows3D_ = false;
-  int printInColour_ = 0;  // PrintInColour
+  int printInColour_ = 0;  // 1 when the last print was asked for in colour
 };
 
 void Graphics::BuildControls() {

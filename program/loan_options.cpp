@@ -152,32 +152,11 @@ OptionError Refuse(std::string_view option, std::string_view why) {
 // Appended rather than `"\"" + text`, which g++ 12 at -O3 wrongly warns about (-Wrestrict).
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
-}  // namespace
+// A refusal of the command line, or nothing when the part read was good.
+using Refusal = std::optional<OptionError>;
 
-std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::string>& arguments,
-                                                        const LoanDefaults& defaults) {
-  LoanRequest request;
-  TableEntries& entries = request.entries;
-  if (arguments.empty()) return request;
-  const std::string& first = arguments.front();
-  if (first == "--help" || first == "-h" || first == "help") return request;
-  if (first == "--version") {
-    request.command = Command::Version;
-    return request;
-  }
-  if (first == "schedule") {
-    request.command = Command::Schedule;
-  } else if (first == "report") {
-    request.command = Command::Report;
-  } else {
-    return OptionError{"hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
-  }
-
-  entries.compounding = kCompoundingChoices[static_cast<std::size_t>(
-                                                std::clamp<int>(defaults.compoundingChoice, 0, 4))]
-                            .value;
-  entries.dayCount = defaults.dayCount;
-  entries.firstPaymentDate = defaults.today;
+// What the loan options hold while they are read, before they become the entries.
+struct TypedLoan {
   std::optional<double> principal;
   std::optional<double> rate;
   std::optional<double> termYears;
@@ -187,7 +166,181 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
     double amount;
   };
   std::vector<Extra> extras;
+};
 
+// The first argument: a command, or a request for the usage or the version.
+Refusal ReadCommand(const std::string& first, LoanRequest& request) {
+  if (first == "--help" || first == "-h" || first == "help") {
+    request.command = Command::Help;
+  } else if (first == "--version") {
+    request.command = Command::Version;
+  } else if (first == "schedule") {
+    request.command = Command::Schedule;
+  } else if (first == "report") {
+    request.command = Command::Report;
+  } else {
+    return OptionError{"hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
+  }
+  return std::nullopt;
+}
+
+bool IsKnownOption(std::string_view name) {
+  static constexpr std::array<std::string_view, 13> kKnown{
+      "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
+      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header"};
+  return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
+}
+
+// What a loan holds before any option: the settings' compounding, the run's day count and today.
+void StartEntries(const LoanDefaults& defaults, TableEntries& entries) {
+  entries.compounding =
+      kCompoundingChoices[static_cast<std::size_t>(std::clamp<int>(defaults.compoundingChoice, 0, 4))].value;
+  entries.dayCount = defaults.dayCount;
+  entries.firstPaymentDate = defaults.today;
+}
+
+// --principal, --rate, --years and --months, refused as the screen's fields refuse them.
+Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
+                       TableEntries& entries) {
+  if (name == "--principal") {
+    if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
+      return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most 16)");
+    }
+    loan.principal = ReadFieldNumber(value);
+  } else if (name == "--rate") {
+    if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a rate in percent");
+    loan.rate = ReadFieldNumber(value);
+    if (*loan.rate <= 0) return Refuse(name, kWrongEntryMessage);
+  } else {
+    if (loan.termYears) return Refuse(name, "give either --years or --months, once");
+    const bool months = name == "--months";
+    if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a number");
+    const double number = ReadFieldNumber(value);
+    if (number > (months ? kLongestTermMonths : kLongestTermYears)) {
+      return Refuse(name, months ? kMonthLimitMessage : kTermLimitMessage);
+    }
+    if (number <= 0) return Refuse(name, kWrongEntryMessage);
+    entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
+    loan.termYears = months ? number / 12 : number;
+  }
+  return std::nullopt;
+}
+
+template <typename Value, std::size_t N>
+Refusal ReadWord(const std::array<Word<Value>, N>& words, const std::string& name, const std::string& value,
+                 Value& chosen) {
+  const std::optional<Value> choice = FromWord(words, value);
+  if (!choice) return Refuse(name, Quoted(value) + " is not one of " + WordList(words));
+  chosen = *choice;
+  return std::nullopt;
+}
+
+// --compounding, --frequency, --days, --view and --format: one word from each option's list.
+Refusal ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
+  TableEntries& entries = request.entries;
+  if (name == "--compounding") return ReadWord(kCompoundingWords, name, value, entries.compounding);
+  if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, entries.frequency);
+  if (name == "--view") return ReadWord(kViewWords, name, value, entries.view);
+  if (name == "--format") return ReadWord(kFormatWords, name, value, request.format);
+  std::size_t dayChoice = 0;
+  if (Refusal refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
+  entries.dayCount = kDayCountChoices[dayChoice].days;
+  return std::nullopt;
+}
+
+Refusal ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
+  const std::optional<Date> date = IsoDate(value);
+  if (!date) return Refuse(name, Quoted(value) + " is not a date written yyyy-mm-dd");
+  entries.firstPaymentDate = *date;
+  entries.showDates = true;
+  return std::nullopt;
+}
+
+// YEAR=AMOUNT; whether the year lies in the term is known only when every option has been read.
+Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& loan) {
+  const std::size_t equals = value.find('=');
+  const std::string year = value.substr(0, equals);
+  const std::string amount = equals == std::string::npos ? std::string() : value.substr(equals + 1);
+  if (equals == std::string::npos || year.empty() || year.size() > 2 ||
+      year.find_first_not_of("0123456789") != std::string::npos || !IsPlainNumber(amount)) {
+    return Refuse(name, Quoted(value) + " is not YEAR=AMOUNT (for example 3=5000)");
+  }
+  loan.extras.push_back({value, std::stoi(year), ReadFieldNumber(amount)});
+  return std::nullopt;
+}
+
+// --pdf and --header, which only the report takes (checked once every option has been read).
+Refusal ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
+  if (name == "--pdf") {
+    if (value.empty()) return Refuse(name, "needs a file name");
+    request.pdfPath = value;
+  } else {
+    if (value.size() > kHeaderLength) return Refuse(name, "is longer than 78 characters");
+    request.header = value;
+  }
+  return std::nullopt;
+}
+
+// One known option and its value.
+Refusal ReadOption(const std::string& name, const std::string& value, LoanRequest& request, TypedLoan& loan) {
+  if (name == "--principal" || name == "--rate" || name == "--years" || name == "--months") {
+    return ReadLoanFigure(name, value, loan, request.entries);
+  }
+  if (name == "--first-payment") return ReadFirstPayment(name, value, request.entries);
+  if (name == "--extra") return ReadExtra(name, value, loan);
+  if (name == "--pdf" || name == "--header") return ReadReportOption(name, value, request);
+  return ReadChoice(name, value, request);
+}
+
+// What the command needs and what it cannot take, once every option has been read.
+Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
+  if (!loan.principal) return Refuse("--principal", "is required");
+  if (!loan.rate) return Refuse("--rate", "is required");
+  if (!loan.termYears) return Refuse("--years", "(or --months) is required");
+  if (request.command == Command::Report && request.pdfPath.empty()) return Refuse("--pdf", "is required");
+  if (request.command != Command::Report && (!request.pdfPath.empty() || !request.header.empty())) {
+    return Refuse(request.pdfPath.empty() ? "--header" : "--pdf", "belongs to the report command");
+  }
+  return std::nullopt;
+}
+
+// The figures as money, and the additional payments in the years the term offers.
+Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
+  try {
+    entries.principal = Money::FromDouble(*loan.principal);
+    entries.ratePercent = Money::FromDouble(*loan.rate);
+    entries.termYears = Money::FromDouble(*loan.termYears);
+  } catch (const EngineError&) {
+    return Refuse("--principal", kWrongEntryMessage);
+  }
+
+  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
+  NumberExtraPaymentYears(entries.extraPayments, years);
+  for (const TypedLoan::Extra& extra : loan.extras) {
+    if (extra.year < 1 || extra.year > years) {
+      return Refuse("--extra", Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
+    }
+    try {
+      entries.extraPayments.at(extra.year, kExtraAmountColumn) = Money::FromDouble(extra.amount);
+    } catch (const EngineError&) {
+      return Refuse("--extra", Quoted(extra.typed) + ": " + kWrongEntryMessage);
+    }
+  }
+  entries.extraPaymentCount = CountExtraPayments(entries.extraPayments, years);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::string>& arguments,
+                                                        const LoanDefaults& defaults) {
+  LoanRequest request;
+  if (arguments.empty()) return request;
+  if (Refusal refused = ReadCommand(arguments.front(), request)) return *refused;
+  if (request.command == Command::Help || request.command == Command::Version) return request;
+
+  StartEntries(defaults, request.entries);
+  TypedLoan loan;
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   Arguments walk(rest);
   while (!walk.Done()) {
@@ -196,109 +349,16 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
       request.command = Command::Help;
       return request;
     }
-    static constexpr std::array<std::string_view, 13> kKnown{
-        "--principal", "--rate",   "--years", "--months", "--compounding", "--frequency", "--days",
-        "--view",      "--format", "--first-payment",     "--extra",       "--pdf",       "--header"};
-    if (std::find(kKnown.begin(), kKnown.end(), name) == kKnown.end()) {
+    if (!IsKnownOption(name)) {
       return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
     }
     const std::optional<std::string> value = walk.Value();
     if (!value) return Refuse(name, "needs a value");
-
-    if (name == "--principal") {
-      if (!IsPlainNumber(*value) || value->size() > kPrincipalLength) {
-        return Refuse(name, Quoted(*value) + " is not an amount (digits and one point, at most 16)");
-      }
-      principal = ReadFieldNumber(*value);
-    } else if (name == "--rate") {
-      if (!IsPlainNumber(*value)) return Refuse(name, Quoted(*value) + " is not a rate in percent");
-      rate = ReadFieldNumber(*value);
-      if (*rate <= 0) return Refuse(name, kWrongEntryMessage);
-    } else if (name == "--years" || name == "--months") {
-      if (termYears) return Refuse(name, "give either --years or --months, once");
-      const bool months = name == "--months";
-      if (!IsPlainNumber(*value)) return Refuse(name, Quoted(*value) + " is not a number");
-      const double number = ReadFieldNumber(*value);
-      if (number > (months ? kLongestTermMonths : kLongestTermYears)) {
-        return Refuse(name, months ? kMonthLimitMessage : kTermLimitMessage);
-      }
-      if (number <= 0) return Refuse(name, kWrongEntryMessage);
-      entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-      termYears = months ? number / 12 : number;
-    } else if (name == "--compounding") {
-      const auto choice = FromWord(kCompoundingWords, *value);
-      if (!choice) return Refuse(name, Quoted(*value) + " is not one of " + WordList(kCompoundingWords));
-      entries.compounding = *choice;
-    } else if (name == "--frequency") {
-      const auto choice = FromWord(kFrequencyWords, *value);
-      if (!choice) return Refuse(name, Quoted(*value) + " is not one of " + WordList(kFrequencyWords));
-      entries.frequency = *choice;
-    } else if (name == "--days") {
-      const auto choice = FromWord(kDayWords, *value);
-      if (!choice) return Refuse(name, Quoted(*value) + " is not one of " + WordList(kDayWords));
-      entries.dayCount = kDayCountChoices[*choice].days;
-    } else if (name == "--view") {
-      const auto choice = FromWord(kViewWords, *value);
-      if (!choice) return Refuse(name, Quoted(*value) + " is not one of " + WordList(kViewWords));
-      entries.view = *choice;
-    } else if (name == "--format") {
-      const auto choice = FromWord(kFormatWords, *value);
-      if (!choice) return Refuse(name, Quoted(*value) + " is not one of " + WordList(kFormatWords));
-      request.format = *choice;
-    } else if (name == "--first-payment") {
-      const std::optional<Date> date = IsoDate(*value);
-      if (!date) return Refuse(name, Quoted(*value) + " is not a date written yyyy-mm-dd");
-      entries.firstPaymentDate = *date;
-      entries.showDates = true;
-    } else if (name == "--extra") {
-      const std::size_t equals = value->find('=');
-      const std::string year = value->substr(0, equals);
-      const std::string amount = equals == std::string::npos ? std::string() : value->substr(equals + 1);
-      if (equals == std::string::npos || year.empty() || year.size() > 2 ||
-          year.find_first_not_of("0123456789") != std::string::npos || !IsPlainNumber(amount)) {
-        return Refuse(name, Quoted(*value) + " is not YEAR=AMOUNT (for example 3=5000)");
-      }
-      extras.push_back({*value, std::stoi(year), ReadFieldNumber(amount)});
-    } else if (name == "--pdf") {
-      if (value->empty()) return Refuse(name, "needs a file name");
-      request.pdfPath = *value;
-    } else if (name == "--header") {
-      if (value->size() > kHeaderLength) return Refuse(name, "is longer than 78 characters");
-      request.header = *value;
-    }
+    if (Refusal refused = ReadOption(name, *value, request, loan)) return *refused;
   }
 
-  if (!principal) return Refuse("--principal", "is required");
-  if (!rate) return Refuse("--rate", "is required");
-  if (!termYears) return Refuse("--years", "(or --months) is required");
-  if (request.command == Command::Report && request.pdfPath.empty()) return Refuse("--pdf", "is required");
-  if (request.command != Command::Report && (!request.pdfPath.empty() || !request.header.empty())) {
-    return Refuse(request.pdfPath.empty() ? "--header" : "--pdf", "belongs to the report command");
-  }
-  try {
-    entries.principal = Money::FromDouble(*principal);
-    entries.ratePercent = Money::FromDouble(*rate);
-    entries.termYears = Money::FromDouble(*termYears);
-  } catch (const EngineError&) {
-    return Refuse("--principal", kWrongEntryMessage);
-  }
-
-  // The Additional Payments dialog offers the years of the term, numbered from 1.
-  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
-  for (int year = 1; year <= years; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
-  for (const Extra& extra : extras) {
-    if (extra.year < 1 || extra.year > years) {
-      return Refuse("--extra", Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
-    }
-    try {
-      entries.extraPayments.at(extra.year, 2) = Money::FromDouble(extra.amount);
-    } catch (const EngineError&) {
-      return Refuse("--extra", Quoted(extra.typed) + ": " + kWrongEntryMessage);
-    }
-  }
-  for (int year = 1; year <= years; ++year) {
-    if (entries.extraPayments.at(year, 2) > Money()) ++entries.extraPaymentCount;
-  }
+  if (Refusal refused = CheckCompleteness(loan, request)) return *refused;
+  if (Refusal refused = AssembleEntries(loan, request.entries)) return *refused;
   return request;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/app_globals.h"
 #include "engine/number_format.h"
+#include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
 #include "widgets/grid.h"
 #include "widgets/keys.h"
@@ -17,9 +18,6 @@
 
 namespace hallbrook {
 namespace {
-
-constexpr std::size_t kYearColumn = 1;
-constexpr std::size_t kAmountColumn = 2;
 
 double ReadNumber(const QLineEdit* field) { return ReadFieldNumber(field->text().toStdString()); }
 
@@ -61,13 +59,11 @@ class PrePayDialog : public FixedDialog {
     globals.ExtraPaymentYears = ToInt16(globals.LoanInputsTable->at(3, 0).ToDouble());
     SetUpExtraGrid();
     ExtraPayments& extra = *globals.ExtraPaymentsTable;
+    NumberExtraPaymentYears(extra, globals.ExtraPaymentYears);
     grid_->BeginBatch();
     for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
-      // Every load numbers the offered years, so a term lengthened after amounts were entered
-      // still shows its later years by number.
-      extra.at(year, kYearColumn) = Money::FromWhole(year);
       grid_->SetCell(year, 0, QString::number(year), std::int64_t{year});
-      const Money amount = extra.at(year, kAmountColumn);
+      const Money amount = extra.at(year, kExtraAmountColumn);
       grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "###,###.00")), amount);
     }
     grid_->EndBatch();
@@ -131,25 +127,21 @@ class PrePayDialog : public FixedDialog {
     const auto year = static_cast<int>(selectedYear_);
     const Money stored = Money::FromDouble(amount);
     grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "##,,###.00")), stored);
-    Globals().ExtraPaymentsTable->at(year, kAmountColumn) = stored;
+    Globals().ExtraPaymentsTable->at(year, kExtraAmountColumn) = stored;
     year_->clear();
     payment_->clear();
   }
 
   void UsePayments() {
     AppGlobals& globals = Globals();
-    std::int16_t count = 0;
-    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
-      if (globals.ExtraPaymentsTable->at(year, kAmountColumn) > Money()) ++count;
-    }
-    globals.ExtraPaymentCount = count;
+    globals.ExtraPaymentCount = CountExtraPayments(*globals.ExtraPaymentsTable, globals.ExtraPaymentYears);
     accept();
   }
 
   void EraseAll() {
     AppGlobals& globals = Globals();
     for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
-      globals.ExtraPaymentsTable->at(year, kAmountColumn) = Money();
+      globals.ExtraPaymentsTable->at(year, kExtraAmountColumn) = Money();
     }
     globals.ExtraPaymentCount = 0;
     accept();

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "app/app_globals.h"
 #include "engine/day_counts.h"
@@ -62,8 +63,8 @@ bool ChangesText(int character) {
   return character == kBackspaceCharacter || (character >= ' ' && character != kDeleteCharacter);
 }
 
-constexpr std::array<const char*, 2> kPrinterFontCaptions{"Standard printer font.",
-                                                          "Courier New 11 point font."};
+constexpr std::array<std::string_view, 2> kPrinterFontCaptions{"Standard printer font.",
+                                                               "Courier New 11 point font."};
 
 // Option buttons in one or two columns of a frame; `leftColumnRows` of them in the left column.
 template <std::size_t N>
@@ -83,80 +84,92 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
 }
 
 template <std::size_t N>
-std::array<QString, N> Captions(const std::array<const char*, N>& texts) {
+std::array<QString, N> Captions(const std::array<std::string_view, N>& texts) {
   std::array<QString, N> captions;
-  for (std::size_t i = 0; i < N; ++i) captions[i] = texts[i];
+  for (std::size_t i = 0; i < N; ++i) {
+    captions[i] = QString::fromUtf8(texts[i].data(), static_cast<qsizetype>(texts[i].size()));
+  }
   return captions;
 }
 
-}  // namespace
+// The screen's controls, for the handlers and the load.
+struct PersonalizeControls {
+  std::array<QRadioButton*, kCompoundingChoices.size()> compounding{};
+  std::array<QRadioButton*, kDayCountChoices.size()> factors{};
+  std::array<QRadioButton*, kPrinterFontCaptions.size()> fonts{};
+  QLineEdit* symbolBox = nullptr;
+  QLineEdit* nameBox = nullptr;
+  QPushButton* exitButton = nullptr;
+};
 
-QWidget* CreatePersonalize() {
-  AppGlobals& globals = Globals();
-  auto* screen = new QWidget;
-  MakeFixedWindow(screen, "ChangeFnt", "Personalize", 3165, 705, 3435, 5880);
-  screen->setFont(SansFont(8.25));
-
+// The three frames of options. An option's index is the value it stores: for the compounding and the
+// day count, the position in the choice table.
+void MakeChoiceFrames(QWidget* screen, PersonalizeControls& controls) {
   auto* compoundFrame = new QGroupBox("Change interest compound period", screen);
   compoundFrame->setObjectName("Frame1");
   PlaceTwips(compoundFrame, 60, 60, 3315, 1140);
-  // One option per compounding choice, in list order: the chosen index is the list position.
-  std::array<QString, kCompoundingChoices.size()> compoundingCaptions;
+  std::array<std::string_view, kCompoundingChoices.size()> compoundingCaptions;
   for (std::size_t i = 0; i < kCompoundingChoices.size(); ++i) {
-    const std::string_view caption = kCompoundingChoices[i].settingsCaption;
-    compoundingCaptions[i] = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    compoundingCaptions[i] = kCompoundingChoices[i].settingsCaption;
   }
-  const auto compounding = MakeOptions(compoundFrame, "CPeriod", compoundingCaptions, 3, 1560);
+  controls.compounding = MakeOptions(compoundFrame, "CPeriod", Captions(compoundingCaptions), 3, 1560);
 
   auto* factorFrame = new QGroupBox("Change interest rate factor - days", screen);
   factorFrame->setObjectName("Frame3");
   PlaceTwips(factorFrame, 60, 1260, 3315, 1400);
-  std::array<QString, kDayCountChoices.size()> factorCaptions;
-  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
-    factorCaptions[i] = QString::fromUtf8(kDayCountChoices[i].caption.data(),
-                                          static_cast<qsizetype>(kDayCountChoices[i].caption.size()));
-  }
-  const auto factors = MakeOptions(factorFrame, "IRFactor", factorCaptions, 4, 1560);
+  std::array<std::string_view, kDayCountChoices.size()> factorCaptions;
+  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) factorCaptions[i] = kDayCountChoices[i].caption;
+  controls.factors = MakeOptions(factorFrame, "IRFactor", Captions(factorCaptions), 4, 1560);
 
   auto* fontFrame = new QGroupBox("Change printer fonts", screen);
   fontFrame->setObjectName("Frame2");
   PlaceTwips(fontFrame, 60, 2720, 3315, 860);
-  const auto fonts = MakeOptions(fontFrame, "PtrFt", Captions(kPrinterFontCaptions), 2, 3135);
+  controls.fonts = MakeOptions(fontFrame, "PtrFt", Captions(kPrinterFontCaptions), 2, 3135);
+}
 
+// The currency symbol and name boxes with their captions, and the exit strip.
+void MakeBoxesAndExit(QWidget* screen, PersonalizeControls& controls) {
   MakeLabel(screen, "Label3", " Change the currency symbol", 60, 3660, 2580, 330,
             {colour::kCyan, true, Qt::AlignLeft | Qt::AlignVCenter});
-  QLineEdit* symbolBox =
+  controls.symbolBox =
       MakeTextBox(screen, "InSy", "Change the currency symbol", 2700, 3660, 675, 330, kCurrencySymbolLength);
-  symbolBox->setAlignment(Qt::AlignCenter);
+  controls.symbolBox->setAlignment(Qt::AlignCenter);
   MakeLabel(screen, "Label2", " Type in your name", 60, 4080, 3315, 300,
             {colour::kCyan, true, Qt::AlignCenter});
-  QLineEdit* nameBox =
+  controls.nameBox =
       MakeTextBox(screen, "InMyName", "Type in your name", 60, 4410, 3315, 345, kUserNameLength);
 
   MakeLabel(screen, "Label1", "", 0, 5040, 3435, 840, {screen->palette().color(QPalette::Window)});
-  QPushButton* exitButton = MakeButton(screen, "ExitFonts", "E&xit to Menu", 480, 5260, 2475, 400);
+  controls.exitButton = MakeButton(screen, "ExitFonts", "E&xit to Menu", 480, 5260, 2475, 400);
+}
 
-  for (std::size_t i = 0; i < compounding.size(); ++i) {
-    QObject::connect(compounding[i], &QRadioButton::toggled, screen, [i](bool on) {
-      if (on) Globals().DefaultCompounding = static_cast<std::int16_t>(i);
+// Each option stores its index through `store` as soon as it is chosen.
+template <std::size_t N>
+void StoreChoice(QWidget* screen, const std::array<QRadioButton*, N>& options,
+                 const std::function<void(std::int16_t)>& store) {
+  for (std::size_t i = 0; i < N; ++i) {
+    QObject::connect(options[i], &QRadioButton::toggled, screen, [i, store](bool on) {
+      if (on) store(static_cast<std::int16_t>(i));
     });
   }
-  for (std::size_t i = 0; i < factors.size(); ++i) {
-    QObject::connect(factors[i], &QRadioButton::toggled, screen, [i](bool on) {
-      if (on) Globals().DayCountChoice = static_cast<std::int16_t>(i);
-    });
-    // The day count itself changes when the focus leaves the choices, as it always has.
-    OnLostFocus(factors[i], [] {
+}
+
+void ConnectChoices(QWidget* screen, const PersonalizeControls& controls) {
+  StoreChoice(screen, controls.compounding, [](std::int16_t i) { Globals().DefaultCompounding = i; });
+  StoreChoice(screen, controls.factors, [](std::int16_t i) { Globals().DayCountChoice = i; });
+  // The choice is stored at once; the day count in use follows it when the focus leaves the options.
+  for (QRadioButton* factor : controls.factors) {
+    OnLostFocus(factor, [] {
       const std::size_t choice = static_cast<std::size_t>(Globals().DayCountChoice);
       if (choice < kDayCountChoices.size()) Globals().Days = kDayCountChoices[choice].days;
     });
   }
-  for (std::size_t i = 0; i < fonts.size(); ++i) {
-    QObject::connect(fonts[i], &QRadioButton::toggled, screen, [i](bool on) {
-      if (on) Globals().PrinterFontChoice = static_cast<std::int16_t>(i);
-    });
-  }
+  StoreChoice(screen, controls.fonts, [](std::int16_t i) { Globals().PrinterFontChoice = i; });
+}
 
+// The symbol box: Enter moves to the name; the first key typed, or a click, replaces the symbol shown;
+// leaving the box stores what was typed.
+void ConnectSymbolBox(QLineEdit* symbolBox, QLineEdit* nameBox) {
   symbolBox->setValidator(new NoDoubleQuotes(symbolBox));
   OnTypedCharacter(symbolBox, [symbolBox, nameBox](int character) {
     if (character == '"') return true;
@@ -164,7 +177,6 @@ QWidget* CreatePersonalize() {
       nameBox->setFocus(Qt::OtherFocusReason);
       return true;
     }
-    // The first key typed replaces the symbol shown.
     if (ChangesText(character) && Globals().EntryChanged == 0) {
       symbolBox->clear();
       Globals().EntryChanged = 1;
@@ -180,7 +192,10 @@ QWidget* CreatePersonalize() {
     Globals().CurrencySymbol = symbolBox->text().toStdString();
     Globals().EntryChanged = 0;
   });
+}
 
+// The name box: Enter moves to the exit button; leaving the box stores the name.
+void ConnectNameBox(QLineEdit* nameBox, QPushButton* exitButton) {
   nameBox->setValidator(new NoDoubleQuotes(nameBox));
   OnTypedCharacter(nameBox, [exitButton](int character) {
     if (character == '"') return true;
@@ -194,22 +209,42 @@ QWidget* CreatePersonalize() {
     Globals().UserName = nameBox->text().toStdString();
     Globals().EntryChanged = 0;
   });
+}
 
-  QObject::connect(exitButton, &QPushButton::clicked, screen, [screen, symbolBox] {
-    // The menu's name follows only a name that was saved.
-    if (SaveSettings(symbolBox->text())) UpdateNameLabel();
-    screen->close();
-  });
-
-  // Load: each selection stores its value again through its own handler.
+// Each selection stores its value again through its own handler.
+void LoadCurrentSettings(const PersonalizeControls& controls) {
+  const AppGlobals& globals = Globals();
   const auto select = [](const auto& options, std::int16_t value) {
     if (value >= 0 && static_cast<std::size_t>(value) < options.size()) options[value]->setChecked(true);
   };
-  select(compounding, globals.DefaultCompounding);
-  select(factors, globals.DayCountChoice);
-  select(fonts, globals.PrinterFontChoice);
-  symbolBox->setText(QString::fromStdString(globals.CurrencySymbol));
-  nameBox->setText(QString::fromStdString(globals.UserName));
+  select(controls.compounding, globals.DefaultCompounding);
+  select(controls.factors, globals.DayCountChoice);
+  select(controls.fonts, globals.PrinterFontChoice);
+  controls.symbolBox->setText(QString::fromStdString(globals.CurrencySymbol));
+  controls.nameBox->setText(QString::fromStdString(globals.UserName));
+}
+
+}  // namespace
+
+QWidget* CreatePersonalize() {
+  auto* screen = new QWidget;
+  MakeFixedWindow(screen, "ChangeFnt", "Personalize", 3165, 705, 3435, 5880);
+  screen->setFont(SansFont(8.25));
+  PersonalizeControls controls;
+  MakeChoiceFrames(screen, controls);
+  MakeBoxesAndExit(screen, controls);
+
+  ConnectChoices(screen, controls);
+  ConnectSymbolBox(controls.symbolBox, controls.nameBox);
+  ConnectNameBox(controls.nameBox, controls.exitButton);
+  QObject::connect(controls.exitButton, &QPushButton::clicked, screen,
+                   [screen, symbolBox = controls.symbolBox] {
+                     // The menu's name follows only a name that was saved.
+                     if (SaveSettings(symbolBox->text())) UpdateNameLabel();
+                     screen->close();
+                   });
+
+  LoadCurrentSettings(controls);
   return screen;
 }
 

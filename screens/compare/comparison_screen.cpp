@@ -112,9 +112,9 @@ class ComparisonScreen : public WorkingScreen {
   QComboBox* compounding_ = nullptr;
   QComboBox* frequency_ = nullptr;
   QPushButton* additional_ = nullptr;
-  Grid* rows_ = nullptr;     // Grid1
+  Grid* rows_ = nullptr;  // one row per comparison calculated
   QLabel* appliedCaption_ = nullptr;
-  Grid* applied_ = nullptr;  // Grid2
+  Grid* applied_ = nullptr;  // the additional payments applied
   QPlainTextEdit* helpText_ = nullptr;
   QPushButton* exit_ = nullptr;
   QPushButton* printer_ = nullptr;

@@ -232,6 +232,9 @@ void MainMenuTest::aboutBox() {
   QCOMPARE(seen->title, QString(" Hallbrook"));
   QVERIFY2(seen->text.startsWith("     Hallbrook v2.16\r\n"), qPrintable(seen->text));
   QVERIFY(seen->text.count("\r\n") >= 2);
+  // A copy in a folder it may write keeps its settings there, and the box names that very file.
+  const QString file = QDir::toNativeSeparators(QDir(directory.path()).absoluteFilePath(kSettingsFileName));
+  QVERIFY2(seen->text.endsWith("Your settings are kept in\r\n" + file), qPrintable(seen->text));
   QCOMPARE(seen->buttons, 1);
   QCOMPARE(seen->icon, QMessageBox::Information);
   QVERIFY(menu->isVisible());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string_view>
 
 #include "engine/choices.h"
@@ -41,11 +40,12 @@ TEST(ComputeRateTerms, WorkedExampleMonthly) {
 TEST(ComputeRateTerms, QuarterlyMeansThreePeriods) {
   const RateTerms t = Compute(100000, 10.125, 25, Compounding::Quarterly, kMonthlyPayments);
   EXPECT_EQ(t.CompoundPeriods, 3);
-  const float growth = static_cast<float>(1.0 + static_cast<float>(0.10125f / 3.0));
-  EXPECT_EQ(t.GrowthFactor, growth);
-  const double expectedMonthly = static_cast<float>(std::pow(double(growth), double(3.0f / 12.0f)) - 1.0);
-  EXPECT_EQ(t.MonthlyRate, expectedMonthly);
-  EXPECT_NEAR(t.MonthlyRate, 0.0083328, 0.0000001);
+  // Hand figures: 10.125 % over three periods is 3.375 % a period, so a growth of 1.03375; a month is a
+  // quarter of a period, 1.03375^(1/4) - 1 = 0.00833277; 100,000 over 300 such months is 908.65 a month.
+  // Growth and monthly rate are kept in single precision, good to about seven figures.
+  EXPECT_NEAR(t.GrowthFactor, 1.03375, 1e-7);
+  EXPECT_NEAR(t.MonthlyRate, 0.00833277, 5e-8);
+  EXPECT_NEAR(t.Payment, 908.65, 0.005);
 }
 
 TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
@@ -80,9 +80,10 @@ TEST(ComputeRateTerms, DayCountDrivesTheTwoWeekPeriodRate) {
   const DayCount days360{360.0f, 25.71428571, 51.42857143};
   const RateTerms t365 = Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::TwoWeeks);
   const RateTerms t360 = Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::TwoWeeks, days360);
-  const double growth = 1.0084375143051147;
-  EXPECT_EQ(t365.PeriodRate, std::pow(growth, 12 / 26.07142857) - 1);
-  EXPECT_EQ(t360.PeriodRate, std::pow(growth, 12 / 25.71428571) - 1);
+  // Hand figures: a month grows by 1 + 0.10125 / 12; a 365-day year holds 365 / 14 two-week periods, so
+  // one grows by (1.0084375)^(12 * 14 / 365), a rate of 0.00387476; a 360-day year gives 0.00392868.
+  EXPECT_NEAR(t365.PeriodRate, 0.00387476, 2e-8);
+  EXPECT_NEAR(t360.PeriodRate, 0.00392868, 2e-8);
   EXPECT_EQ(t360.Payment, t365.Payment);  // the payment ignores the day count
   EXPECT_EQ(DayCountLabel(t360.Frequency, 360.0f), "360");
   EXPECT_EQ(DayCountLabel(t360.Frequency, 365.25f), "365.25");

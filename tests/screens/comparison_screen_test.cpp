@@ -221,8 +221,10 @@ class ComparisonScreenTest : public QObject {
     QVERIFY(!Rows()->isVisible());
     QVERIFY(!Child<QPushButton>(screen_, "Prt1")->isEnabled());
     QCOMPARE(Child<QPushButton>(screen_, "Help1")->text(), QString("Close &Help"));
-    QVERIFY(help->toPlainText().startsWith("To change any of the pre-programmed numbers"));
-    QCOMPARE(help->toPlainText().split('\n').size(), 23);
+    const QString fault = QuickHelpFault(screen_, help, Rows(),
+                                         {"pre-programmed numbers", "Additional Payments", "lower grid",
+                                          "payment frequencies", "Accelerated"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     TypeInto("InPrincipal", "200000");
     QVERIFY(help->isVisible());
     Click("Calc1");

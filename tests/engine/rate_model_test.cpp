@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/choices.h"
@@ -56,14 +57,17 @@ TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
     int paymentsPerYear;
     int limit;
     const char* dayLabel;
+    double appliedRate;
   };
   // Source: the frequency table (share of the level monthly payment, payments a year, limit per year).
+  // Applied rates are hand figures, (1 + 0.10125 / 12)^(12 / n) - 1 to eight places, where n is 24
+  // half-months, 365 / 14 two-week or 365 / 7 one-week periods a year.
   const Case cases[] = {
-      {PaymentFrequency::Semimonthly, 0.5, 24, 25 * 26, "365"},
-      {PaymentFrequency::TwoWeeks, 12.0 / 26.0, 26, 25 * 26, "365"},
-      {PaymentFrequency::OneWeek, 12.0 / 52.0, 52, 25 * 52, "365"},
-      {PaymentFrequency::BiweeklyAccelerated, 0.5, 26, 25 * 26, "365"},
-      {PaymentFrequency::WeeklyAccelerated, 0.25, 52, 25 * 52, "365"},
+      {PaymentFrequency::Semimonthly, 0.5, 24, 25 * 26, "365", 0.00420989},
+      {PaymentFrequency::TwoWeeks, 12.0 / 26.0, 26, 25 * 26, "365", 0.00387476},
+      {PaymentFrequency::OneWeek, 12.0 / 52.0, 52, 25 * 52, "365", 0.00193551},
+      {PaymentFrequency::BiweeklyAccelerated, 0.5, 26, 25 * 26, "365", 0.00387476},
+      {PaymentFrequency::WeeklyAccelerated, 0.25, 52, 25 * 52, "365", 0.00193551},
   };
   for (const auto& c : cases) {
     const RateTerms t = Compute(100000, 10.125, 25, kMonthly, c.frequency);
@@ -71,7 +75,10 @@ TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
     EXPECT_EQ(t.PaymentsPerYear, c.paymentsPerYear) << ChoiceOf(c.frequency).item;
     EXPECT_EQ(t.PaymentLimit, c.limit) << ChoiceOf(c.frequency).item;
     EXPECT_EQ(DayCountLabel(t.Frequency, 365.0f), c.dayLabel) << ChoiceOf(c.frequency).item;
-    EXPECT_DOUBLE_EQ(t.AppliedRate, Round8(t.PeriodRate)) << ChoiceOf(c.frequency).item;
+    // The single-precision growth can move the eighth place by one.
+    EXPECT_NEAR(t.AppliedRate, c.appliedRate, 1.5e-8) << ChoiceOf(c.frequency).item;
+    const double eighths = t.AppliedRate * 1e8;
+    EXPECT_NEAR(eighths, std::round(eighths), 1e-6) << "not rounded to eight places: " << t.AppliedRate;
   }
   EXPECT_EQ(Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::Semimonthly).Payment, monthly.Payment / 2);
 }

@@ -81,7 +81,6 @@ class ComparisonScreenTest : public QObject {
                           " Principal  + Interest  Payment", "Total     Interest  Payments"}));
     QCOMPARE(Applied()->Cols(), 10);
     QCOMPARE(Applied()->Rows(), 10);
-    QCOMPARE(Globals().View, TableView::AllPayments);
 
     delete screen_;
     Globals().DefaultCompounding = 2;

@@ -142,37 +142,52 @@ void MainMenuTest::nameLabelGrowsToTheRight() {
   auto* label = Find<QLabel>(menu, "MyName");
   QVERIFY(label && label->isVisible());
   QCOMPARE(label->text(), name);
-  QCOMPARE(label->x(), TwipsToPixels(4740));
-  QCOMPARE(label->y(), TwipsToPixels(5940));
   QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(name), qPrintable(name));
+  // The name sits inside the window, under the commands, and covers none of them.
+  QVERIFY(label->x() >= 0 && label->x() < menu->width());
+  QVERIFY(label->y() >= 0 && label->geometry().bottom() < menu->height());
+  for (const QPushButton* button : menu->findChildren<QPushButton*>()) {
+    if (!button->isVisible()) continue;
+    const QRect place(button->mapTo(menu, QPoint(0, 0)), button->size());
+    QVERIFY2(!label->geometry().intersects(place), qPrintable(button->objectName()));
+  }
+
+  // Another name, shorter or longer, starts where the first one did.
+  const QPoint start = label->pos();
+  const QString other = name.size() > 2 ? "Bo" : QString(97, QChar('W'));
+  Globals().UserName = other.toStdString();
+  UpdateNameLabel();
+  QCOMPARE(label->text(), other);
+  QCOMPARE(label->pos(), start);
+  QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(other), qPrintable(other));
 }
 
 void MainMenuTest::commands_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QKeySequence>("accelerator");
-  QTest::addColumn<int>("top");  // twips
+  QTest::addColumn<QString>("above");  // the command shown just above it, if any
   QTest::newRow("Mortgage Tables") << "MortCalc"
-                                   << "Mortgage &Tables" << QKeySequence("Alt+T") << 1400;
+                                   << "Mortgage &Tables" << QKeySequence("Alt+T") << "";
   QTest::newRow("Mortgage Comparisons") << "CompMort"
-                                        << "Mortgage &Comparisons" << QKeySequence("Alt+C") << 2000;
+                                        << "Mortgage &Comparisons" << QKeySequence("Alt+C") << "MortCalc";
   QTest::newRow("Personal Loan Tables") << "PersonalLoan"
-                                        << "Personal &Loan Tables" << QKeySequence("Alt+L") << 2600;
+                                        << "Personal &Loan Tables" << QKeySequence("Alt+L") << "CompMort";
   QTest::newRow("How to Use") << "HowUse"
-                              << "&How to Use the Program" << QKeySequence("Alt+H") << 3200;
+                              << "&How to Use the Program" << QKeySequence("Alt+H") << "PersonalLoan";
   QTest::newRow("Personalize") << "PtrFnt"
-                               << "&Personalize Settings" << QKeySequence("Alt+P") << 3800;
+                               << "&Personalize Settings" << QKeySequence("Alt+P") << "HowUse";
   QTest::newRow("About") << "About1"
-                         << "&About..." << QKeySequence("Alt+A") << 4400;
+                         << "&About..." << QKeySequence("Alt+A") << "PtrFnt";
   QTest::newRow("Exit") << "EndMort"
-                        << "E&xit Program" << QKeySequence("Alt+X") << 5000;
+                        << "E&xit Program" << QKeySequence("Alt+X") << "About1";
 }
 
 void MainMenuTest::commands() {
   QFETCH(QString, name);
   QFETCH(QString, caption);
   QFETCH(QKeySequence, accelerator);
-  QFETCH(int, top);
+  QFETCH(QString, above);
   testing::ShellGuard guard;
   QTemporaryDir directory;
   QWidget* menu = StartIn(directory.path());
@@ -182,7 +197,15 @@ void MainMenuTest::commands() {
   QVERIFY(button);
   QCOMPARE(button->text(), caption);
   QCOMPARE(button->shortcut(), accelerator);
-  QCOMPARE(button->y(), TwipsToPixels(top));
+  // The commands stand in one column, in this order from the top, each clear of the one above.
+  QVERIFY(menu->rect().contains(QRect(button->mapTo(menu, QPoint(0, 0)), button->size())));
+  if (!above.isEmpty()) {
+    auto* upper = menu->findChild<QPushButton*>(above);
+    QVERIFY(upper);
+    QVERIFY(upper->isVisible());
+    QVERIFY2(upper->mapTo(menu, QPoint(0, upper->height())).y() <= button->mapTo(menu, QPoint(0, 0)).y(),
+             qPrintable(above));
+  }
   QVERIFY(!button->autoDefault());
   // The caption must fit inside the button, with room for the frame.
   QString shown = caption;

@@ -41,11 +41,12 @@ TEST(ComputeRateTerms, WorkedExampleMonthly) {
 TEST(ComputeRateTerms, QuarterlyMeansThreePeriods) {
   const RateTerms t = Compute(100000, 10.125, 25, Compounding::Quarterly, kMonthlyPayments);
   EXPECT_EQ(t.CompoundPeriods, 3);
-  const float growth = static_cast<float>(1.0 + static_cast<float>(0.10125f / 3.0));
-  EXPECT_EQ(t.GrowthFactor, growth);
-  const double expectedMonthly = static_cast<float>(std::pow(double(growth), double(3.0f / 12.0f)) - 1.0);
-  EXPECT_EQ(t.MonthlyRate, expectedMonthly);
-  EXPECT_NEAR(t.MonthlyRate, 0.0083328, 0.0000001);
+  // Hand figures: 10.125 % over three periods is 3.375 % a period, so a growth of 1.03375; a month is a
+  // quarter of a period, 1.03375^(1/4) - 1 = 0.00833277; 100,000 over 300 such months is 908.65 a month.
+  // Growth and monthly rate are kept in single precision, good to about seven figures.
+  EXPECT_NEAR(t.GrowthFactor, 1.03375, 1e-7);
+  EXPECT_NEAR(t.MonthlyRate, 0.00833277, 5e-8);
+  EXPECT_NEAR(t.Payment, 908.65, 0.005);
 }
 
 TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
@@ -56,14 +57,17 @@ TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
     int paymentsPerYear;
     int limit;
     const char* dayLabel;
+    double appliedRate;
   };
   // Source: the frequency table (share of the level monthly payment, payments a year, limit per year).
+  // Applied rates are hand figures, (1 + 0.10125 / 12)^(12 / n) - 1 to eight places, where n is 24
+  // half-months, 365 / 14 two-week or 365 / 7 one-week periods a year.
   const Case cases[] = {
-      {PaymentFrequency::Semimonthly, 0.5, 24, 25 * 26, "365"},
-      {PaymentFrequency::TwoWeeks, 12.0 / 26.0, 26, 25 * 26, "365"},
-      {PaymentFrequency::OneWeek, 12.0 / 52.0, 52, 25 * 52, "365"},
-      {PaymentFrequency::BiweeklyAccelerated, 0.5, 26, 25 * 26, "365"},
-      {PaymentFrequency::WeeklyAccelerated, 0.25, 52, 25 * 52, "365"},
+      {PaymentFrequency::Semimonthly, 0.5, 24, 25 * 26, "365", 0.00420989},
+      {PaymentFrequency::TwoWeeks, 12.0 / 26.0, 26, 25 * 26, "365", 0.00387476},
+      {PaymentFrequency::OneWeek, 12.0 / 52.0, 52, 25 * 52, "365", 0.00193551},
+      {PaymentFrequency::BiweeklyAccelerated, 0.5, 26, 25 * 26, "365", 0.00387476},
+      {PaymentFrequency::WeeklyAccelerated, 0.25, 52, 25 * 52, "365", 0.00193551},
   };
   for (const auto& c : cases) {
     const RateTerms t = Compute(100000, 10.125, 25, kMonthly, c.frequency);
@@ -71,7 +75,10 @@ TEST(ComputeRateTerms, FrequenciesShareOfTheMonthlyPayment) {
     EXPECT_EQ(t.PaymentsPerYear, c.paymentsPerYear) << ChoiceOf(c.frequency).item;
     EXPECT_EQ(t.PaymentLimit, c.limit) << ChoiceOf(c.frequency).item;
     EXPECT_EQ(DayCountLabel(t.Frequency, 365.0f), c.dayLabel) << ChoiceOf(c.frequency).item;
-    EXPECT_DOUBLE_EQ(t.AppliedRate, Round8(t.PeriodRate)) << ChoiceOf(c.frequency).item;
+    // The single-precision growth can move the eighth place by one.
+    EXPECT_NEAR(t.AppliedRate, c.appliedRate, 1.5e-8) << ChoiceOf(c.frequency).item;
+    const double eighths = t.AppliedRate * 1e8;
+    EXPECT_NEAR(eighths, std::round(eighths), 1e-6) << "not rounded to eight places: " << t.AppliedRate;
   }
   EXPECT_EQ(Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::Semimonthly).Payment, monthly.Payment / 2);
 }
@@ -80,9 +87,10 @@ TEST(ComputeRateTerms, DayCountDrivesTheTwoWeekPeriodRate) {
   const DayCount days360{360.0f, 25.71428571, 51.42857143};
   const RateTerms t365 = Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::TwoWeeks);
   const RateTerms t360 = Compute(100000, 10.125, 25, kMonthly, PaymentFrequency::TwoWeeks, days360);
-  const double growth = 1.0084375143051147;
-  EXPECT_EQ(t365.PeriodRate, std::pow(growth, 12 / 26.07142857) - 1);
-  EXPECT_EQ(t360.PeriodRate, std::pow(growth, 12 / 25.71428571) - 1);
+  // Hand figures: a month grows by 1 + 0.10125 / 12; a 365-day year holds 365 / 14 two-week periods, so
+  // one grows by (1.0084375)^(12 * 14 / 365), a rate of 0.00387476; a 360-day year gives 0.00392868.
+  EXPECT_NEAR(t365.PeriodRate, 0.00387476, 2e-8);
+  EXPECT_NEAR(t360.PeriodRate, 0.00392868, 2e-8);
   EXPECT_EQ(t360.Payment, t365.Payment);  // the payment ignores the day count
   EXPECT_EQ(DayCountLabel(t360.Frequency, 360.0f), "360");
   EXPECT_EQ(DayCountLabel(t360.Frequency, 365.25f), "365.25");

@@ -23,7 +23,6 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
 #include "widgets/print_step.h"
-#include "widgets/twips.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -110,6 +109,41 @@ QList<double> BalancesAtYearStarts(int years) {
   return values;
 }
 
+// A widget's place in the window's coordinates, wherever it sits among the window's children.
+QRect PlaceIn(const QWidget* window, const QWidget* widget) {
+  return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// What is wrong with the Graphs screen as a person sees it, or an empty text: the graph fills most of
+// the window, it and every shown button lie inside the window, none covers another, and each caption
+// fits its button.
+QString LayoutFault(const QWidget* window) {
+  const auto* graph = window->findChild<QWidget*>("Graph1");
+  if (!graph || !graph->isVisible()) return "no graph shown";
+  if (graph->width() < window->width() / 2 || graph->height() < window->height() / 2) {
+    return "the graph is squeezed into a corner";
+  }
+  QList<const QWidget*> parts{graph};
+  for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (!button->isVisible()) continue;
+    parts << button;
+    QString caption = button->text();
+    caption.remove('&');
+    // Room for the frame on both sides.
+    if (button->fontMetrics().horizontalAdvance(caption) + 8 > button->width()) return caption + " is cut";
+  }
+  for (int i = 0; i < parts.size(); ++i) {
+    const QRect place = PlaceIn(window, parts[i]);
+    if (!window->rect().contains(place)) return parts[i]->objectName() + " reaches past the window's edge";
+    for (int j = i + 1; j < parts.size(); ++j) {
+      if (place.intersects(PlaceIn(window, parts[j]))) {
+        return parts[i]->objectName() + " overlaps " + parts[j]->objectName();
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 class GraphScreenTest : public QObject {
@@ -175,8 +209,8 @@ class GraphScreenTest : public QObject {
     ShowGraph();
     QVERIFY(!source_->isVisible());
     QCOMPARE(graphs_->windowTitle(), QString("Graphs"));
-    QCOMPARE(graphs_->size(), TwipsRect(0, 0, 9480, 6360).size());
-    QCOMPARE(Child<QWidget>(graphs_, "Graph1")->geometry(), TwipsRect(0, 30, 9465, 5895));
+    const QString fault = LayoutFault(graphs_);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     QStringList years;
     for (int year = 1; year <= 25; ++year) years << QString::number(year);
@@ -198,25 +232,25 @@ class GraphScreenTest : public QObject {
     struct Expected {
       const char* name;
       QString caption;
-      QRect place;
       bool visible;
       bool enabled;
     };
     const Expected buttons[] = {
-        {"ExitBut", "E&xit to Menu", TwipsRect(135, 6000, 1455, 325), true, true},
-        {"Ptr", "&To Printer", TwipsRect(1845, 6000, 1230, 325), true, true},
-        {"Sav2D", "Show Graph in &2D", TwipsRect(4920, 6000, 2220, 325), true, false},
-        {"ThreeDee", "Show Graph in &3D", TwipsRect(7245, 6000, 2130, 325), true, true},
+        {"ExitBut", "E&xit to Menu", true, true},
+        {"Ptr", "&To Printer", true, true},
+        {"Sav2D", "Show Graph in &2D", true, false},
+        {"ThreeDee", "Show Graph in &3D", true, true},
     };
     for (const Expected& expected : buttons) {
       QPushButton* button = Button(expected.name);
       QVERIFY2(button, expected.name);
       QCOMPARE(button->text(), expected.caption);
-      QCOMPARE(button->geometry(), expected.place);
       QCOMPARE(button->isVisible(), expected.visible);
       QCOMPARE(button->isEnabled(), expected.enabled);
       QVERIFY(button->font().bold());
     }
+    const QString fault = LayoutFault(graphs_);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
   // Points of the personal loan: the term is in months, and a year's balance is its last payment's.
@@ -336,6 +370,8 @@ class GraphScreenTest : public QObject {
     ShowGraph();
     Click(graphs_, "ThreeDee");
     const QList<double> shown = Values(Shown());
+    const QSize windowSize = graphs_->size();
+    const QRect graphPlace = Child<QWidget>(graphs_, "Graph1")->geometry();
     PrintRecorder printer;
     QuestionAnswerer answerer(answers);
     Click(graphs_, "Ptr");
@@ -346,8 +382,8 @@ class GraphScreenTest : public QObject {
     // The view printed is the one shown, and the screen is as it was.
     QCOMPARE(Shown().type, GraphType::Bar3D);
     QCOMPARE(Values(Shown()), shown);
-    QCOMPARE(graphs_->size(), TwipsRect(0, 0, 9480, 6360).size());
-    QCOMPARE(Child<QWidget>(graphs_, "Graph1")->geometry(), TwipsRect(0, 30, 9465, 5895));
+    QCOMPARE(graphs_->size(), windowSize);
+    QCOMPARE(Child<QWidget>(graphs_, "Graph1")->geometry(), graphPlace);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 

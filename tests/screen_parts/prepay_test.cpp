@@ -8,6 +8,7 @@
 
 #include "app/app_globals.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
 #include "tests/support/waiting.h"
@@ -16,6 +17,7 @@
 
 using namespace hallbrook;
 using hallbrook::testing::AnswerNextMessageBox;
+using hallbrook::testing::CutCell;
 using hallbrook::testing::DriveDialog;
 
 namespace {
@@ -354,8 +356,7 @@ class PrePayTest : public QObject {
           QCOMPARE(grid.Cols(), 2);
           QCOMPARE(grid.Text(0, 0), QString("Year Number"));
           QCOMPARE(grid.Text(0, 1), QString("Amount of Payment"));
-          QCOMPARE(grid.ColWidth(0), Grid::kDefaultColumnWidth + 200);
-          QCOMPARE(grid.ColWidth(1), Grid::kDefaultColumnWidth + 460);
+          QVERIFY2(CutCell(&grid).isEmpty(), qPrintable(CutCell(&grid)));
           const auto horizontal = [&](int column, bool heading) {
             const QVariant alignment =
                 heading ? grid.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)

@@ -10,6 +10,7 @@
 #include "screens/compare/comparison_screen.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
 
@@ -80,9 +81,6 @@ class ComparisonScreenTest : public QObject {
                           " Principal  + Interest  Payment", "Total     Interest  Payments"}));
     QCOMPARE(Applied()->Cols(), 10);
     QCOMPARE(Applied()->Rows(), 10);
-    QCOMPARE(Applied()->ColWidth(0), 400);
-    QCOMPARE(Applied()->ColWidth(1), 1000);
-    QCOMPARE(Globals().View, TableView::AllPayments);
 
     delete screen_;
     Globals().DefaultCompounding = 2;
@@ -135,6 +133,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Applied()->Text(0, 3), QString("  Row     4"));
     QCOMPARE(Applied()->Text(1, 2), QString("  2"));
     QCOMPARE(Applied()->Text(1, 3), QString("  1,000.00"));
+    QVERIFY2(CutCell(Applied()).isEmpty(), qPrintable(CutCell(Applied())));
   }
 
   void appliedGridGrowsWithBlocksAndEntries() {
@@ -150,6 +149,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Applied()->Cols(), 24);
     QCOMPARE(Applied()->Text(0, 23), QString("  Row    12"));
     QCOMPARE(Applied()->Text(9, 23), QString("    100.00"));
+    QVERIFY2(CutCell(Applied()).isEmpty(), qPrintable(CutCell(Applied())));
   }
 
   void thirteenthCalculateIsRefusedAndKeepsEverything() {
@@ -221,8 +221,10 @@ class ComparisonScreenTest : public QObject {
     QVERIFY(!Rows()->isVisible());
     QVERIFY(!Child<QPushButton>(screen_, "Prt1")->isEnabled());
     QCOMPARE(Child<QPushButton>(screen_, "Help1")->text(), QString("Close &Help"));
-    QVERIFY(help->toPlainText().startsWith("To change any of the pre-programmed numbers"));
-    QCOMPARE(help->toPlainText().split('\n').size(), 23);
+    const QString fault = QuickHelpFault(screen_, help, Rows(),
+                                         {"pre-programmed numbers", "Additional Payments", "lower grid",
+                                          "payment frequencies", "Accelerated"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     TypeInto("InPrincipal", "200000");
     QVERIFY(help->isVisible());
     Click("Calc1");

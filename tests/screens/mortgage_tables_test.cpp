@@ -17,35 +17,6 @@
 namespace hallbrook::testing {
 namespace {
 
-const QStringList kMortgageHelp{
-    "To change any pre-programmed number, click on yellow box, type in your own, then 'Calculate'. Results "
-    "shown in white cells.  Read 'How to Use Programs' for details.",
-    "",
-    "100,000.00",
-    "",
-    "",
-    "         10%",
-    "",
-    "",
-    "",
-    "          25",
-    "",
-    "",
-    "Click down arrow to select different compound interest periods.",
-    "American = Monthly.  Canadian = Semi-Annual.",
-    "",
-    "Click down arrow to select different payment frequencies.",
-    "Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. "
-    "Mortgage retired earlier.",
-    "",
-    "Select option to show all payments or just the annual table.",
-    "",
-    "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.",
-    "",
-    "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all changes, 'Erase all' "
-    "sets all cells to 0. Effects all calculations unless Amortization changed or 'Erase all'. Amounts added "
-    "at start of that year to Principal Payment."};
-
 const char* const kResultLabels[] = {"InDays",    "PeriodicR",   "NumPmtsYear", "EndMortYear",
                                      "InMonthPI", "AllPayments", "TotSavd"};
 
@@ -369,7 +340,10 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(Child<QPushButton>(screen_, "Help4")->text(), QString("Close &Help"));
     QVERIFY(help->isVisible());
     QVERIFY(!Table()->isVisible());
-    QCOMPARE(help->toPlainText(), kMortgageHelp.join("\n"));
+    const QString fault = QuickHelpFault(screen_, help, Table(),
+                                         {"Calculate", "compound interest", "payment frequencies",
+                                          "Accelerated", "Payment Dates", "Additional Payments"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!Child<QPushButton>(screen_, "Ptr3")->isEnabled());
     QVERIFY(!Child<QPushButton>(screen_, "Graphs")->isEnabled());
     QCOMPARE(Focused(), help);

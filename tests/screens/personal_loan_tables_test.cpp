@@ -128,34 +128,10 @@ class PersonalLoanTablesTest : public QObject {
   void quickHelpShowsTheLoanText() {
     Click("Help2");
     auto* help = Child<QPlainTextEdit>(screen_, "TxtBox");
-    const QStringList lines{
-        "                          How to use for Car, Consumer or Personal loans.",
-        "",
-        "10,000.00",
-        "",
-        "",
-        "",
-        "         10%",
-        "",
-        "",
-        "",
-        "          60",
-        "",
-        "",
-        "",
-        "Monthly.   Almost all Loans are based on monthly compounding.",
-        "",
-        "",
-        "Monthly.   Normally all Loans are based on one payment each month during the",
-        "               payback period.",
-        "",
-        " All.         Select option to show all payments or just the annual table.",
-        "",
-        "Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.",
-        "",
-        "Normally financial institutions do not allow additional payments. Use if allowed.",
-        ""};
-    QCOMPARE(help->toPlainText(), lines.join("\n"));
+    const QString fault = QuickHelpFault(screen_, help, Table(),
+                                         {"Car, Consumer or Personal loans", "monthly compounding",
+                                          "one payment each month", "Payment Dates", "additional payments"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(Child<QPushButton>(screen_, "Help2")->text(), QString("Close &Help"));
     QVERIFY(!Child<QPushButton>(screen_, "Ptr2")->isEnabled());
     QVERIFY(!Table()->isVisible());

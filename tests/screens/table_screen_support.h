@@ -7,7 +7,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QString>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
 
 #include "app/app_globals.h"
@@ -52,6 +57,34 @@ inline QStringList GridRow(const Grid* grid, int row) {
 
 // A dialog opened from a screen reports itself active a moment before the focus moves into it.
 inline bool HoldsTheFocus(const QWidget* dialog) { return dialog->isAncestorOf(QApplication::focusWidget()); }
+
+// What is wrong, to a person reading it, with an open Quick Help, or an empty text when nothing is: the
+// box must lie inside the screen where the grid it hides was, name each topic, and show all its text.
+inline QString QuickHelpFault(const QWidget* screen, const QPlainTextEdit* help, const QWidget* grid,
+                              const QStringList& topics) {
+  if (!help->isVisible()) return "the help is hidden";
+  if (!screen->rect().contains(help->geometry())) return "the help reaches past the screen's edge";
+  if (!help->geometry().intersects(grid->geometry())) return "the help is not where the grid was";
+  const QString text = help->toPlainText();
+  for (const QString& topic : topics) {
+    if (!text.contains(topic, Qt::CaseInsensitive)) return "the help does not mention " + topic;
+  }
+  if (help->horizontalScrollBar()->maximum() > 0) return "lines run past the help's right edge";
+  if (help->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+    // With no scroll bar, the last words must be in view from the start; the middle of their line is
+    // enough, as fonts differ by a pixel or two in height.
+    QTextCursor end(help->document());
+    end.movePosition(QTextCursor::End);
+    while (end.block().text().trimmed().isEmpty() && end.block().previous().isValid()) {
+      end.movePosition(QTextCursor::PreviousBlock);
+      end.movePosition(QTextCursor::EndOfBlock);
+    }
+    if (!help->viewport()->rect().contains(help->cursorRect(end).center())) {
+      return "the end of the help is cut off with no scroll bar to reach it";
+    }
+  }
+  return {};
+}
 
 inline QString Right(const QString& text, int width) { return text.rightJustified(width, ' '); }
 

@@ -24,10 +24,7 @@ struct AppGlobals {
   // Counters and results of the last calculation.
   std::int16_t ExtraPaymentYears = 0;
   std::int16_t ExtraPaymentCount = 0;
-  std::int16_t ExtraPaymentLines = 0;
-  std::int16_t PaymentsPerYear = 0;
   std::int16_t PaymentCount = 0;
-  float YearsToFinal = 0;
   std::int16_t ResultRowCount = 0;
   TableView View = TableView::None;  // TableView
   std::int16_t ShowDates = 0;

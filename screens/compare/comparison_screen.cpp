@@ -313,8 +313,6 @@ void ComparisonScreen::Calculate() {
 // grids in the order the user sees them filled.
 void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   AppGlobals& globals = Globals();
-  globals.PaymentsPerYear = row.PaymentsPerYear;
-  globals.YearsToFinal = row.YearsToFinal;
   globals.ResultRowCount = row.ResultRowCount;
 
   if (row.Number == 1) {

@@ -440,7 +440,6 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
   ClearResults();
   globals.EntryChanged = 0;
   globals.ResultRowCount = 0;
-  globals.ExtraPaymentLines = 0;
   BusyCursor busy;
 
   try {
@@ -482,8 +481,7 @@ TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency freq
 
 // The rates are shown as soon as they are known, so they stay up even when the schedule fails.
 void TableScreen::ShowRateSummary(const RateTerms& terms) {
-  AppGlobals& globals = Globals();
-  globals.PaymentsPerYear = terms.PaymentsPerYear;
+  const AppGlobals& globals = Globals();
   const RateSummaryTexts texts = RateSummary(terms, globals.Days.DaysInYear, globals.CurrencySymbol);
   inDays_->setText(QString::fromStdString(texts.DaysInYear));
   periodicRate_->setText(QString::fromStdString(texts.InterestRateFactor));
@@ -496,9 +494,7 @@ void TableScreen::ShowRateSummary(const RateTerms& terms) {
 void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   AppGlobals& globals = Globals();
   globals.PaymentCount = result->PaymentCount;
-  globals.YearsToFinal = result->YearsToFinal;
   globals.ResultRowCount = result->ResultRowCount;
-  globals.ExtraPaymentLines = result->Schedule.ExtraPaymentLines;
 
   const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
   yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
@@ -612,7 +608,6 @@ void TableScreen::Exit() {
   globals.LastTableResult.reset();
   helpText_->clear();
   globals.ResultRowCount = 0;
-  globals.ExtraPaymentLines = 0;
   globals.PaymentCount = 0;
   globals.ExtraPaymentCount = 0;
 

@@ -27,10 +27,10 @@ struct AppGlobals {
   std::int16_t PaymentCount = 0;
   std::int16_t ResultRowCount = 0;
   TableView View = TableView::None;  // TableView
-  std::int16_t ShowDates = 0;
+  bool ShowDates = false;
   Date FirstPaymentDate{};
-  std::int16_t EntryChanged = 0;
-  std::int16_t QuickHelpShown = 0;
+  bool EntryChanged = false;
+  bool QuickHelpShown = false;
 
   // Settings: the first four are stored in Personal.Mtg, the day count is not.
   std::int16_t PrinterFontChoice = 0;

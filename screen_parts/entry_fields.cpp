@@ -115,7 +115,7 @@ bool EntryFields::NumericFieldCharacter(QWidget* field, int character) {
   }
   const int passed = field == controls_.term ? FilterDigitKey(character) : FilterNumberKey(character);
   // The first keystroke starts a new entry, even when the key itself is refused.
-  if (Globals().EntryChanged == 0) {
+  if (!Globals().EntryChanged) {
     SetFieldText(field, QString());
     typedEntries_.insert(field);
     controls_.reset();
@@ -146,12 +146,12 @@ bool EntryFields::HelpTextCharacter(int character) {
 }
 
 void EntryFields::LeavePrincipal() {
-  if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
+  if (!Globals().LoanInputsTable || !Globals().EntryChanged) return;
   StoreField(controls_.principal, kPrincipalCell, ReadEntry(controls_.principal));
 }
 
 void EntryFields::LeaveRate() {
-  if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
+  if (!Globals().LoanInputsTable || !Globals().EntryChanged) return;
   StoreField(controls_.rate, kRateCell, ReadEntry(controls_.rate));
 }
 
@@ -163,7 +163,7 @@ void EntryFields::LeaveTerm() {
     ShowMessage(controls_.term->window(), "Help", months ? kMonthLimitMessage : kTermLimitMessage);
     SetFieldText(controls_.term, QString::number(limit));
   }
-  if (Globals().EntryChanged != 1) return;
+  if (!Globals().EntryChanged) return;
   const double number = ReadEntry(controls_.term);
   StoreField(controls_.term, kTermCell, months ? number / 12 : number);
 }
@@ -185,7 +185,7 @@ void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
   }
   SetFieldText(field, DisplayForm(index));
   typedEntries_.remove(field);
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 QString EntryFields::DisplayForm(std::size_t index) const {

@@ -165,20 +165,20 @@ QWidget* CreatePersonalize() {
       return true;
     }
     // The first key typed replaces the symbol shown.
-    if (ChangesText(character) && Globals().EntryChanged == 0) {
+    if (ChangesText(character) && !Globals().EntryChanged) {
       symbolBox->clear();
-      Globals().EntryChanged = 1;
+      Globals().EntryChanged = true;
     }
     return false;
   });
   new ClickRule(symbolBox, [symbolBox] {
-    Globals().EntryChanged = 1;
+    Globals().EntryChanged = true;
     symbolBox->clear();
   });
   OnLostFocus(symbolBox, [symbolBox] {
-    if (Globals().EntryChanged != 1) return;
+    if (!Globals().EntryChanged) return;
     Globals().CurrencySymbol = symbolBox->text().toStdString();
-    Globals().EntryChanged = 0;
+    Globals().EntryChanged = false;
   });
 
   nameBox->setValidator(new NoDoubleQuotes(nameBox));
@@ -192,7 +192,7 @@ QWidget* CreatePersonalize() {
   });
   OnLostFocus(nameBox, [nameBox] {
     Globals().UserName = nameBox->text().toStdString();
-    Globals().EntryChanged = 0;
+    Globals().EntryChanged = false;
   });
 
   QObject::connect(exitButton, &QPushButton::clicked, screen, [screen, symbolBox] {

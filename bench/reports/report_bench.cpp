@@ -54,7 +54,7 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
   frequency->setFocus(Qt::TabFocusReason);  // leaving the term stores it
   for (int i = 0; i < 3; ++i) QTest::keyClick(frequency, Qt::Key_Down);
   screen->findChild<QRadioButton*>("Option1")->click();
-  Globals().ShowDates = 1;  // as "View Payment dates" leaves it once its date is confirmed
+  Globals().ShowDates = true;  // as "View Payment dates" leaves it once its date is confirmed
   screen->findChild<QPushButton*>("Calc4")->click();
   auto* printer = screen->findChild<QPushButton*>("Ptr3");
 

@@ -201,8 +201,8 @@ void ComparisonScreen::Load() {
 
   // The graph screen reads the all-payments view as "comparison".
   globals.View = TableView::AllPayments;
-  globals.QuickHelpShown = 0;
-  globals.EntryChanged = 0;
+  globals.QuickHelpShown = false;
+  globals.EntryChanged = false;
   globals.PaymentCount = kComparisonGridRows;
   SetUpComparisonGrid();
   state_.AppliedGridCols = 5;
@@ -223,7 +223,7 @@ void ComparisonScreen::Load() {
   term_->addItems({"25", "30", "40"});
   term_->setEditText("            25");
   FillChoiceLists(compounding_, frequency_, globals.DefaultCompounding);
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 void ComparisonScreen::SetUpComparisonGrid() {
@@ -268,21 +268,21 @@ void ComparisonScreen::ClearComparisonGrid() {
 
 void ComparisonScreen::ResetComparisonScreen() {
   AppGlobals& globals = Globals();
-  globals.EntryChanged = 1;
-  if (globals.QuickHelpShown == 1) return;  // the help text stays up
+  globals.EntryChanged = true;
+  if (globals.QuickHelpShown) return;  // the help text stays up
 
   helpText_->clear();
   if (state_.ComparisonRowCount == 0) rows_->ClearBody();
-  if (quickHelp_.Close()) globals.EntryChanged = 0;
-  globals.QuickHelpShown = 0;
+  if (quickHelp_.Close()) globals.EntryChanged = false;
+  globals.QuickHelpShown = false;
   globals.ResultRowCount = 0;
 }
 
 void ComparisonScreen::Calculate() {
   AppGlobals& globals = Globals();
-  globals.QuickHelpShown = 0;
+  globals.QuickHelpShown = false;
   ResetComparisonScreen();
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
   globals.ResultRowCount = 0;
   BusyCursor busy;
 
@@ -340,7 +340,7 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
 
 void ComparisonScreen::ShowComparisonHelp() {
   AppGlobals& globals = Globals();
-  globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
+  globals.QuickHelpShown = !globals.QuickHelpShown;
   if (quickHelp_.Showing()) {
     ResetComparisonScreen();  // finds the help flag cleared, so it closes the help
     return;
@@ -350,7 +350,7 @@ void ComparisonScreen::ShowComparisonHelp() {
 
 void ComparisonScreen::OpenAdditionalPayments() {
   ResetComparisonScreen();
-  Globals().EntryChanged = 0;
+  Globals().EntryChanged = false;
   RunPrePay(this);
 }
 

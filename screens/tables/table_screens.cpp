@@ -359,8 +359,8 @@ void TableScreen::Load() {
   globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
   globals.LoanInputsTable = std::make_unique<LoanInputs>();
 
-  globals.QuickHelpShown = 0;
-  globals.EntryChanged = 0;
+  globals.QuickHelpShown = false;
+  globals.EntryChanged = false;
   globals.View = TableView::Annual;
   globals.PaymentCount = 26;
   SetUpResultGrid();
@@ -371,7 +371,7 @@ void TableScreen::Load() {
   } else {
     annualOption_->setChecked(true);
   }
-  globals.ShowDates = 0;
+  globals.ShowDates = false;
   setWindowTitle(setup_.caption);
 
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
@@ -389,7 +389,7 @@ void TableScreen::Load() {
   term_->setEditText(setup_.termTextAtLoad);
 
   FillChoiceLists(compounding_, frequency_, setup_.compoundingFromDefault ? globals.DefaultCompounding : 0);
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 void TableScreen::SetUpResultGrid() {
@@ -421,24 +421,24 @@ void TableScreen::SizeResultGrid() {
 void TableScreen::ClearResults() {
   AppGlobals& globals = Globals();
   for (QLabel* label : results_) label->clear();
-  globals.EntryChanged = 1;
-  if (globals.QuickHelpShown == 1) return;  // the help text stays up
+  globals.EntryChanged = true;
+  if (globals.QuickHelpShown) return;  // the help text stays up
 
   helpText_->clear();
   grid_->ClearBody();
   grid_->SetExportSource(nullptr);
   grid_->SetSelectionEnd(1, 0);
-  if (quickHelp_.Close()) globals.EntryChanged = 0;
-  globals.QuickHelpShown = 0;
+  if (quickHelp_.Close()) globals.EntryChanged = false;
+  globals.QuickHelpShown = false;
   globals.ResultRowCount = 0;
 }
 
 // Returns the new result, or null when the calculation failed (its message has been shown).
 std::shared_ptr<const TableResult> TableScreen::Calculate() {
   AppGlobals& globals = Globals();
-  globals.QuickHelpShown = 0;
+  globals.QuickHelpShown = false;
   ClearResults();
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
   globals.ResultRowCount = 0;
   BusyCursor busy;
 
@@ -472,7 +472,7 @@ TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency freq
   entries.frequency = frequency;
   entries.dayCount = globals.Days;
   entries.view = globals.View;
-  entries.showDates = globals.ShowDates == 1;
+  entries.showDates = globals.ShowDates;
   entries.firstPaymentDate = globals.FirstPaymentDate;
   entries.extraPayments = *globals.ExtraPaymentsTable;
   entries.extraPaymentCount = globals.ExtraPaymentCount;
@@ -536,7 +536,7 @@ void TableScreen::ShowRow(int row, const TableRowCells& cells) {
 
 void TableScreen::ToggleQuickHelp() {
   AppGlobals& globals = Globals();
-  globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
+  globals.QuickHelpShown = !globals.QuickHelpShown;
   if (quickHelp_.Showing()) {
     ClearResults();  // finds the help flag cleared, so it closes the help
     return;
@@ -549,18 +549,18 @@ void TableScreen::ToggleDates() {
   ClearResults();
   if (dates_->text() == kViewDatesCaption) {
     dates_->setText(kViewNumbersCaption);
-    globals.ShowDates = 1;
+    globals.ShowDates = true;
     RunDateInput(this);
   } else {
     dates_->setText(kViewDatesCaption);
-    globals.ShowDates = 0;
+    globals.ShowDates = false;
   }
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 void TableScreen::OpenAdditionalPayments() {
   ClearResults();
-  Globals().EntryChanged = 0;
+  Globals().EntryChanged = false;
   RunPrePay(this);
 }
 
@@ -568,7 +568,7 @@ void TableScreen::ChooseView(TableView view) {
   (view == TableView::AllPayments ? allOption_ : annualOption_)->setChecked(true);
   Globals().View = view;
   ClearResults();
-  Globals().EntryChanged = 0;
+  Globals().EntryChanged = false;
 }
 
 void TableScreen::ChooseTerm() {

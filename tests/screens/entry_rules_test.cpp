@@ -330,7 +330,7 @@ class EntryRulesTest : public QObject {
     const QByteArray name = field.toLatin1();
 
     ChooseCompounding();
-    QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+    QVERIFY(Globals().EntryChanged);
     ClickInto(name.constData());
     Leave();
 

@@ -321,7 +321,7 @@ class MortgageTablesTest : public QObject {
     compounding->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(compounding, Qt::Key_Down);
     QTest::keyClick(compounding, Qt::Key_Up);
-    QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+    QVERIFY(Globals().EntryChanged);
     ClickInto("InPrincipal");
     Leave();
     QCOMPARE(FieldText(screen_, "InPrincipal"), Right("$100,000.00", 16));
@@ -349,7 +349,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(FieldText(screen_, name.constData()), shown);
     QCOMPARE(LoanInput(1), 100000.0);
     QCOMPARE(LoanInput(2), 10.125);
-    QCOMPARE(Globals().EntryChanged, std::int16_t{0});
+    QVERIFY(!Globals().EntryChanged);
   }
 
   void millionsAreShownWholeInTheResultLabels() {

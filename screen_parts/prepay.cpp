@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/app_globals.h"
 #include "engine/number_format.h"
 #include "screen_parts/fixed_dialog.h"
+#include "screen_parts/working_entries.h"
 #include "widgets/grid.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -31,8 +31,8 @@ bool IsEditingCharacter(int character) {
 
 class PrePayDialog : public FixedDialog {
  public:
-  explicit PrePayDialog(QWidget* parent)
-      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580) {
+  PrePayDialog(QWidget* parent, WorkingEntries& entries)
+      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580), entries_(entries) {
     // The bordered strip lies behind the buttons.
     MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey});
     year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, 2);
@@ -57,12 +57,11 @@ class PrePayDialog : public FixedDialog {
 
  private:
   void Load() {
-    AppGlobals& globals = Globals();
-    globals.ExtraPaymentYears = ToInt16(globals.LoanInputsTable->at(3, 0).ToDouble());
+    entries_.ExtraPaymentYears = ToInt16(entries_.LoanInputsTable->at(3, 0).ToDouble());
     SetUpExtraGrid();
-    ExtraPayments& extra = *globals.ExtraPaymentsTable;
+    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
     grid_->BeginBatch();
-    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
+    for (int year = 1; year <= entries_.ExtraPaymentYears; ++year) {
       // Every load numbers the offered years, so a term lengthened after amounts were entered
       // still shows its later years by number.
       extra.at(year, kYearColumn) = Money::FromWhole(year);
@@ -74,7 +73,7 @@ class PrePayDialog : public FixedDialog {
   }
 
   void SetUpExtraGrid() {
-    grid_->SetRows(std::max(Globals().ExtraPaymentYears + 1, 20));
+    grid_->SetRows(std::max(entries_.ExtraPaymentYears + 1, 20));
     grid_->SetCols(2);
     grid_->SetHeadingHeight(460);
     grid_->SetColWidth(0, grid_->ColWidth(0) + 200);
@@ -111,7 +110,7 @@ class PrePayDialog : public FixedDialog {
 
   void CheckYear() {
     const double year = ReadNumber(year_);
-    if (year > Globals().ExtraPaymentYears || year < 0) {
+    if (year > entries_.ExtraPaymentYears || year < 0) {
       ShowMessage(this, "Help", " Year number does not exist.");
       RefuseEntry(year_);
       return;
@@ -131,30 +130,29 @@ class PrePayDialog : public FixedDialog {
     const auto year = static_cast<int>(selectedYear_);
     const Money stored = Money::FromDouble(amount);
     grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "##,,###.00")), stored);
-    Globals().ExtraPaymentsTable->at(year, kAmountColumn) = stored;
+    entries_.ExtraPaymentsTable->at(year, kAmountColumn) = stored;
     year_->clear();
     payment_->clear();
   }
 
   void UsePayments() {
-    AppGlobals& globals = Globals();
     std::int16_t count = 0;
-    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
-      if (globals.ExtraPaymentsTable->at(year, kAmountColumn) > Money()) ++count;
+    for (int year = 1; year <= entries_.ExtraPaymentYears; ++year) {
+      if (entries_.ExtraPaymentsTable->at(year, kAmountColumn) > Money()) ++count;
     }
-    globals.ExtraPaymentCount = count;
+    entries_.ExtraPaymentCount = count;
     accept();
   }
 
   void EraseAll() {
-    AppGlobals& globals = Globals();
-    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
-      globals.ExtraPaymentsTable->at(year, kAmountColumn) = Money();
+    for (int year = 1; year <= entries_.ExtraPaymentYears; ++year) {
+      entries_.ExtraPaymentsTable->at(year, kAmountColumn) = Money();
     }
-    globals.ExtraPaymentCount = 0;
+    entries_.ExtraPaymentCount = 0;
     accept();
   }
 
+  WorkingEntries& entries_;
   QLineEdit* year_;
   QLineEdit* payment_;
   Grid* grid_;
@@ -163,8 +161,8 @@ class PrePayDialog : public FixedDialog {
 
 }  // namespace
 
-void RunPrePay(QWidget* parent) {
-  PrePayDialog dialog(parent);
+void RunPrePay(QWidget* parent, WorkingEntries& entries) {
+  PrePayDialog dialog(parent, entries);
   dialog.exec();
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -91,7 +92,7 @@ class MortgageTablesTest : public QObject {
     for (int row = 1; row < Table()->Rows(); ++row) {
       if (!GridRow(Table(), row).join("").isEmpty()) return false;
     }
-    return Globals().ResultRowCount == 0;
+    return ScreenEntries().ResultRowCount == 0;
   }
 
  private slots:
@@ -170,7 +171,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), totalRow),
              (QStringList{"Total:", "", "", "$.00", "$175,258.07", "$100,000.00"}));
     QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
-    QCOMPARE(Globals().ResultRowCount, resultRows);
+    QCOMPARE(ScreenEntries().ResultRowCount, resultRows);
   }
 
   // A screen reader hears a result label's figure, then its caption; never the object name.
@@ -306,7 +307,7 @@ class MortgageTablesTest : public QObject {
   void viewOptionDecidesTheNextTable() {
     Click("Calc4");
     Click("Option1");
-    QCOMPARE(Globals().View, TableView::AllPayments);
+    QCOMPARE(ScreenEntries().View, TableView::AllPayments);
     Click("Calc4");
     QCOMPARE(Table()->Rows(), 304);
     Click("Option2");
@@ -430,7 +431,7 @@ class MortgageTablesTest : public QObject {
       Type("InRate", rate);
       Leave();
     }
-    if (term != 0) Globals().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
+    if (term != 0) ScreenEntries().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
     const auto message = AnswerNextMessageBox();
     Click(command.toLatin1().constData());
     QCOMPARE(message->title, title);
@@ -454,7 +455,7 @@ class MortgageTablesTest : public QObject {
     });
     QVERIFY(!leftOpen);
     QCOMPARE(message->text, QString());
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{25});
   }
 
   // Year, Enter, amount, Enter, "&OK" in the Additional Payments dialog; true once the screen is
@@ -476,7 +477,7 @@ class MortgageTablesTest : public QObject {
 
   void additionalPaymentFromTheDialogIsAppliedAndListed() {
     QVERIFY(EnterAdditionalPayment("3", "1000"));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
     Click("Option1");
     Click("Calc4");
     // Worked example: 100,000 at 10.125 %, 25 years, 1,000 more in year 3: added to payment 25,
@@ -504,7 +505,7 @@ class MortgageTablesTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{0});
     QString shownAmount;
     DriveDialog([this] { Click("AddPrePay"); },
                 [&](QDialog* dialog) {
@@ -552,22 +553,23 @@ class MortgageTablesTest : public QObject {
       Type("InPrincipal", "5000");
       Click("Option1");
       Click("Calc4");
+      const std::shared_ptr<WorkingEntries> left = WorkingEntriesOf(screen_);
       Click("ExitButt");
       QCOMPARE(menuShown_, round);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(screen_.isNull());
-      QVERIFY(!Globals().LastTableResult);
-      QVERIFY(!Globals().LoanInputsTable);
-      QVERIFY(!Globals().ExtraPaymentsTable);
-      QCOMPARE(Globals().View, TableView::None);
-      QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
-      QCOMPARE(Globals().PaymentCount, std::int16_t{0});
+      QVERIFY(!left->LastTableResult);
+      QVERIFY(!left->LoanInputsTable);
+      QVERIFY(!left->ExtraPaymentsTable);
+      QCOMPARE(left->View, TableView::None);
+      QCOMPARE(left->ResultRowCount, std::int16_t{0});
+      QCOMPARE(left->PaymentCount, std::int16_t{0});
 
       Open();
       QVERIFY(WaitForWindowActive(screen_));
       QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
       QCOMPARE(Table()->Rows(), 26);
-      QCOMPARE(Globals().View, TableView::Annual);
+      QCOMPARE(ScreenEntries().View, TableView::Annual);
       QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
     }
   }

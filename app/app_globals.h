@@ -1,14 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/dates.h"
 #include "engine/rate_model.h"
-#include "engine/schedule.h"
-#include "engine/table_result.h"
-#include "engine/tables.h"
 
 namespace hallbrook {
 

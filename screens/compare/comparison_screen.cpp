@@ -313,8 +313,8 @@ void ComparisonScreen::Calculate() {
   ShowRow(std::get<ComparisonRow>(outcome));
 }
 
-// The one place an accepted row becomes the screen's and the program's: the shared counters, the
-// grids in the order the user sees them filled.
+// The one place an accepted row becomes the screen's: its counters, the grids in the order the user
+// sees them filled.
 void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   WorkingEntries& working = Working();
   working.ResultRowCount = row.ResultRowCount;

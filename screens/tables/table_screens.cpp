@@ -494,8 +494,7 @@ void TableScreen::ShowRateSummary(const RateTerms& terms) {
   payment_->setText(QString::fromStdString(texts.Payment));
 }
 
-// The one place a table result becomes the screen's and the program's: the shared counters, the
-// labels and the grid.
+// The one place a table result becomes the screen's: its counters, the labels and the grid.
 void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();

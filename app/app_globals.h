@@ -1,39 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/dates.h"
 #include "engine/rate_model.h"
-#include "engine/schedule.h"
-#include "engine/table_result.h"
-#include "engine/tables.h"
 
 namespace hallbrook {
 
-// The one record of program-wide state. Screens read and write its fields directly; engine
-// functions never see it (they take what they need as arguments). The tables are created by a
-// working screen's load and erased by its exit: an erased table is an empty pointer.
+// The one record of program-wide state: the settings, the day count in force and what outlives a
+// working screen. Screens read and write its fields directly; what belongs to one working screen is
+// that screen's WorkingEntries. Engine functions never see it (they take what they need as
+// arguments).
 struct AppGlobals {
-  // Tables of the open working screen. The last table result holds its payment and year rows.
-  std::shared_ptr<const TableResult> LastTableResult;
-  std::unique_ptr<ExtraPayments> ExtraPaymentsTable;
-  std::unique_ptr<LoanInputs> LoanInputsTable;
-
-  // Counters and results of the last calculation.
-  std::int16_t ExtraPaymentYears = 0;
-  std::int16_t ExtraPaymentCount = 0;
-  std::int16_t ExtraPaymentLines = 0;
-  std::int16_t PaymentsPerYear = 0;
-  std::int16_t PaymentCount = 0;
-  float YearsToFinal = 0;
-  std::int16_t ResultRowCount = 0;
-  TableView View = TableView::None;  // TableView
-  std::int16_t ShowDates = 0;
+  // The first payment date outlives the screens: start-up sets today, the date dialog what is typed.
   Date FirstPaymentDate{};
-  std::int16_t EntryChanged = 0;
-  std::int16_t QuickHelpShown = 0;
+  // Whether the focused entry has been typed into since it was last read; the entry fields, the date
+  // dialog and the Personalize screen share it.
+  bool EntryChanged = false;
 
   // Settings: the first four are stored in Personal.Mtg, the day count is not.
   std::int16_t PrinterFontChoice = 0;

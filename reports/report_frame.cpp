@@ -87,8 +87,8 @@ std::optional<std::string> AskReportHeader(QWidget* parent) {
   return dialog.Header();
 }
 
-std::optional<std::string> OpenReportFrame(QWidget* screen) {
-  if (Globals().ResultRowCount == 0) {
+std::optional<std::string> OpenReportFrame(QWidget* screen, int resultRowCount) {
+  if (resultRowCount == 0) {
     ShowMessage(screen, "Help", " No data to Print. Calculate.");
     return std::nullopt;
   }

@@ -16,9 +16,10 @@ namespace hallbrook {
 // Cancel was clicked.
 std::optional<std::string> AskReportHeader(QWidget* parent);
 
-// The guard (" No data to Print. Calculate." when nothing is calculated) and the header dialog every
-// printer button opens with: the header to print, or nothing when nothing is to be printed.
-std::optional<std::string> OpenReportFrame(QWidget* screen);
+// The guard (" No data to Print. Calculate." when nothing is calculated: `resultRowCount` is 0) and the
+// header dialog every printer button opens with: the header to print, or nothing when nothing is to be
+// printed.
+std::optional<std::string> OpenReportFrame(QWidget* screen, int resultRowCount);
 
 // What a report with `header` is printed with: the font choice this machine can honour, the
 // currency symbol and the reports' date form.

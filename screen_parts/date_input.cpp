@@ -26,7 +26,7 @@ class DateInputDialog : public FixedDialog {
     OnFieldLeft(date_, [this] { CheckDate(); });
     OnCommand(ok_, [this] { accept(); });
 
-    Globals().EntryChanged = 0;
+    Globals().EntryChanged = false;
     date_->setText(FormatShortDate(Globals().FirstPaymentDate));
     date_->setFocus(Qt::OtherFocusReason);
   }
@@ -38,9 +38,9 @@ class DateInputDialog : public FixedDialog {
       return true;
     }
     // The first keystroke starts a new date; nothing is filtered, the validation reads the result.
-    if (Globals().EntryChanged == 0) {
+    if (!Globals().EntryChanged) {
       date_->clear();
-      Globals().EntryChanged = 1;
+      Globals().EntryChanged = true;
     }
     return false;
   }
@@ -55,7 +55,7 @@ class DateInputDialog : public FixedDialog {
       date_->setText(FormatShortDate(globals.FirstPaymentDate));
       RefuseEntry(date_);
     }
-    globals.EntryChanged = 0;
+    globals.EntryChanged = false;
   }
 
   QLineEdit* date_;

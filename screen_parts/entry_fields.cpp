@@ -59,8 +59,8 @@ int FilterNumberKey(int code) {
   return FilterDigitKey(code);
 }
 
-EntryFields::EntryFields(EntryFieldControls controls)
-    : QObject(controls.principal), controls_(std::move(controls)) {
+EntryFields::EntryFields(EntryFieldControls controls, std::shared_ptr<WorkingEntries> entries)
+    : QObject(controls.principal), controls_(std::move(controls)), entries_(std::move(entries)) {
   if (!controls_.termChosen) controls_.termChosen = controls_.reset;
   for (QWidget* field :
        std::initializer_list<QWidget*>{controls_.principal, controls_.rate, controls_.term}) {
@@ -115,7 +115,7 @@ bool EntryFields::NumericFieldCharacter(QWidget* field, int character) {
   }
   const int passed = field == controls_.term ? FilterDigitKey(character) : FilterNumberKey(character);
   // The first keystroke starts a new entry, even when the key itself is refused.
-  if (Globals().EntryChanged == 0) {
+  if (!Globals().EntryChanged) {
     SetFieldText(field, QString());
     typedEntries_.insert(field);
     controls_.reset();
@@ -146,24 +146,24 @@ bool EntryFields::HelpTextCharacter(int character) {
 }
 
 void EntryFields::LeavePrincipal() {
-  if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
+  if (!entries_->LoanInputsTable || !Globals().EntryChanged) return;
   StoreField(controls_.principal, kPrincipalCell, ReadEntry(controls_.principal));
 }
 
 void EntryFields::LeaveRate() {
-  if (!Globals().LoanInputsTable || Globals().EntryChanged != 1) return;
+  if (!entries_->LoanInputsTable || !Globals().EntryChanged) return;
   StoreField(controls_.rate, kRateCell, ReadEntry(controls_.rate));
 }
 
 void EntryFields::LeaveTerm() {
-  if (!Globals().LoanInputsTable) return;  // the screen has been left
+  if (!entries_->LoanInputsTable) return;  // the screen has been left
   const bool months = controls_.termUnit == TermUnit::Months;
   const int limit = months ? kLongestTermMonths : kLongestTermYears;
   if (ReadEntry(controls_.term) > limit) {
     ShowMessage(controls_.term->window(), "Help", months ? kMonthLimitMessage : kTermLimitMessage);
     SetFieldText(controls_.term, QString::number(limit));
   }
-  if (Globals().EntryChanged != 1) return;
+  if (!Globals().EntryChanged) return;
   const double number = ReadEntry(controls_.term);
   StoreField(controls_.term, kTermCell, months ? number / 12 : number);
 }
@@ -179,17 +179,17 @@ double EntryFields::ReadEntry(QWidget* field) const {
 void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
   AppGlobals& globals = Globals();
   try {
-    globals.LoanInputsTable->at(index, 0) = Money::FromDouble(number);
+    entries_->LoanInputsTable->at(index, 0) = Money::FromDouble(number);
   } catch (const EngineError&) {
     ShowMessage(field->window(), "Help", kWrongEntryMessage);
   }
   SetFieldText(field, DisplayForm(index));
   typedEntries_.remove(field);
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 QString EntryFields::DisplayForm(std::size_t index) const {
-  const Money value = Globals().LoanInputsTable->at(index, 0);
+  const Money value = entries_->LoanInputsTable->at(index, 0);
   switch (index) {
     case kPrincipalCell:
       return QString::fromStdString(PrincipalDisplay(value, Globals().CurrencySymbol));

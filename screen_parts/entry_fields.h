@@ -4,9 +4,11 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/money.h"
+#include "screen_parts/working_entries.h"
 
 class QComboBox;
 class QLineEdit;
@@ -46,14 +48,15 @@ int FilterNumberKey(int code);
 
 // Gives the controls the shared behaviour: key filtering with beeps, Enter moving the focus, the
 // first keystroke starting a new entry, Delete and list choices resetting the results, and the
-// lost-focus checks that store each field in LoanInputs and rewrite it in its display form. Pasted
-// text goes through the same key rules (see OnTypedCharacter). Lives as long as the principal
-// field's window.
+// lost-focus checks that store each field in the screen's LoanInputs and rewrite it in its display
+// form. Pasted text goes through the same key rules (see OnTypedCharacter). Lives as long as the
+// principal field's window.
 class EntryFields : public QObject {
   Q_OBJECT
 
  public:
-  explicit EntryFields(EntryFieldControls controls);
+  // `entries` are the screen's: the fields are stored in its LoanInputs.
+  EntryFields(EntryFieldControls controls, std::shared_ptr<WorkingEntries> entries);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +78,7 @@ class EntryFields : public QObject {
   QString DisplayForm(std::size_t index) const;
 
   EntryFieldControls controls_;
+  std::shared_ptr<WorkingEntries> entries_;
   // The fields emptied by their first keystroke and typed since: no display form is left in them.
   QSet<const QWidget*> typedEntries_;
 };

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/app_globals.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
+#include "screen_parts/working_entries.h"
 #include "widgets/grid.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -29,8 +29,8 @@ bool IsEditingCharacter(int character) {
 
 class PrePayDialog : public FixedDialog {
  public:
-  explicit PrePayDialog(QWidget* parent)
-      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580) {
+  PrePayDialog(QWidget* parent, WorkingEntries& entries)
+      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580), entries_(entries) {
     // The bordered strip lies behind the buttons.
     MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey});
     year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, 2);
@@ -55,13 +55,12 @@ class PrePayDialog : public FixedDialog {
 
  private:
   void Load() {
-    AppGlobals& globals = Globals();
-    globals.ExtraPaymentYears = ToInt16(globals.LoanInputsTable->at(3, 0).ToDouble());
+    entries_.ExtraPaymentYears = ToInt16(entries_.LoanInputsTable->at(3, 0).ToDouble());
     SetUpExtraGrid();
-    ExtraPayments& extra = *globals.ExtraPaymentsTable;
-    NumberExtraPaymentYears(extra, globals.ExtraPaymentYears);
+    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
+    NumberExtraPaymentYears(extra, entries_.ExtraPaymentYears);
     grid_->BeginBatch();
-    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
+    for (int year = 1; year <= entries_.ExtraPaymentYears; ++year) {
       grid_->SetCell(year, 0, QString::number(year), std::int64_t{year});
       const Money amount = extra.at(year, kExtraAmountColumn);
       grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "###,###.00")), amount);
@@ -70,7 +69,7 @@ class PrePayDialog : public FixedDialog {
   }
 
   void SetUpExtraGrid() {
-    grid_->SetRows(std::max(Globals().ExtraPaymentYears + 1, 20));
+    grid_->SetRows(std::max(entries_.ExtraPaymentYears + 1, 20));
     grid_->SetCols(2);
     grid_->SetHeadingHeight(460);
     grid_->SetColWidth(0, grid_->ColWidth(0) + 200);
@@ -107,7 +106,7 @@ class PrePayDialog : public FixedDialog {
 
   void CheckYear() {
     const double year = ReadNumber(year_);
-    if (year > Globals().ExtraPaymentYears || year < 0) {
+    if (year > entries_.ExtraPaymentYears || year < 0) {
       ShowMessage(this, "Help", " Year number does not exist.");
       RefuseEntry(year_);
       return;
@@ -127,26 +126,25 @@ class PrePayDialog : public FixedDialog {
     const auto year = static_cast<int>(selectedYear_);
     const Money stored = Money::FromDouble(amount);
     grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "##,,###.00")), stored);
-    Globals().ExtraPaymentsTable->at(year, kExtraAmountColumn) = stored;
+    entries_.ExtraPaymentsTable->at(year, kExtraAmountColumn) = stored;
     year_->clear();
     payment_->clear();
   }
 
   void UsePayments() {
-    AppGlobals& globals = Globals();
-    globals.ExtraPaymentCount = CountExtraPayments(*globals.ExtraPaymentsTable, globals.ExtraPaymentYears);
+    entries_.ExtraPaymentCount = CountExtraPayments(*entries_.ExtraPaymentsTable, entries_.ExtraPaymentYears);
     accept();
   }
 
   void EraseAll() {
-    AppGlobals& globals = Globals();
-    for (int year = 1; year <= globals.ExtraPaymentYears; ++year) {
-      globals.ExtraPaymentsTable->at(year, kExtraAmountColumn) = Money();
+    for (int year = 1; year <= entries_.ExtraPaymentYears; ++year) {
+      entries_.ExtraPaymentsTable->at(year, kExtraAmountColumn) = Money();
     }
-    globals.ExtraPaymentCount = 0;
+    entries_.ExtraPaymentCount = 0;
     accept();
   }
 
+  WorkingEntries& entries_;
   QLineEdit* year_;
   QLineEdit* payment_;
   Grid* grid_;
@@ -155,8 +153,8 @@ class PrePayDialog : public FixedDialog {
 
 }  // namespace
 
-void RunPrePay(QWidget* parent) {
-  PrePayDialog dialog(parent);
+void RunPrePay(QWidget* parent, WorkingEntries& entries) {
+  PrePayDialog dialog(parent, entries);
   dialog.exec();
 }
 

@@ -4,8 +4,10 @@ class QWidget;
 
 namespace hallbrook {
 
-// The Additional Payments dialog (`PrePay`): modal; edits ExtraPayments and ExtraPaymentCount of
-// AppGlobals, which the calling screen has created.
-void RunPrePay(QWidget* parent);
+struct WorkingEntries;
+
+// The Additional Payments dialog (`PrePay`): modal; edits the ExtraPayments and ExtraPaymentCount of
+// the calling screen's entries, whose tables the screen has created.
+void RunPrePay(QWidget* parent, WorkingEntries& entries);
 
 }  // namespace hallbrook

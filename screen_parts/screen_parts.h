@@ -4,7 +4,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "screen_parts/working_entries.h"
 
 class QCloseEvent;
 class QComboBox;
@@ -20,7 +23,13 @@ class WorkingScreen : public QWidget {
  public:
   explicit WorkingScreen(std::function<void()> onExit);
 
+  // Shared, so its entry fields (and a test) never hold a record that has gone with the screen.
+  const std::shared_ptr<WorkingEntries>& SharedEntries() const { return entries_; }
+
  protected:
+  WorkingEntries& Working() { return *entries_; }
+  const WorkingEntries& Working() const { return *entries_; }
+
   // Closes and deletes the screen, then calls the exit function given at creation (it shows the menu).
   void Leave();
   void closeEvent(QCloseEvent* event) override;
@@ -28,7 +37,11 @@ class WorkingScreen : public QWidget {
  private:
   std::function<void()> onExit_;
   bool leaving_ = false;
+  std::shared_ptr<WorkingEntries> entries_ = std::make_shared<WorkingEntries>();
 };
+
+// The entries `window` holds when it is a working screen, else null.
+std::shared_ptr<WorkingEntries> WorkingEntriesOf(const QWidget* window);
 
 // The face at its full size. Captions place their line breaks with runs of blanks, and the Quick Help
 // text sets each note level with its field with empty lines; both need the full line and blank widths.

@@ -177,20 +177,21 @@ void ConnectSymbolBox(QLineEdit* symbolBox, QLineEdit* nameBox) {
       nameBox->setFocus(Qt::OtherFocusReason);
       return true;
     }
-    if (ChangesText(character) && Globals().EntryChanged == 0) {
+    // The first key typed replaces the symbol shown.
+    if (ChangesText(character) && !Globals().EntryChanged) {
       symbolBox->clear();
-      Globals().EntryChanged = 1;
+      Globals().EntryChanged = true;
     }
     return false;
   });
   new ClickRule(symbolBox, [symbolBox] {
-    Globals().EntryChanged = 1;
+    Globals().EntryChanged = true;
     symbolBox->clear();
   });
   OnLostFocus(symbolBox, [symbolBox] {
-    if (Globals().EntryChanged != 1) return;
+    if (!Globals().EntryChanged) return;
     Globals().CurrencySymbol = symbolBox->text().toStdString();
-    Globals().EntryChanged = 0;
+    Globals().EntryChanged = false;
   });
 }
 
@@ -207,7 +208,7 @@ void ConnectNameBox(QLineEdit* nameBox, QPushButton* exitButton) {
   });
   OnLostFocus(nameBox, [nameBox] {
     Globals().UserName = nameBox->text().toStdString();
-    Globals().EntryChanged = 0;
+    Globals().EntryChanged = false;
   });
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/app_globals.h"
+#include "screen_parts/screen_parts.h"
 #include "screens/tables/table_screens.h"
 #include "widgets/date_text.h"
 #include "widgets/print_step.h"
@@ -42,6 +43,7 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
   });
 
   std::unique_ptr<QWidget> screen(CreateMortgageTables({}));
+  WorkingEntries& working = *WorkingEntriesOf(screen.get());
   screen->show();
   if (!QTest::qWaitForWindowActive(screen.get())) {
     state.SkipWithError("the screen never became active");
@@ -54,7 +56,7 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
   frequency->setFocus(Qt::TabFocusReason);  // leaving the term stores it
   for (int i = 0; i < 3; ++i) QTest::keyClick(frequency, Qt::Key_Down);
   screen->findChild<QRadioButton*>("Option1")->click();
-  Globals().ShowDates = 1;  // as "View Payment dates" leaves it once its date is confirmed
+  working.ShowDates = true;  // as "View Payment dates" leaves it once its date is confirmed
   screen->findChild<QPushButton*>("Calc4")->click();
   auto* printer = screen->findChild<QPushButton*>("Ptr3");
 
@@ -70,11 +72,11 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
     const Clock::time_point end = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  if (Globals().LastTableResult == nullptr || Globals().LastTableResult->PaymentCount != 2080 ||
+  if (working.LastTableResult == nullptr || working.LastTableResult->PaymentCount != 2080 ||
       QFileInfo(pdf).size() == 0) {
     state.SkipWithError("the report did not print the plan's 2,080 payments");
   }
-  state.counters["table lines"] = Globals().LastTableResult ? Globals().LastTableResult->PaymentCount : 0;
+  state.counters["table lines"] = working.LastTableResult ? working.LastTableResult->PaymentCount : 0;
   state.counters["PDF kB"] = static_cast<double>(QFileInfo(pdf).size()) / 1024;
   screen->close();
   screen.reset();

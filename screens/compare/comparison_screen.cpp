@@ -177,7 +177,8 @@ void ComparisonScreen::BuildControls() {
 
   // A term chosen from the list only resets the screen here: the additional payments stay.
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, TermUnit::Years,
-                   [this] { ResetComparisonScreen(); }, [this] { ResetComparisonScreen(); }});
+                   [this] { ResetComparisonScreen(); }, [this] { ResetComparisonScreen(); }},
+                  SharedEntries());
   connect(calculate_, &QPushButton::clicked, this, [this] { Calculate(); });
   connect(help_, &QPushButton::clicked, this, [this] { ShowComparisonHelp(); });
   connect(graphs_, &QPushButton::clicked, this, [this] { ShowGraph(); });
@@ -194,16 +195,17 @@ void ComparisonScreen::SetTabOrder() {
 
 void ComparisonScreen::Load() {
   AppGlobals& globals = Globals();
-  globals.LastTableResult.reset();
-  globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  globals.LoanInputsTable = std::make_unique<LoanInputs>();
+  WorkingEntries& working = Working();
+  working.LastTableResult.reset();
+  working.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+  working.LoanInputsTable = std::make_unique<LoanInputs>();
   state_ = ComparisonState{};
 
   // The graph screen reads the all-payments view as "comparison".
-  globals.View = TableView::AllPayments;
-  globals.QuickHelpShown = 0;
-  globals.EntryChanged = 0;
-  globals.PaymentCount = kComparisonGridRows;
+  working.View = TableView::AllPayments;
+  working.QuickHelpShown = false;
+  globals.EntryChanged = false;
+  working.PaymentCount = kComparisonGridRows;
   SetUpComparisonGrid();
   state_.AppliedGridCols = 5;
   state_.AppliedGridRows = 9;
@@ -211,19 +213,19 @@ void ComparisonScreen::Load() {
 
   setWindowTitle(kCaption);
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
-  globals.LoanInputsTable->at(1, 0) = Money::FromWhole(100000);
+  working.LoanInputsTable->at(1, 0) = Money::FromWhole(100000);
   principal_->setText("   " + symbol + "100,000.00");
   principalCaption_->setText(kPrincipalCaption);
   rateCaption_->setText(kRateCaption);
   termCaption_->setText(kTermCaption);
-  globals.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  working.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
   rate_->setEditText("         10.125%");
-  globals.LoanInputsTable->at(3, 0) = Money::FromWhole(25);
+  working.LoanInputsTable->at(3, 0) = Money::FromWhole(25);
   term_->addItems({"25", "30", "40"});
   term_->setEditText("            25");
   FillChoiceLists(compounding_, frequency_, globals.DefaultCompounding);
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 void ComparisonScreen::SetUpComparisonGrid() {
@@ -268,25 +270,27 @@ void ComparisonScreen::ClearComparisonGrid() {
 
 void ComparisonScreen::ResetComparisonScreen() {
   AppGlobals& globals = Globals();
-  globals.EntryChanged = 1;
-  if (globals.QuickHelpShown == 1) return;  // the help text stays up
+  WorkingEntries& working = Working();
+  globals.EntryChanged = true;
+  if (working.QuickHelpShown) return;  // the help text stays up
 
   helpText_->clear();
   if (state_.ComparisonRowCount == 0) rows_->ClearBody();
-  if (quickHelp_.Close()) globals.EntryChanged = 0;
-  globals.QuickHelpShown = 0;
-  globals.ResultRowCount = 0;
+  if (quickHelp_.Close()) globals.EntryChanged = false;
+  working.QuickHelpShown = false;
+  working.ResultRowCount = 0;
 }
 
 void ComparisonScreen::Calculate() {
   AppGlobals& globals = Globals();
-  globals.QuickHelpShown = 0;
+  WorkingEntries& working = Working();
+  working.QuickHelpShown = false;
   ResetComparisonScreen();
-  globals.EntryChanged = 0;
-  globals.ResultRowCount = 0;
+  globals.EntryChanged = false;
+  working.ResultRowCount = 0;
   BusyCursor busy;
 
-  const LoanInputs& inputs = *globals.LoanInputsTable;
+  const LoanInputs& inputs = *working.LoanInputsTable;
   ComparisonEntries entries;
   entries.principal = inputs.at(1, 0);
   entries.ratePercent = inputs.at(2, 0);
@@ -294,14 +298,14 @@ void ComparisonScreen::Calculate() {
   entries.compounding = CompoundingFromItem(compounding_->currentText().toStdString());
   entries.frequency = FrequencyFromItem(frequency_->currentText().toStdString());
   entries.dayCount = globals.Days;
-  entries.extraPayments = *globals.ExtraPaymentsTable;
+  entries.extraPayments = *working.ExtraPaymentsTable;
   entries.currencySymbol = globals.CurrencySymbol;
   const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
     inDays_->setText(Text(labels.InDays));
     periodicRate_->setText(Text(labels.PeriodicR));
   });
   if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-    globals.ResultRowCount = refusal->ResultRowCount;
+    working.ResultRowCount = refusal->ResultRowCount;
     busy.Restore();
     ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
     return;
@@ -309,16 +313,14 @@ void ComparisonScreen::Calculate() {
   ShowRow(std::get<ComparisonRow>(outcome));
 }
 
-// The one place an accepted row becomes the screen's and the program's: the shared counters, the
-// grids in the order the user sees them filled.
+// The one place an accepted row becomes the screen's: its counters, the grids in the order the user
+// sees them filled.
 void ComparisonScreen::ShowRow(const ComparisonRow& row) {
-  AppGlobals& globals = Globals();
-  globals.PaymentsPerYear = row.PaymentsPerYear;
-  globals.YearsToFinal = row.YearsToFinal;
-  globals.ResultRowCount = row.ResultRowCount;
+  WorkingEntries& working = Working();
+  working.ResultRowCount = row.ResultRowCount;
 
   if (row.Number == 1) {
-    globals.PaymentCount = kComparisonGridRows;
+    working.PaymentCount = kComparisonGridRows;
     ClearComparisonGrid();
   }
   rows_->BeginBatch();
@@ -341,8 +343,8 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
 }
 
 void ComparisonScreen::ShowComparisonHelp() {
-  AppGlobals& globals = Globals();
-  globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
+  WorkingEntries& working = Working();
+  working.QuickHelpShown = !working.QuickHelpShown;
   if (quickHelp_.Showing()) {
     ResetComparisonScreen();  // finds the help flag cleared, so it closes the help
     return;
@@ -352,13 +354,13 @@ void ComparisonScreen::ShowComparisonHelp() {
 
 void ComparisonScreen::OpenAdditionalPayments() {
   ResetComparisonScreen();
-  Globals().EntryChanged = 0;
-  RunPrePay(this);
+  Globals().EntryChanged = false;
+  RunPrePay(this, Working());
 }
 
 void ComparisonScreen::ShowGraph() {
   AppGlobals& globals = Globals();
-  if (globals.ResultRowCount == 0) {
+  if (Working().ResultRowCount == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
     return;
   }
@@ -368,20 +370,20 @@ void ComparisonScreen::ShowGraph() {
 }
 
 void ComparisonScreen::ToPrinter() {
-  const std::optional<std::string> header = OpenReportFrame(this);
+  const std::optional<std::string> header = OpenReportFrame(this, Working().ResultRowCount);
   if (header) PrintComparisons(this, state_, *header);
 }
 
 void ComparisonScreen::Exit() {
-  AppGlobals& globals = Globals();
-  globals.LoanInputsTable.reset();
-  globals.ExtraPaymentsTable.reset();
-  globals.LastTableResult.reset();
+  WorkingEntries& working = Working();
+  working.LoanInputsTable.reset();
+  working.ExtraPaymentsTable.reset();
+  working.LastTableResult.reset();
   state_ = ComparisonState{};
   helpText_->clear();
-  globals.ResultRowCount = 0;
-  globals.View = TableView::None;
-  globals.ExtraPaymentCount = 0;
+  working.ResultRowCount = 0;
+  working.View = TableView::None;
+  working.ExtraPaymentCount = 0;
 
   Leave();
 }

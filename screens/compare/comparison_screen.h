@@ -7,8 +7,8 @@ class QWidget;
 namespace hallbrook {
 
 // The Mortgage Comparisons screen (`MortComp`): up to twelve alternatives side by side, with the
-// additional payments each applied. Creating it runs its load (it creates the shared tables in
-// AppGlobals); the caller shows it. "E&xit to Menu" discards everything, closes and deletes the
+// additional payments each applied. Creating it runs its load (it creates the tables in its
+// WorkingEntries); the caller shows it. "E&xit to Menu" discards everything, closes and deletes the
 // screen, then calls `onExit` (which shows the menu).
 QWidget* CreateMortgageComparisons(std::function<void()> onExit);
 

@@ -194,7 +194,8 @@ void TableScreen::BuildControls() {
   SetTabOrder();
 
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, setup_.termUnit,
-                   [this] { ClearResults(); }, [this] { ChooseTerm(); }});
+                   [this] { ClearResults(); }, [this] { ChooseTerm(); }},
+                  SharedEntries());
   connect(calculate_, &QPushButton::clicked, this, [this] { Calculate(); });
   connect(help_, &QPushButton::clicked, this, [this] { ToggleQuickHelp(); });
   connect(graphs_, &QPushButton::clicked, this, [this] { ShowGraph(); });
@@ -219,14 +220,15 @@ void TableScreen::SetTabOrder() {
 
 void TableScreen::Load() {
   AppGlobals& globals = Globals();
-  globals.LastTableResult.reset();
-  globals.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  globals.LoanInputsTable = std::make_unique<LoanInputs>();
+  WorkingEntries& working = Working();
+  working.LastTableResult.reset();
+  working.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+  working.LoanInputsTable = std::make_unique<LoanInputs>();
 
-  globals.QuickHelpShown = 0;
-  globals.EntryChanged = 0;
-  globals.View = TableView::Annual;
-  globals.PaymentCount = 26;
+  working.QuickHelpShown = false;
+  globals.EntryChanged = false;
+  working.View = TableView::Annual;
+  working.PaymentCount = 26;
   SetUpResultGrid();
 
   if (setup_.allPaymentsAtLoad) {
@@ -235,31 +237,31 @@ void TableScreen::Load() {
   } else {
     annualOption_->setChecked(true);
   }
-  globals.ShowDates = 0;
+  working.ShowDates = false;
   setWindowTitle(setup_.caption);
 
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
-  globals.LoanInputsTable->at(1, 0) = Money::FromWhole(setup_.principalAtLoad);
+  working.LoanInputsTable->at(1, 0) = Money::FromWhole(setup_.principalAtLoad);
   principal_->setText("   " + symbol + setup_.principalTextAtLoad);
   principalCaption_->setText(setup_.principalCaption);
   rateCaption_->setText(setup_.rateCaption);
   termCaption_->setText(setup_.termCaption);
 
-  globals.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  working.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
   rate_->setEditText("         10.125%");
-  globals.LoanInputsTable->at(3, 0) = setup_.termYearsAtLoad;
+  working.LoanInputsTable->at(3, 0) = setup_.termYearsAtLoad;
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
 
   FillChoiceLists(compounding_, frequency_, setup_.compoundingFromDefault ? globals.DefaultCompounding : 0);
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 void TableScreen::SetUpResultGrid() {
-  const AppGlobals& globals = Globals();
+  const WorkingEntries& working = Working();
   grid_->SetCols(6);
-  grid_->SetRows(globals.PaymentCount);
+  grid_->SetRows(working.PaymentCount);
   grid_->SetHeadingHeight(500);
   constexpr std::array<int, 6> kWidening{520, 550, 650, 700, 700, 700};
   for (int column = 0; column < 6; ++column) {
@@ -267,7 +269,7 @@ void TableScreen::SetUpResultGrid() {
     grid_->SetColAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     grid_->SetFixedAlignment(column, Qt::AlignHCenter);
   }
-  grid_->SetText(0, 0, globals.View == TableView::AllPayments ? "  Payment   No.  Year" : " Year Number");
+  grid_->SetText(0, 0, working.View == TableView::AllPayments ? "  Payment   No.  Year" : " Year Number");
   for (int column = 1; column < 6; ++column) {
     const std::string_view heading = kFigureHeadings[column - 1];
     grid_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
@@ -275,36 +277,37 @@ void TableScreen::SetUpResultGrid() {
 }
 
 void TableScreen::SizeResultGrid() {
-  const AppGlobals& globals = Globals();
-  int rows = globals.PaymentCount + 4;
-  if (globals.ExtraPaymentCount > 0) rows += globals.ExtraPaymentCount + 4;
+  const WorkingEntries& working = Working();
+  int rows = working.PaymentCount + 4;
+  if (working.ExtraPaymentCount > 0) rows += working.ExtraPaymentCount + 4;
   grid_->SetRows(std::max(rows, 23));
   grid_->ClearBody();
 }
 
 void TableScreen::ClearResults() {
   AppGlobals& globals = Globals();
+  WorkingEntries& working = Working();
   for (QLabel* label : results_) label->clear();
-  globals.EntryChanged = 1;
-  if (globals.QuickHelpShown == 1) return;  // the help text stays up
+  globals.EntryChanged = true;
+  if (working.QuickHelpShown) return;  // the help text stays up
 
   helpText_->clear();
   grid_->ClearBody();
   grid_->SetExportSource(nullptr);
   grid_->SetSelectionEnd(1, 0);
-  if (quickHelp_.Close()) globals.EntryChanged = 0;
-  globals.QuickHelpShown = 0;
-  globals.ResultRowCount = 0;
+  if (quickHelp_.Close()) globals.EntryChanged = false;
+  working.QuickHelpShown = false;
+  working.ResultRowCount = 0;
 }
 
 // Returns the new result, or null when the calculation failed (its message has been shown).
 std::shared_ptr<const TableResult> TableScreen::Calculate() {
   AppGlobals& globals = Globals();
-  globals.QuickHelpShown = 0;
+  WorkingEntries& working = Working();
+  working.QuickHelpShown = false;
   ClearResults();
-  globals.EntryChanged = 0;
-  globals.ResultRowCount = 0;
-  globals.ExtraPaymentLines = 0;
+  globals.EntryChanged = false;
+  working.ResultRowCount = 0;
   BusyCursor busy;
 
   try {
@@ -313,7 +316,7 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
     if (!compounding || !frequency) throw EngineError::Arithmetic();
     ShowResult(CalculateTable(Entries(*compounding, *frequency),
                               [this](const RateTerms& terms) { ShowRateSummary(terms); }));
-    return globals.LastTableResult;
+    return working.LastTableResult;
   } catch (const EngineError& error) {
     busy.Restore();
     if (error.kind() == EngineErrorKind::TermLimit) {
@@ -327,7 +330,8 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
 
 TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency frequency) const {
   const AppGlobals& globals = Globals();
-  const LoanInputs& inputs = *globals.LoanInputsTable;
+  const WorkingEntries& working = Working();
+  const LoanInputs& inputs = *working.LoanInputsTable;
   TableEntries entries;
   entries.kind = setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
   entries.principal = inputs.at(1, 0);
@@ -336,18 +340,17 @@ TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency freq
   entries.compounding = compounding;
   entries.frequency = frequency;
   entries.dayCount = globals.Days;
-  entries.view = globals.View;
-  entries.showDates = globals.ShowDates == 1;
+  entries.view = working.View;
+  entries.showDates = working.ShowDates;
   entries.firstPaymentDate = globals.FirstPaymentDate;
-  entries.extraPayments = *globals.ExtraPaymentsTable;
-  entries.extraPaymentCount = globals.ExtraPaymentCount;
+  entries.extraPayments = *working.ExtraPaymentsTable;
+  entries.extraPaymentCount = working.ExtraPaymentCount;
   return entries;
 }
 
 // The rates are shown as soon as they are known, so they stay up even when the schedule fails.
 void TableScreen::ShowRateSummary(const RateTerms& terms) {
-  AppGlobals& globals = Globals();
-  globals.PaymentsPerYear = terms.PaymentsPerYear;
+  const AppGlobals& globals = Globals();
   const RateSummaryTexts texts = RateSummary(terms, globals.Days.DaysInYear, globals.CurrencySymbol);
   inDays_->setText(QString::fromStdString(texts.DaysInYear));
   periodicRate_->setText(QString::fromStdString(texts.InterestRateFactor));
@@ -355,14 +358,12 @@ void TableScreen::ShowRateSummary(const RateTerms& terms) {
   payment_->setText(QString::fromStdString(texts.Payment));
 }
 
-// The one place a table result becomes the screen's and the program's: the shared counters, the
-// labels and the grid.
+// The one place a table result becomes the screen's: its counters, the labels and the grid.
 void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   AppGlobals& globals = Globals();
-  globals.PaymentCount = result->PaymentCount;
-  globals.YearsToFinal = result->YearsToFinal;
-  globals.ResultRowCount = result->ResultRowCount;
-  globals.ExtraPaymentLines = result->Schedule.ExtraPaymentLines;
+  WorkingEntries& working = Working();
+  working.PaymentCount = result->PaymentCount;
+  working.ResultRowCount = result->ResultRowCount;
 
   const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
   yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
@@ -373,7 +374,7 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   totalPaid_->setText(QString::fromStdString(summary.TotalPaid));
   savings_->setText(QString::fromStdString(summary.InterestSavings));
   grid_->SetSelectionEnd(1, 0);
-  globals.LastTableResult = std::move(result);
+  working.LastTableResult = std::move(result);
 }
 
 void TableScreen::FillRows(const TableResult& result) {
@@ -403,8 +404,8 @@ void TableScreen::ShowRow(int row, const TableRowCells& cells) {
 }
 
 void TableScreen::ToggleQuickHelp() {
-  AppGlobals& globals = Globals();
-  globals.QuickHelpShown = globals.QuickHelpShown == 1 ? 0 : 1;
+  WorkingEntries& working = Working();
+  working.QuickHelpShown = !working.QuickHelpShown;
   if (quickHelp_.Showing()) {
     ClearResults();  // finds the help flag cleared, so it closes the help
     return;
@@ -414,71 +415,72 @@ void TableScreen::ToggleQuickHelp() {
 
 void TableScreen::ToggleDates() {
   AppGlobals& globals = Globals();
+  WorkingEntries& working = Working();
   ClearResults();
   if (dates_->text() == kViewDatesCaption) {
     dates_->setText(kViewNumbersCaption);
-    globals.ShowDates = 1;
+    working.ShowDates = true;
     RunDateInput(this);
   } else {
     dates_->setText(kViewDatesCaption);
-    globals.ShowDates = 0;
+    working.ShowDates = false;
   }
-  globals.EntryChanged = 0;
+  globals.EntryChanged = false;
 }
 
 void TableScreen::OpenAdditionalPayments() {
   ClearResults();
-  Globals().EntryChanged = 0;
-  RunPrePay(this);
+  Globals().EntryChanged = false;
+  RunPrePay(this, Working());
 }
 
 void TableScreen::ChooseView(TableView view) {
   (view == TableView::AllPayments ? allOption_ : annualOption_)->setChecked(true);
-  Globals().View = view;
+  Working().View = view;
   ClearResults();
-  Globals().EntryChanged = 0;
+  Globals().EntryChanged = false;
 }
 
 void TableScreen::ChooseTerm() {
   // A term chosen from the list starts the additional payments afresh; a typed one keeps them.
-  Globals().ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  Globals().ExtraPaymentCount = 0;
+  Working().ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+  Working().ExtraPaymentCount = 0;
   ClearResults();
 }
 
 void TableScreen::ShowGraph() {
   AppGlobals& globals = Globals();
-  if (globals.ResultRowCount == 0) {
+  WorkingEntries& working = Working();
+  if (working.ResultRowCount == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
     return;
   }
   // Hides this screen, and shows it again when the graph is left.
-  OpenGraphs(this, [result = globals.LastTableResult, symbol = globals.CurrencySymbol] {
+  OpenGraphs(this, [result = working.LastTableResult, symbol = globals.CurrencySymbol] {
     if (!result) throw EngineError::Arithmetic();
     return BalanceGraphContent(*result, symbol);
   });
 }
 
 void TableScreen::ToPrinter() {
-  const std::optional<std::string> header = OpenReportFrame(this);
+  const std::optional<std::string> header = OpenReportFrame(this, Working().ResultRowCount);
   if (!header) return;
   // A failed recalculation has shown its message; the report prints the result the screen still holds.
   std::shared_ptr<const TableResult> result = Calculate();
-  if (!result) result = Globals().LastTableResult;
+  if (!result) result = Working().LastTableResult;
   if (result) PrintTableReport(this, *result, *header);
 }
 
 void TableScreen::Exit() {
-  AppGlobals& globals = Globals();
-  globals.View = TableView::None;
-  globals.LoanInputsTable.reset();
-  globals.ExtraPaymentsTable.reset();
-  globals.LastTableResult.reset();
+  WorkingEntries& working = Working();
+  working.View = TableView::None;
+  working.LoanInputsTable.reset();
+  working.ExtraPaymentsTable.reset();
+  working.LastTableResult.reset();
   helpText_->clear();
-  globals.ResultRowCount = 0;
-  globals.ExtraPaymentLines = 0;
-  globals.PaymentCount = 0;
-  globals.ExtraPaymentCount = 0;
+  working.ResultRowCount = 0;
+  working.PaymentCount = 0;
+  working.ExtraPaymentCount = 0;
 
   Leave();
 }

@@ -8,6 +8,7 @@
 #include "app/app_globals.h"
 #include "app/main_menu.h"
 #include "program/register_screens.h"
+#include "screen_parts/screen_parts.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
@@ -75,13 +76,15 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
     auto* calc = opened->findChild<QPushButton*>(calculate);
     QVERIFY(calc);
     calc->click();
-    QCOMPARE_NE(Globals().ResultRowCount, std::int16_t{0});
+    const std::shared_ptr<WorkingEntries> entries = WorkingEntriesOf(opened);
+    QVERIFY(entries);
+    QCOMPARE_NE(entries->ResultRowCount, std::int16_t{0});
 
     QTest::keyClick(opened->windowHandle(), Qt::Key_X, Qt::AltModifier);  // "E&xit to Menu"
     WAIT_VERIFY(menu->isVisible());
     QVERIFY(VisibleTopLevel(screen.toLatin1()) == nullptr);
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
-    QVERIFY(Globals().LastTableResult == nullptr);
+    QCOMPARE(entries->ResultRowCount, std::int16_t{0});
+    QVERIFY(entries->LastTableResult == nullptr);
     QVERIFY(name->isVisible());
     QCOMPARE(name->text(), QString("A. Reader"));
     QCOMPARE(name->geometry(), nameGeometry);

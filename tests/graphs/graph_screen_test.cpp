@@ -22,6 +22,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 #include "widgets/print_step.h"
 
 namespace hallbrook::testing {
@@ -100,7 +101,7 @@ QList<double> Values(const GraphContent& content) {
 // The balances the graph must show: the principal, then the balance after the last payment of each
 // year, read from the rows the screen's Calculate left.
 QList<double> BalancesAtYearStarts(int years) {
-  const TableResult& result = *Globals().LastTableResult;
+  const TableResult& result = *ScreenEntries().LastTableResult;
   const int perYear = result.Entries.view == TableView::AllPayments ? result.Terms.PaymentsPerYear : 1;
   QList<double> values{result.Entries.principal.ToDouble()};
   for (int year = 1; year < years; ++year) {
@@ -267,9 +268,9 @@ class GraphScreenTest : public QObject {
     OpenTableScreen(true);
     TypeTerm(months);
     Click(source_, "Calc2");
-    const std::int16_t resultRows = Globals().ResultRowCount;
+    const std::int16_t resultRows = ScreenEntries().ResultRowCount;
     ShowGraph();
-    QCOMPARE(Globals().ResultRowCount, resultRows);  // the report still prints the table's rows
+    QCOMPARE(ScreenEntries().ResultRowCount, resultRows);  // the report still prints the table's rows
     QCOMPARE(int(Shown().points.size()), points);
     QCOMPARE(Shown().title, QString("Personal Loan balance at start of each Year"));
     QCOMPARE(Values(Shown()).first(), 20000.0);

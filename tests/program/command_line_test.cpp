@@ -16,6 +16,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 #include "tests/widgets/export_support.h"
 
 namespace hallbrook::testing {
@@ -108,7 +109,7 @@ class CommandLineTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     if (allPayments) QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QVERIFY(Globals().ResultRowCount > 0);
+    QVERIFY(ScreenEntries().ResultRowCount > 0);
   }
 
  private slots:
@@ -152,7 +153,7 @@ class CommandLineTest : public QObject {
 
     const qsizetype heading = lines.indexOf(QRegularExpression("Payment Year +Interest Payment.*"));
     QVERIFY(heading > 0);
-    const int count = Globals().PaymentCount;
+    const int count = ScreenEntries().PaymentCount;
     QCOMPARE(count, 25);
     const QRegularExpression columns(" {2,}");
     for (int row = 1; row <= count; ++row) {
@@ -169,7 +170,7 @@ class CommandLineTest : public QObject {
                                "--view", "all", "--format", "csv"});
     QCOMPARE(run.status, 0);
     const QList<QStringList> rows = ParseCsv(run.out);
-    const int count = Globals().PaymentCount;
+    const int count = ScreenEntries().PaymentCount;
     QCOMPARE(count, 300);
     QCOMPARE(rows.size(), count + 2);
     QCOMPARE(rows.front(), QStringList({"Payment No. Year", "Interest Payment", "Principal Payment",
@@ -206,7 +207,7 @@ class CommandLineTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
     const QString path = folder_.filePath("screen.csv");
     {
       SaveDialogAnswer answer(path);

@@ -19,6 +19,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 #include "widgets/focus_rules.h"
 #include "widgets/print_step.h"
 
@@ -106,7 +107,7 @@ class ScreenRoundsTest : public QObject {
     }
     QVERIFY(Click(screen, names.calculate));
     QVERIFY(Click(screen, names.calculate));
-    QVERIFY(Globals().ResultRowCount > 0);
+    QVERIFY(ScreenEntries().ResultRowCount > 0);
 
     QVERIFY(Click(screen, names.graphs));
     QPointer<QWidget> graphs = ActiveWindow("Graphics");

@@ -26,6 +26,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 #include "widgets/print_step.h"
 
 namespace hallbrook::testing {
@@ -255,7 +256,7 @@ class ReportFrameTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
     // A term past the limit, stored without clearing the results, makes the next Calculate fail.
-    if (!failure.isEmpty()) Globals().LoanInputsTable->at(3, 0) = Money::FromWhole(41);
+    if (!failure.isEmpty()) ScreenEntries().LoanInputsTable->at(3, 0) = Money::FromWhole(41);
     const auto message = AnswerNextMessageBox();
     PrintFromScreen("Hallbrook report test");
     QCOMPARE(message->text, failure);

@@ -49,7 +49,7 @@ class DateInputTest : public QObject {
   void cleanup() { guard_.reset(); }
 
   void theFirstKeystrokeStartsANewDate() {
-    Globals().EntryChanged = 1;  // left over from the screen: the dialog's load starts afresh
+    Globals().EntryChanged = true;  // left over from the screen: the dialog's load starts afresh
     DriveDialog([] { RunDateInput(nullptr); },
                 [&](QDialog* dialog) {
                   const DateControls controls(dialog);
@@ -61,7 +61,7 @@ class DateInputTest : public QObject {
 
                   QTest::keyClicks(controls.date, "x");  // nothing is filtered: the check reads the result
                   QCOMPARE(controls.date->text(), QString("x"));
-                  QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+                  QVERIFY(Globals().EntryChanged);
                   QTest::keyClicks(controls.date, "/y");
                   QCOMPARE(controls.date->text(), QString("x/y"));
 
@@ -81,7 +81,7 @@ class DateInputTest : public QObject {
                   WAIT_COMPARE(QApplication::focusWidget(), controls.ok);
                   QCOMPARE(controls.date->text(), QString("15 Feb 2030"));
                   QCOMPARE(FirstPaymentDate(), QDate(2030, 2, 15));
-                  QCOMPARE(Globals().EntryChanged, std::int16_t{0});
+                  QVERIFY(!Globals().EntryChanged);
 
                   QTest::keyClick(controls.ok, Qt::Key_Return);  // Enter presses the focused button
                   QVERIFY(!dialog->isVisible());

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/app_globals.h"
+#include "screen_parts/working_entries.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
@@ -60,18 +60,18 @@ class PrePayTest : public QObject {
   // What the calling screen creates before it opens the dialog.
   void init() {
     guard_ = std::make_unique<testing::SharedStateGuard>();
-    Globals().ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-    Globals().LoanInputsTable = std::make_unique<LoanInputs>();
+    entries_.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
+    entries_.LoanInputsTable = std::make_unique<LoanInputs>();
   }
 
   void cleanup() { guard_.reset(); }
 
   void typedAmountsAreStoredAtOnceAndCountedByOk() {
     SetTerm(25);
-    ExtraPayments& extra = *Globals().ExtraPaymentsTable;
+    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
     extra.at(30, 2) = Amount(700);  // left from a longer term typed earlier: not offered, not counted
 
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -87,7 +87,7 @@ class PrePayTest : public QObject {
 
                   EnterPayment(controls, "12", "12345.5");
                   QCOMPARE(controls.grid->Text(12, 1), QString("12,345.50"));
-                  QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});  // only "&OK" counts
+                  QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{0});  // only "&OK" counts
 
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
@@ -95,12 +95,12 @@ class PrePayTest : public QObject {
 
     QCOMPARE(extra.at(3, 2), Amount(1500));
     QCOMPARE(extra.at(12, 2), Amount(12345.5));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{2});
+    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{2});
   }
 
   void okStoresAnAmountStillInItsField() {
     SetTerm(25);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -110,19 +110,19 @@ class PrePayTest : public QObject {
                   QTest::keyClick(controls.payment, Qt::Key_O, Qt::AltModifier);
                   WAIT_VERIFY(!dialog->isVisible());
                 });
-    QCOMPARE(Globals().ExtraPaymentsTable->at(7, 2), Amount(2000));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(entries_.ExtraPaymentsTable->at(7, 2), Amount(2000));
+    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
   }
 
   void eraseAllZeroesTheOfferedYears() {
     SetTerm(25);
-    ExtraPayments& extra = *Globals().ExtraPaymentsTable;
+    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
     extra.at(2, 2) = Amount(1000);
     extra.at(25, 2) = Amount(250.75);
     extra.at(30, 2) = Amount(700);
-    Globals().ExtraPaymentCount = 2;
+    entries_.ExtraPaymentCount = 2;
 
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -137,7 +137,7 @@ class PrePayTest : public QObject {
     QCOMPARE(extra.at(2, 2), Money());
     QCOMPARE(extra.at(25, 2), Money());
     QCOMPARE(extra.at(30, 2), Amount(700));  // beyond the offered years
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
+    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{0});
   }
 
   void keyRules_data() {
@@ -180,7 +180,7 @@ class PrePayTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(int, beeps);
     SetTerm(25);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -197,7 +197,7 @@ class PrePayTest : public QObject {
 
   void altChordTypesNothing() {
     SetTerm(25);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -232,7 +232,7 @@ class PrePayTest : public QObject {
     QFETCH(int, beeps);
     QFETCH(double, stored);
     SetTerm(25);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -248,13 +248,13 @@ class PrePayTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Amount(stored));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(entries_.ExtraPaymentsTable->at(3, 2), Amount(stored));
+    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
   }
 
   void yearAndAmountMessages() {
     SetTerm(25);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -286,15 +286,15 @@ class PrePayTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    ExtraPayments& extra = *Globals().ExtraPaymentsTable;
+    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
     QCOMPARE(extra.at(0, 2), Money());
     QCOMPARE(extra.at(25, 2), Amount(100));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
   }
 
   void aRefusedYearKeepsTheDialogOpen() {
     SetTerm(10);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -330,8 +330,8 @@ class PrePayTest : public QObject {
     QFETCH(double, term);
     QFETCH(int, rows);
     QFETCH(int, lastYear);
-    Globals().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
-    DriveDialog([] { RunPrePay(nullptr); },
+    entries_.LoanInputsTable->at(3, 0) = Money::FromDouble(term);
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -342,13 +342,13 @@ class PrePayTest : public QObject {
                   QCOMPARE(controls.grid->Text(lastYear + 1, 0), QString());
                   QCOMPARE(controls.grid->Text(lastYear + 1, 1), QString());
                 });
-    QCOMPARE(Globals().ExtraPaymentYears, std::int16_t(lastYear));
+    QCOMPARE(entries_.ExtraPaymentYears, std::int16_t(lastYear));
   }
 
   void gridHeadingsWidthsAndAlignments() {
     SetTerm(25);
     DriveDialog(
-        [] { RunPrePay(nullptr); },
+        [this] { RunPrePay(nullptr, entries_); },
         [&](QDialog* dialog) {
           const PrePayControls controls(dialog);
           QVERIFY(controls.Complete());
@@ -380,17 +380,17 @@ class PrePayTest : public QObject {
   // amounts): every offered year shows its own number.
   void aLongerTermShowsEveryYearNumber() {
     SetTerm(10);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
                   EnterPayment(controls, "3", "500");
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                 });
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
 
     SetTerm(25);
-    DriveDialog([] { RunPrePay(nullptr); },
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -401,14 +401,15 @@ class PrePayTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                 });
     for (int year = 1; year <= 25; ++year)
-      QCOMPARE(Globals().ExtraPaymentsTable->at(year, 1), Money::FromWhole(year));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+      QCOMPARE(entries_.ExtraPaymentsTable->at(year, 1), Money::FromWhole(year));
+    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
   }
 
  private:
-  static void SetTerm(int years) { Globals().LoanInputsTable->at(3, 0) = Money::FromWhole(years); }
+  void SetTerm(int years) { entries_.LoanInputsTable->at(3, 0) = Money::FromWhole(years); }
 
   std::unique_ptr<testing::SharedStateGuard> guard_;
+  WorkingEntries entries_;  // what the calling screen hands the dialog
 };
 
 QTEST_MAIN(PrePayTest)

@@ -13,6 +13,7 @@
 #include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 
@@ -45,11 +46,11 @@ class ComparisonScreenTest : public QObject {
   }
   // Additional payments as the dialog leaves them: each year numbered, its amount beside it.
   void SetAdditionalPayments(std::initializer_list<std::pair<int, double>> amounts) {
-    auto& extra = *Globals().ExtraPaymentsTable;
+    auto& extra = *ScreenEntries().ExtraPaymentsTable;
     extra = ExtraPayments{};
     for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
     for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
-    Globals().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
+    ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
   }
 
  private slots:
@@ -95,7 +96,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(LabelText(screen_, "PeriodicR"), QString("0.00843751"));
     QCOMPARE(GridRow(Rows(), 1), (QStringList{"01 M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125",
                                               "$917.53", "$175,258.07"}));
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{1});
 
     Choose("FreqPmt", 4);
     Click("Calc1");
@@ -104,7 +105,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Rows()->Text(2, 2), QString("18.54"));
     QCOMPARE(Rows()->Text(2, 6), QString("$458.76"));
     QCOMPARE(GridRow(Rows(), 1).join("|"), QString("01 M 1m  |25|25.00|12 |$100,000.00|10.125|$917.53|$175,258.07"));
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{2});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
 
     // A screen reader hears the figures.
     QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InDays"))->text(QAccessible::Name),
@@ -162,7 +163,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(message->text, QString("12 row limit."));
     QCOMPARE(GridRow(Rows(), 12), last);
     QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{12});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{12});
   }
 
   // A zero rate or term fails at the payment, once the factor is known: the message comes, no row is
@@ -189,7 +190,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
     QCOMPARE(LabelText(screen_, "PeriodicR"), factor);
     QCOMPARE(Rows()->Text(1, 0), QString());
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{0});
   }
 
   void anEntryChangeKeepsTheRowsButNeedsANewCalculate() {
@@ -240,7 +241,7 @@ class ComparisonScreenTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Money::FromWhole(5000));
+    QCOMPARE(ScreenEntries().ExtraPaymentsTable->at(3, 2), Money::FromWhole(5000));
     Click("Calc1");
     QCOMPARE(Rows()->Text(1, 1), QString("30"));
     QVERIFY(Rows()->Text(1, 2).startsWith("*"));
@@ -266,16 +267,17 @@ class ComparisonScreenTest : public QObject {
     QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
     WAIT_VERIFY(screen_->isVisible());
     QCOMPARE(GridRow(Rows(), 2), second);
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{2});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
   }
 
   void exitDiscardsEverythingAndReopensEmpty() {
     Click("Calc1");
+    const std::shared_ptr<WorkingEntries> left = WorkingEntriesOf(screen_);
     Click("Exitbut1");
     WAIT_VERIFY(!screen_);
     QCOMPARE(menuShown_, 1);
-    QVERIFY(!Globals().LoanInputsTable);
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
+    QVERIFY(!left->LoanInputsTable);
+    QCOMPARE(left->ResultRowCount, std::int16_t{0});
     Open();
     QCOMPARE(GridRow(Rows(), 1).join(""), QString());
   }

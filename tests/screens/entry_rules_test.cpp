@@ -13,6 +13,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -61,13 +62,13 @@ class EntryRulesTest : public QObject {
     for (const char* name : kResultLabels) {
       if (!LabelText(screen_, name).isEmpty()) return false;
     }
-    return Globals().ResultRowCount == 0;
+    return ScreenEntries().ResultRowCount == 0;
   }
 
   // What the user entered earlier in the Additional Payments dialog: 1,000 more in year 3.
   static void SetAdditionalPayment() {
-    Globals().ExtraPaymentsTable->at(3, 2) = Money::FromWhole(1000);
-    Globals().ExtraPaymentCount = 1;
+    ScreenEntries().ExtraPaymentsTable->at(3, 2) = Money::FromWhole(1000);
+    ScreenEntries().ExtraPaymentCount = 1;
   }
 
   // Starts a new entry without touching the fields: an item chosen in the compounding list.
@@ -130,8 +131,8 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, "InTerm"), Right(typed, 16));
     QCOMPARE(LoanInput(3), years);
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
-    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Money::FromWhole(1000));
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().ExtraPaymentsTable->at(3, 2), Money::FromWhole(1000));
   }
 
   void termPickedFromTheListDiscardsTheAdditionalPayments_data() {
@@ -171,8 +172,8 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, "InTerm"), item);
     QVERIFY(ResultsCleared());
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
-    QCOMPARE(Globals().ExtraPaymentsTable->at(3, 2), Money());
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{0});
+    QCOMPARE(ScreenEntries().ExtraPaymentsTable->at(3, 2), Money());
     Leave();
     QCOMPARE(LoanInput(3), years);
   }
@@ -202,7 +203,7 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, name.constData()), shown);
     QVERIFY(!ResultsCleared());
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
   }
 
   void pastedEntryFollowsTheTypingRules_data() {
@@ -330,7 +331,7 @@ class EntryRulesTest : public QObject {
     const QByteArray name = field.toLatin1();
 
     ChooseCompounding();
-    QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+    QVERIFY(Globals().EntryChanged);
     ClickInto(name.constData());
     Leave();
 

@@ -17,6 +17,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/focus_rules.h"
 
@@ -61,7 +62,7 @@ class ExportTest : public QObject {
                   QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton);
                 });
     Click("Calc4");
-    QVERIFY(Globals().LastTableResult);
+    QVERIFY(ScreenEntries().LastTableResult);
   }
 
  private slots:
@@ -87,7 +88,7 @@ class ExportTest : public QObject {
     QVERIFY(SaveFromMenu("Grid4", path));
     const std::vector<QStringList> records = ReadCsv(FileBytes(path + ".csv"));
 
-    const TableResult& result = *Globals().LastTableResult;
+    const TableResult& result = *ScreenEntries().LastTableResult;
     QCOMPARE(result.PaymentCount, 300);
     QCOMPARE(records.size(), std::size_t{1 + 300 + 1});  // heading, payments, Total
     QCOMPARE(records.front(),
@@ -169,7 +170,7 @@ class ExportTest : public QObject {
     QCOMPARE(grid->Text(1, 3), QString());
     QTest::keyClick(screen_->windowHandle(), Qt::Key_C, Qt::AltModifier);  // Calculate's accelerator
     WAIT_VERIFY(!grid->Text(1, 3).isEmpty());
-    QCOMPARE(Globals().LastTableResult->Entries.principal, Money::FromWhole(50000));
+    QCOMPARE(ScreenEntries().LastTableResult->Entries.principal, Money::FromWhole(50000));
   }
 
   void failedWriteIsShownAndLeavesNoFile() {

@@ -13,6 +13,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -62,7 +63,7 @@ class MortgageTablesTest : public QObject {
     for (int row = 1; row < Table()->Rows(); ++row) {
       if (!GridRow(Table(), row).join("").isEmpty()) return false;
     }
-    return Globals().ResultRowCount == 0;
+    return ScreenEntries().ResultRowCount == 0;
   }
 
  private slots:
@@ -141,7 +142,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), totalRow),
              (QStringList{"Total:", "", "", "$.00", "$175,258.07", "$100,000.00"}));
     QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
-    QCOMPARE(Globals().ResultRowCount, resultRows);
+    QCOMPARE(ScreenEntries().ResultRowCount, resultRows);
   }
 
   // A screen reader hears a result label's figure, then its caption; never the object name.
@@ -277,7 +278,7 @@ class MortgageTablesTest : public QObject {
   void viewOptionDecidesTheNextTable() {
     Click("Calc4");
     Click("Option1");
-    QCOMPARE(Globals().View, TableView::AllPayments);
+    QCOMPARE(ScreenEntries().View, TableView::AllPayments);
     Click("Calc4");
     QCOMPARE(Table()->Rows(), 304);
     Click("Option2");
@@ -292,7 +293,7 @@ class MortgageTablesTest : public QObject {
     compounding->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(compounding, Qt::Key_Down);
     QTest::keyClick(compounding, Qt::Key_Up);
-    QCOMPARE(Globals().EntryChanged, std::int16_t{1});
+    QVERIFY(Globals().EntryChanged);
     ClickInto("InPrincipal");
     Leave();
     QCOMPARE(FieldText(screen_, "InPrincipal"), Right("$100,000.00", 16));
@@ -320,7 +321,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(FieldText(screen_, name.constData()), shown);
     QCOMPARE(LoanInput(1), 100000.0);
     QCOMPARE(LoanInput(2), 10.125);
-    QCOMPARE(Globals().EntryChanged, std::int16_t{0});
+    QVERIFY(!Globals().EntryChanged);
   }
 
   void millionsAreShownWholeInTheResultLabels() {
@@ -404,7 +405,7 @@ class MortgageTablesTest : public QObject {
       Type("InRate", rate);
       Leave();
     }
-    if (term != 0) Globals().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
+    if (term != 0) ScreenEntries().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
     const auto message = AnswerNextMessageBox();
     Click(command.toLatin1().constData());
     QCOMPARE(message->title, title);
@@ -428,7 +429,7 @@ class MortgageTablesTest : public QObject {
     });
     QVERIFY(!leftOpen);
     QCOMPARE(message->text, QString());
-    QCOMPARE(Globals().ResultRowCount, std::int16_t{25});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{25});
   }
 
   // Year, Enter, amount, Enter, "&OK" in the Additional Payments dialog; true once the screen is
@@ -450,7 +451,7 @@ class MortgageTablesTest : public QObject {
 
   void additionalPaymentFromTheDialogIsAppliedAndListed() {
     QVERIFY(EnterAdditionalPayment("3", "1000"));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
     Click("Option1");
     Click("Calc4");
     // Worked example: 100,000 at 10.125 %, 25 years, 1,000 more in year 3: added to payment 25,
@@ -478,7 +479,7 @@ class MortgageTablesTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(Globals().ExtraPaymentCount, std::int16_t{0});
+    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{0});
     QString shownAmount;
     DriveDialog([this] { Click("AddPrePay"); },
                 [&](QDialog* dialog) {
@@ -526,22 +527,23 @@ class MortgageTablesTest : public QObject {
       Type("InPrincipal", "5000");
       Click("Option1");
       Click("Calc4");
+      const std::shared_ptr<WorkingEntries> left = WorkingEntriesOf(screen_);
       Click("ExitButt");
       QCOMPARE(menuShown_, round);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(screen_.isNull());
-      QVERIFY(!Globals().LastTableResult);
-      QVERIFY(!Globals().LoanInputsTable);
-      QVERIFY(!Globals().ExtraPaymentsTable);
-      QCOMPARE(Globals().View, TableView::None);
-      QCOMPARE(Globals().ResultRowCount, std::int16_t{0});
-      QCOMPARE(Globals().PaymentCount, std::int16_t{0});
+      QVERIFY(!left->LastTableResult);
+      QVERIFY(!left->LoanInputsTable);
+      QVERIFY(!left->ExtraPaymentsTable);
+      QCOMPARE(left->View, TableView::None);
+      QCOMPARE(left->ResultRowCount, std::int16_t{0});
+      QCOMPARE(left->PaymentCount, std::int16_t{0});
 
       Open();
       QVERIFY(WaitForWindowActive(screen_));
       QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
       QCOMPARE(Table()->Rows(), 26);
-      QCOMPARE(Globals().View, TableView::Annual);
+      QCOMPARE(ScreenEntries().View, TableView::Annual);
       QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
     }
   }

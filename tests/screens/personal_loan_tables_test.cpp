@@ -11,6 +11,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 
@@ -57,7 +58,7 @@ class PersonalLoanTablesTest : public QObject {
     QCOMPARE(FieldText(screen_, "FreqPmt"), QString("      Monthly"));
     QCOMPARE(LoanInput(3), 4.0);
     QVERIFY(Child<QRadioButton>(screen_, "Option1")->isChecked());
-    QCOMPARE(Globals().View, TableView::AllPayments);
+    QCOMPARE(ScreenEntries().View, TableView::AllPayments);
     QCOMPARE(Table()->Text(0, 0), QString(" Year Number"));
     QCOMPARE(LabelText(screen_, "Label3"), QString(" Payback period of     the loan in months."));
     QCOMPARE(screen_->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -114,9 +115,9 @@ class PersonalLoanTablesTest : public QObject {
   }
 
   void additionalPaymentRowsSayYears() {
-    Globals().ExtraPaymentsTable->at(2, 1) = Money::FromWhole(2);
-    Globals().ExtraPaymentsTable->at(2, 2) = Money::FromWhole(1000);
-    Globals().ExtraPaymentCount = 1;
+    ScreenEntries().ExtraPaymentsTable->at(2, 1) = Money::FromWhole(2);
+    ScreenEntries().ExtraPaymentsTable->at(2, 2) = Money::FromWhole(1000);
+    ScreenEntries().ExtraPaymentCount = 1;
     Click("Calc2");
     // Worked example: 20,000 at 10.125 %, 48 months, 1,000 more in year 2: paid off in 46 months.
     QCOMPARE(LabelText(screen_, "EndMortYear"), Right("46.00", 12));

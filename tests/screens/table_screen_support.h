@@ -18,6 +18,7 @@
 #include "app/app_globals.h"
 #include "engine/money.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/working_state.h"
 #include "widgets/date_text.h"
 #include "widgets/grid.h"
 
@@ -88,6 +89,6 @@ inline QString QuickHelpFault(const QWidget* screen, const QPlainTextEdit* help,
 
 inline QString Right(const QString& text, int width) { return text.rightJustified(width, ' '); }
 
-inline double LoanInput(int cell) { return Globals().LoanInputsTable->at(cell, 0).ToDouble(); }
+inline double LoanInput(int cell) { return ScreenEntries().LoanInputsTable->at(cell, 0).ToDouble(); }
 
 }  // namespace hallbrook::testing

@@ -25,14 +25,17 @@ struct GridCell {
   bool valueIsText = false;
 };
 
-QVariant ValueVariant(const GridCell& cell) {
-  if (cell.valueIsText) return cell.text.isEmpty() ? QVariant() : QVariant(cell.text);
-  const CellValue& value = cell.value;
+QVariant ValueVariant(const CellValue& value) {
   if (const auto* amount = std::get_if<Money>(&value)) return amount->ToDouble();
   if (const auto* count = std::get_if<std::int64_t>(&value)) return qlonglong{*count};
   if (const auto* date = std::get_if<Date>(&value)) return ToQDate(*date).toString(Qt::ISODate);
   if (const auto* text = std::get_if<std::string>(&value)) return QString::fromStdString(*text);
   return {};
+}
+
+QVariant ValueVariant(const GridCell& cell) {
+  if (cell.valueIsText) return cell.text.isEmpty() ? QVariant() : QVariant(cell.text);
+  return ValueVariant(cell.value);
 }
 
 }  // namespace
@@ -83,11 +86,19 @@ class GridModel : public QAbstractTableModel {
   int Cols() const { return cols_; }
 
   QString Text(int row, int col) const {
+    if (FromSource(row, col)) {
+      const ResultCell* cell = SourceCell(row, col);
+      return cell ? QString::fromStdString(cell->text) : QString();
+    }
     const GridCell* cell = At(row, col);
     return cell ? cell->text : QString();
   }
 
   CellValue Value(int row, int col) const {
+    if (FromSource(row, col)) {
+      const ResultCell* cell = SourceCell(row, col);
+      return cell ? cell->value : CellValue();
+    }
     const GridCell* cell = At(row, col);
     if (!cell) return {};
     if (!cell->valueIsText) return cell->value;
@@ -95,8 +106,22 @@ class GridModel : public QAbstractTableModel {
   }
 
   QVariant CellVariant(int row, int col) const {
+    if (FromSource(row, col)) {
+      const ResultCell* cell = SourceCell(row, col);
+      return cell ? ValueVariant(cell->value) : QVariant();
+    }
     const GridCell* cell = At(row, col);
     return cell ? ValueVariant(*cell) : QVariant();
+  }
+
+  // The body rows drawn from `source`, or from the stored cells again when it is empty.
+  void SetBodySource(Grid::BodySource source) {
+    if (!source && !source_) return;
+    beginResetModel();
+    source_ = std::move(source);
+    cachedRow_ = -1;
+    cachedCells_.clear();
+    endResetModel();
   }
 
   void SetCell(int row, int col, const QString& text, CellValue value) {
@@ -158,6 +183,19 @@ class GridModel : public QAbstractTableModel {
     }
   }
 
+  bool FromSource(int row, int col) const {
+    return source_ && row >= 1 && row < rows_ && col >= 0 && col < cols_;
+  }
+
+  // A view asks for every cell of a row in turn, so the row last made is kept until another is asked.
+  const ResultCell* SourceCell(int row, int col) const {
+    if (row != cachedRow_) {
+      cachedCells_ = source_(row);
+      cachedRow_ = row;
+    }
+    return col < static_cast<int>(cachedCells_.size()) ? &cachedCells_[col] : nullptr;
+  }
+
   const GridCell* At(int row, int col) const {
     if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
     return &cells_[Place(row, col, cols_)];
@@ -175,6 +213,9 @@ class GridModel : public QAbstractTableModel {
   std::vector<GridCell> cells_;
   std::vector<Qt::Alignment> bodyAlignment_;
   std::vector<Qt::Alignment> headingAlignment_;
+  Grid::BodySource source_;
+  mutable int cachedRow_ = -1;
+  mutable std::vector<ResultCell> cachedCells_;
 };
 
 Grid::Grid(QWidget* parent, const QString& objectName, const QString& accessibleName)
@@ -240,7 +281,12 @@ void Grid::Fill(int firstRow, int firstColumn, int lastRow, int lastColumn, cons
   EndBatch();
 }
 
-void Grid::ClearBody() { Fill(1, 0, Rows() - 1, Cols() - 1, QString()); }
+void Grid::ShowBody(BodySource source) { model_->SetBodySource(std::move(source)); }
+
+void Grid::ClearBody() {
+  model_->SetBodySource({});
+  Fill(1, 0, Rows() - 1, Cols() - 1, QString());
+}
 
 int Grid::ColWidth(int column) const {
   return column >= 0 && column < static_cast<int>(widths_.size()) ? widths_[column] : 0;

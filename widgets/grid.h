@@ -47,6 +47,11 @@ class Grid : public QTableView {
   CellValue Value(int row, int column) const;
   // Writes one text into every cell of the rectangle (the grid's fill of a selection), as SetText.
   void Fill(int firstRow, int firstColumn, int lastRow, int lastColumn, const QString& text);
+  // Shows the body rows (1 to the last) through `source`, which gives a row's cells (fewer or none
+  // for a row with empty cells) whenever the view asks for them: a result is shown without a copy of
+  // its cells. Text and Value read through it; ClearBody ends it.
+  using BodySource = std::function<std::vector<ResultCell>(int row)>;
+  void ShowBody(BodySource source);
   // Empties every body cell (rows 1 to the last, all columns): no text, no value.
   void ClearBody();
 

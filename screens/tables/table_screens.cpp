@@ -70,8 +70,7 @@ class TableScreen : public WorkingScreen {
   TableEntries Entries(Compounding compounding, PaymentFrequency frequency) const;
   void ShowRateSummary(const RateTerms& terms);
   void ShowResult(std::shared_ptr<const TableResult> result);
-  void FillRows(const TableResult& result);
-  void ShowRow(int row, const TableRowCells& cells);
+  void FillRows(const std::shared_ptr<const TableResult>& result);
   void ToggleQuickHelp();
   void ToggleDates();
   void OpenAdditionalPayments();
@@ -368,7 +367,7 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
   yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
   SizeResultGrid();
-  FillRows(*result);
+  FillRows(result);
   grid_->SetExportSource(
       [result, symbol = globals.CurrencySymbol] { return TableExportRows(*result, symbol); });
   totalPaid_->setText(QString::fromStdString(summary.TotalPaid));
@@ -377,30 +376,41 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   working.LastTableResult = std::move(result);
 }
 
-void TableScreen::FillRows(const TableResult& result) {
-  const int count = result.PaymentCount;
-  grid_->BeginBatch();
-  grid_->SetText(0, 0, QString::fromStdString(FirstColumnHeading(result.Entries.view, result.Entries.showDates)));
-  const DateFormatter formatDate = ShortDateFormatter();
-  for (int r = 1; r <= count; ++r) ShowRow(r, TableRow(result, r, formatDate));
-  ShowRow(count + 2, TotalRow(result, Globals().CurrencySymbol));
+namespace {
 
-  const std::vector<TableRowCells> applied = AppliedPaymentRows(result);
-  if (!applied.empty()) {
-    const int heading = count + 4;
-    // Every listed payment gets its row, even when more years were applied than the dialog counted.
-    const int needed = heading + 1 + static_cast<int>(applied.size());
-    if (grid_->Rows() < needed) grid_->SetRows(needed);
-    ShowRow(heading, applied.front());
-    for (std::size_t i = 1; i < applied.size(); ++i) ShowRow(heading + 1 + static_cast<int>(i), applied[i]);
+// The cells a row shows: a cell without a text stays empty, whatever its value.
+std::vector<ResultCell> Shown(const TableRowCells& cells) {
+  std::vector<ResultCell> shown(cells.begin(), cells.end());
+  for (ResultCell& cell : shown) {
+    if (cell.text.empty()) cell.value = std::monostate();
   }
-  grid_->EndBatch();
+  return shown;
 }
 
-void TableScreen::ShowRow(int row, const TableRowCells& cells) {
-  for (int c = 0; c < kTableColumns; ++c) {
-    if (!cells[c].text.empty()) grid_->SetCell(row, c, cells[c]);
+}  // namespace
+
+// The grid shows the result itself: the payment rows, the Total row two below the last, and, when
+// payments were applied, their heading two below that and their rows from the next but one.
+void TableScreen::FillRows(const std::shared_ptr<const TableResult>& result) {
+  const int count = result->PaymentCount;
+  grid_->SetText(0, 0, QString::fromStdString(FirstColumnHeading(result->Entries.view, result->Entries.showDates)));
+  const int appliedHeading = count + 4;
+  const auto appliedRows = static_cast<int>(AppliedPaymentRows(*result).size());
+  // Every listed payment gets its row, even when more years were applied than the dialog counted.
+  if (appliedRows > 0 && grid_->Rows() < appliedHeading + 1 + appliedRows) {
+    grid_->SetRows(appliedHeading + 1 + appliedRows);
   }
+  grid_->ShowBody([result, count, appliedHeading, formatDate = ShortDateFormatter(),
+                   symbol = Globals().CurrencySymbol](int row) -> std::vector<ResultCell> {
+    if (row >= 1 && row <= count) return Shown(TableRow(*result, row, formatDate));
+    if (row == count + 2) return Shown(TotalRow(*result, symbol));
+    if (row == appliedHeading || row > appliedHeading + 1) {
+      const std::vector<TableRowCells> applied = AppliedPaymentRows(*result);
+      const std::size_t entry = row == appliedHeading ? 0 : static_cast<std::size_t>(row - appliedHeading - 1);
+      if (entry < applied.size()) return Shown(applied[entry]);
+    }
+    return {};
+  });
 }
 
 void TableScreen::ToggleQuickHelp() {

@@ -58,6 +58,7 @@ class GridTest : public QObject {
   void names();
   void cellValues_data();
   void cellValues();
+  void bodyFromASource();
 };
 
 void GridTest::names() {
@@ -130,6 +131,47 @@ void GridTest::cellValues() {
   QCOMPARE(grid.Text(2, 1), QString());
   QCOMPARE(grid.Value(2, 1), CellValue());
   QCOMPARE(ValueRole(grid, 2, 1), QVariant());
+}
+
+// A result shown through a source: the view, Text, Value and the value role read the source's rows
+// (a row it leaves short is empty), a new source replaces every row, the heading stays, and
+// ClearBody empties the body again.
+void GridTest::bodyFromASource() {
+  Grid grid(nullptr, "Grid4", "Payment table");
+  grid.SetRows(6);
+  grid.SetCols(2);
+  grid.SetText(0, 0, "Year");
+  int asked = 0;
+  const auto source = [&asked](const std::string& prefix) {
+    return [&asked, prefix](int row) -> std::vector<ResultCell> {
+      ++asked;
+      if (row == 3) return {};
+      if (row == 4) return {ResultCell{prefix + "only", CellValue{}}};
+      return {ResultCell{prefix + std::to_string(row), CellValue{std::int64_t{row}}},
+              ResultCell{"1.50", CellValue{Money::FromDouble(1.5)}}};
+    };
+  };
+  grid.ShowBody(source("a"));
+  QCOMPARE(grid.Text(0, 0), QString("Year"));
+  QCOMPARE(grid.Text(2, 0), QString("a2"));
+  QCOMPARE(grid.Value(2, 0), CellValue{std::int64_t{2}});
+  QCOMPARE(ValueRole(grid, 2, 1), QVariant(1.5));
+  QCOMPARE(grid.model()->index(0, 0).data().toString(), QString("a1"));
+  QCOMPARE(grid.Text(3, 0), QString());
+  QCOMPARE(grid.Text(4, 0), QString("aonly"));
+  QCOMPARE(grid.Text(4, 1), QString());
+  const int askedBefore = asked;
+  QCOMPARE(grid.Text(4, 0), QString("aonly"));  // the row asked last is not made again
+  QCOMPARE(asked, askedBefore);
+
+  grid.ShowBody(source("b"));
+  QCOMPARE(grid.Text(4, 0), QString("bonly"));
+  QCOMPARE(grid.Text(5, 0), QString("b5"));
+
+  grid.ClearBody();
+  QCOMPARE(grid.Text(0, 0), QString("Year"));
+  for (int row = 1; row < grid.Rows(); ++row) QCOMPARE(grid.Text(row, 0), QString());
+  QCOMPARE(grid.Value(2, 0), CellValue());
 }
 
 QTEST_MAIN(GridTest)

@@ -50,7 +50,9 @@ void AddRow(ComparisonState& state, const ComparisonRow& row) {
   state.ReportBody += row.ReportLine;
   state.ReportBody += kReportLineEnds;
   state.GraphPoints.push_back({row.GraphLabel, row.GraphValue});
+  state.RowCells.push_back(row.Cells);
   if (!row.Block) return;
+  state.Blocks.push_back(*row.Block);
 
   const AppliedBlock& block = *row.Block;
   std::ranges::copy(block.Years, state.AppliedYears[block.Index].begin());

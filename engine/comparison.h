@@ -31,6 +31,17 @@ inline constexpr std::int16_t kAppliedGridMinimum = 10;
 
 using AppliedTexts = std::array<std::array<std::string, kAppliedEntries>, kAppliedBlocks>;
 
+// The applied payments of one row, as the lower grid shows them in columns 2 × Index and
+// 2 × Index + 1: entry 0 the heading, entries 1 to k the payments.
+struct AppliedBlock {
+  int Index = 0;
+  std::vector<std::string> Years;
+  std::vector<std::string> Amounts;
+  // What entries 1 onwards stand for, for a copy or an export (entry 0 is the block's heading).
+  std::vector<std::int64_t> YearValues;
+  std::vector<Money> AmountValues;
+};
+
 // Everything the comparison keeps while its screen is open: the rows so far, the applied-payment
 // blocks with the counters the lower grid and the report lay them out by, and the report's body.
 // A default value is the state of a freshly loaded screen.
@@ -54,8 +65,11 @@ struct ComparisonState {
   std::int16_t AppliedGroup3Lines = 0;
   // The comparison report's body: each row's line and two line ends.
   std::string ReportBody;
-  // Row n's graph bar is entry n - 1.
+  // Row n's graph bar and cells are entry n - 1; the blocks of applied payments in the order of
+  // their rows. The screen's grids show these, and copies and CSV files read them through the grids.
   std::vector<ResultGraphPoint> GraphPoints;
+  std::vector<ComparisonRowCells> RowCells;
+  std::vector<AppliedBlock> Blocks;
 };
 
 // What one comparison calculation reads: the entries and the settings in force. A choice is empty
@@ -77,16 +91,6 @@ struct ComparisonLabelTexts {
   std::string PeriodicR;
 };
 
-// The applied payments of one row, as the lower grid shows them in columns 2 × Index and
-// 2 × Index + 1: entry 0 the heading, entries 1 to k the payments.
-struct AppliedBlock {
-  int Index = 0;
-  std::vector<std::string> Years;
-  std::vector<std::string> Amounts;
-  // What entries 1 onwards stand for, for a copy or an export (entry 0 is the block's heading).
-  std::vector<std::int64_t> YearValues;
-  std::vector<Money> AmountValues;
-};
 
 // One accepted calculation: what the screen shows, and the counters it copies into the program's
 // shared state.

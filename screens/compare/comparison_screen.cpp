@@ -93,6 +93,7 @@ class ComparisonScreen : public WorkingScreen {
   void ResetComparisonScreen();
   void Calculate();
   void ShowRow(const ComparisonRow& row);
+  std::vector<ResultCell> AppliedLine(int line) const;
   void ShowComparisonHelp();
   void OpenAdditionalPayments();
   void ShowGraph();
@@ -323,23 +324,33 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
     working.PaymentCount = kComparisonGridRows;
     ClearComparisonGrid();
   }
-  rows_->BeginBatch();
-  for (int column = 0; column < kComparisonColumns; ++column) rows_->SetCell(row.Number, column, row.Cells[column]);
-  rows_->EndBatch();
+  // Both grids show the state's rows and blocks as the view asks for them; asking again makes them
+  // read the row just added.
+  rows_->ShowBody([this](int line) -> std::vector<ResultCell> {
+    if (line < 1 || line > static_cast<int>(state_.RowCells.size())) return {};
+    const ComparisonRowCells& cells = state_.RowCells[static_cast<std::size_t>(line - 1)];
+    return {cells.begin(), cells.end()};
+  });
 
   if (row.Block) {
     SetUpAppliedGrid();
-    const int column = 2 * row.Block->Index;
-    applied_->BeginBatch();
-    applied_->SetText(0, column + 1, Text(row.Block->Amounts[0] + " " + row.Block->Years[0]));
-    for (std::size_t entry = 1; entry < row.Block->Years.size(); ++entry) {
-      const int line = static_cast<int>(entry);
-      applied_->SetCell(line, column, Text(row.Block->Years[entry]), row.Block->YearValues[entry]);
-      applied_->SetCell(line, column + 1, Text(row.Block->Amounts[entry]), row.Block->AmountValues[entry]);
-    }
-    applied_->EndBatch();
+    applied_->SetText(0, 2 * row.Block->Index + 1, Text(row.Block->Amounts[0] + " " + row.Block->Years[0]));
+    applied_->ShowBody([this](int line) { return AppliedLine(line); });
   }
   rows_->SetSelectionEnd(1, 0);
+}
+
+// Line `line` of the lower grid: each block's year and amount of that entry in its two columns.
+std::vector<ResultCell> ComparisonScreen::AppliedLine(int line) const {
+  std::vector<ResultCell> cells(static_cast<std::size_t>(state_.AppliedGridCols));
+  const auto entry = static_cast<std::size_t>(line);
+  for (const AppliedBlock& block : state_.Blocks) {
+    const auto column = static_cast<std::size_t>(2 * block.Index);
+    if (line < 1 || entry >= block.Years.size() || column + 1 >= cells.size()) continue;
+    cells[column] = {block.Years[entry], block.YearValues[entry]};
+    cells[column + 1] = {block.Amounts[entry], block.AmountValues[entry]};
+  }
+  return cells;
 }
 
 void ComparisonScreen::ShowComparisonHelp() {

@@ -90,6 +90,11 @@ std::string Describe(const ComparisonState& s) {
   }
   for (const ResultGraphPoint& point : s.GraphPoints)
     text += point.label + "=" + std::to_string(point.value) + "\n";
+  for (const ComparisonRowCells& cells : s.RowCells) {
+    for (const ResultCell& cell : cells) text += cell.text + "|";
+    text += "\n";
+  }
+  for (const AppliedBlock& block : s.Blocks) text += "block " + std::to_string(block.Index) + "\n";
   return text + s.ReportBody;
 }
 

@@ -1,20 +1,19 @@
 // A kill during a save loses nothing: a child writes the settings file over and over, alternating
 // two settings, and is killed (SIGKILL) among its saves. Each kill comes after a random number of
-// finished saves, as the child reports them, plus a random part of the time a save takes in this
-// run, so the kills land inside saves on a fast disk and a slow one, in any build. After every kill
-// the file holds the settings of the last save the child finished (or of the one it finished just
-// before the kill, unreported), byte for byte, start-up's reader reads them, and at most that kill's
-// temporary file is left beside them.
+// finished saves, as the child reports them, and lands at once: the child goes straight on into its
+// next save, so the kills land inside saves on a fast disk and a slow one, in any build, with no
+// waiting on the clock; the parity of that number varies which settings the file should hold. After
+// every kill the file holds the settings of the last save the child finished (or of the one it
+// finished just before the kill, unreported), byte for byte, start-up's reader reads them, and at
+// most that kill's temporary file is left beside them.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <chrono>
 #include <csignal>
 #include <random>
-#include <thread>
 
 #include "app/settings_file.h"
 #include "tests/reliability/two_settings.h"
@@ -84,8 +83,7 @@ class KillDuringSaveTest : public QObject {
 
     std::mt19937 random(1);  // fixed seed: the same choices on every run
     std::uniform_int_distribution<int> savesBeforeKill(0, 3);
-    std::uniform_real_distribution<double> partOfASave(0.0, 1.0);
-    ChildProgress measured;  // every save of this run, for the save time
+    ChildProgress measured;  // every save of this run, for the report
     int inFile = 0;          // which settings the file holds
     int found[2] = {0, 0};
     int killedInTheAimedSave = 0;
@@ -97,14 +95,10 @@ class KillDuringSaveTest : public QObject {
       const int aimedSaves = savesBeforeKill(random);
       ChildProgress child;
       while (child.saves < aimedSaves) QVERIFY(child.Take(NextLine(writer)));
-      const double saveMicroseconds =
-          measured.saves > 0 ? double(measured.microseconds) / measured.saves : 0.0;
-      std::this_thread::sleep_for(
-          std::chrono::duration<double, std::micro>(partOfASave(random) * saveMicroseconds));
       QCOMPARE(::kill(static_cast<pid_t>(writer.processId()), SIGKILL), 0);
       QVERIFY(writer.waitForFinished(kEventWaitMs));
       QCOMPARE(writer.exitStatus(), QProcess::CrashExit);  // killed, not ended by a failed write
-      // The saves it finished while the parent waited and slept.
+      // The saves it finished before the kill landed, reported or not yet read.
       for (const QByteArray& line : writer.readAllStandardOutput().split('\n')) {
         if (!line.isEmpty()) QVERIFY2(child.Take(line), line.constData());
       }

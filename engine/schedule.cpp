@@ -26,6 +26,18 @@ struct Running {
 // year labels, or with payment dates that step by days or by months.
 enum class Labels { None, YearLabels, DayDates, MonthDates };
 
+// The rate changes and payment increases by year, and the changes the loop made. Filled before the
+// loop, so that it looks a year up instead of searching lists.
+struct YearChanges {
+  std::array<Money, ExtraPayments::kRows> rate{};     // above 0: the year's new rate in percent
+  std::array<double, ExtraPayments::kRows> raise{};   // above 0: the year's increase in percent
+  Compounding compounding = Compounding::Monthly;
+  PaymentFrequency frequency = PaymentFrequency::Monthly;
+  DayCount dayCount;
+  Money amortizationYears;
+  std::vector<ScheduleChange> made;
+};
+
 // What the loop reads and never changes.
 struct LoopInput {
   double rate = 0;   // AppliedRate
@@ -35,7 +47,85 @@ struct LoopInput {
   const ExtraPayments* extraPayments = nullptr;
   Date firstPaymentDate{};
   int dateStep = 0;  // days between dates that step by days
+  YearChanges* changes = nullptr;  // none when null
 };
+
+// At the first payment of `year`, before its additional payment: a rate change computes the rate terms
+// again over the amortization that is left, from the balance owed, and this payment's parts follow
+// them; an increase then raises the payment. A change after the loan is paid off, or beyond the
+// amortization, changes nothing.
+[[gnu::noinline]] void ChangeYear(YearChanges& changes, int year, Running& r, double& rate, double& level) {
+  const auto index = static_cast<std::size_t>(year);
+  if (index >= changes.rate.size()) return;
+  const Money newRate = changes.rate[index];
+  const double raise = changes.raise[index];
+  if (newRate <= Money{} && raise <= 0) return;
+  const Money balance = Money::FromDouble(r.balance);
+  if (balance <= Money{}) return;
+
+  ScheduleChange change;
+  change.Year = year;
+  if (newRate > Money{}) {
+    const Money remaining = changes.amortizationYears - Money::FromWhole(year - 1);
+    if (remaining > Money{}) {
+      const RateTerms terms = ComputeRateTerms(balance, newRate, remaining, changes.compounding,
+                                               changes.frequency, changes.dayCount);
+      rate = terms.AppliedRate;
+      level = terms.Payment;
+      change.RateChanged = true;
+      change.RatePercent = newRate;
+    }
+  }
+  if (raise > 0) {
+    level *= 1 + raise / 100;
+    change.PaymentRaised = true;
+  }
+  if (!change.RateChanged && !change.PaymentRaised) return;
+  r.interest = rate * r.balance;
+  r.principalPart = level - r.interest;
+  change.AppliedRate = rate;
+  change.Payment = level;
+  changes.made.push_back(change);
+}
+
+YearChanges ChangesByYear(const ScheduleInput& input) {
+  YearChanges changes;
+  changes.compounding = input.compounding;
+  changes.frequency = input.terms.Frequency;
+  changes.dayCount = input.dayCount;
+  changes.amortizationYears = input.termYears;
+  for (const RateChange& c : input.renewals->RateChanges) {
+    if (c.Year > 0 && static_cast<std::size_t>(c.Year) < changes.rate.size()) changes.rate[c.Year] = c.RatePercent;
+  }
+  for (const PaymentIncrease& i : input.renewals->Increases) {
+    if (i.Year > 0 && static_cast<std::size_t>(i.Year) < changes.raise.size()) {
+      changes.raise[i.Year] = i.Percent.ToDouble();
+    }
+  }
+  return changes;
+}
+
+// The figures after the term's last payment, or after the last payment when the loan ended before it.
+TermFigures FiguresOfTerm(int termYears, int last, int perYear, double firstPayment,
+                          const std::vector<ScheduleChange>& changes, PaymentRows& rows) {
+  TermFigures figures;
+  figures.TermYears = termYears;
+  const int termLast = termYears * perYear;
+  const int at = std::min(termLast, last);
+  if (last <= termLast && rows.at(last, kBalance) <= Money{}) {
+    figures.PaidOff = true;
+    figures.PaidOffYear = (last + perYear - 1) / perYear;
+  }
+  figures.Balance = rows.at(at, kBalance);
+  figures.InterestPaid = rows.at(at, kCumulativeInterest);
+  figures.PrincipalPaid = rows.at(at, kCumulativePrincipal);
+  const int yearOfAt = (at + perYear - 1) / perYear;
+  figures.PaymentInForce = firstPayment;
+  for (const ScheduleChange& change : changes) {
+    if (change.Year <= yearOfAt) figures.PaymentInForce = change.Payment;
+  }
+  return figures;
+}
 
 // The additional payments the loop applied, at most one a year, kept in an array of its own so that
 // the loop makes no call.
@@ -52,6 +142,8 @@ template <Labels kLabels>
 [[gnu::noinline]] int PayYears(const LoopInput& in, Running& running, AppliedList& applied,
                                PaymentDates dates, PaymentRows& rows) {
   Running r = running;
+  double rate = in.rate;
+  double level = in.level;
   // The label cell: a year label holds for its year; a date that steps by days moves on by its step at
   // every payment, so payment n falls n - 1 steps after the first.
   std::int64_t label = 0;
@@ -63,6 +155,7 @@ template <Labels kLabels>
   int last = 0;
   for (int year = 1; last < in.limit; ++year) {
     const int first = last + 1;
+    if (in.changes) ChangeYear(*in.changes, year, r, rate, level);
     const Money extra = in.extraPayments ? in.extraPayments->at(year, 2) : Money{};
     // The year's first payment rounds its principal part to money even without an additional
     // payment, so the later rows match a hand calculation. An amount is applied whole or not at all.
@@ -82,8 +175,8 @@ template <Labels kLabels>
     int k = first;
     for (; k <= end; ++k) {
       r.balance -= r.principalPart;
-      const double nextInterest = in.rate * r.balance;
-      const double nextPrincipal = in.level - nextInterest;
+      const double nextInterest = rate * r.balance;
+      const double nextPrincipal = level - nextInterest;
       if (r.interest < 0) break;
       r.cumulativeInterest += r.interest;
       r.cumulativePrincipal += r.principalPart;
@@ -182,13 +275,18 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
   running.principalPart = terms.Payment - running.interest;
 
   const DateRule dateRule = DateRuleFor(terms.Frequency, TableView::AllPayments);
-  const LoopInput loop{.rate = rate,
+  LoopInput loop{.rate = rate,
                        .level = terms.Payment,
                        .perYear = perYear,
                        .limit = terms.PaymentLimit,
                        .extraPayments = input.extraPayments,
                        .firstPaymentDate = input.firstPaymentDate,
                        .dateStep = dateRule.step};
+  std::optional<YearChanges> changes;
+  if (input.renewals && !(input.renewals->RateChanges.empty() && input.renewals->Increases.empty())) {
+    changes = ChangesByYear(input);
+    loop.changes = &*changes;
+  }
   PaymentDates dates(input.firstPaymentDate, terms.Frequency, TableView::AllPayments);
   AppliedList applied;
   int last = 0;
@@ -213,6 +311,12 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
     rows.at(last, kCumulativeInterest) = rows.at(last, kInterest) + rows.at(last - 1, kCumulativeInterest);
     rows.at(last, kCumulativePrincipal) = rows.at(last, kBalance) + rows.at(last, kCumulativePrincipal);
     rows.at(last, kBalance) = before - rows.at(last, kPrincipal);
+  }
+
+  if (changes) result.Changes = std::move(changes->made);
+  // Before the annual summary writes its years over the first rows.
+  if (input.renewals && input.renewals->TermYears > 0) {
+    result.Term = FiguresOfTerm(input.renewals->TermYears, last, perYear, terms.Payment, result.Changes, rows);
   }
 
   result.LastPayment = static_cast<std::int16_t>(last);

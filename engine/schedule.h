@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/dates.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
+#include "engine/renewals.h"
 #include "engine/tables.h"
 
 namespace hallbrook {
@@ -29,6 +31,13 @@ struct ScheduleInput {
   Date firstPaymentDate{};  // FirstPaymentDate, used only with showDates
   const ExtraPayments* extraPayments = nullptr;  // none when null
   std::int16_t extraPaymentCount = 0;            // ExtraPaymentCount: payments are listed while above 0
+  // The term, rate changes and payment increases; none when null. A rate change computes the rate
+  // terms again as the calculation did, so it needs the calculation's compounding, day count and
+  // amortization too.
+  const Renewals* renewals = nullptr;
+  Compounding compounding = Compounding::Monthly;
+  DayCount dayCount;
+  Money termYears;
 };
 
 struct ScheduleResult {
@@ -45,6 +54,8 @@ struct ScheduleResult {
   std::vector<AppliedPayment> ListedPayments;
   std::int16_t ExtraPaymentLines = 0;
   double CumulativeInterest = 0;  // the loop's sum of the written interest parts, before settlement
+  std::vector<ScheduleChange> Changes;  // the years whose rate or payment changed, in order
+  std::optional<TermFigures> Term;      // when a term was given
 };
 
 // What the annual summary reads from the per-payment schedule it follows.

@@ -18,6 +18,10 @@ std::shared_ptr<const TableResult> CalculateTable(const TableEntries& entries,
   input.firstPaymentDate = entries.firstPaymentDate;
   input.extraPayments = &result->Entries.extraPayments;
   input.extraPaymentCount = entries.extraPaymentCount;
+  input.renewals = &result->Entries.renewals;
+  input.compounding = entries.compounding;
+  input.dayCount = entries.dayCount;
+  input.termYears = entries.termYears;
   result->Schedule = BuildSchedule(input, result->Rows, result->Years);
 
   result->ResultRowCount = result->Schedule.ResultRowCount;

@@ -32,6 +32,7 @@ struct TableEntries {
   Date firstPaymentDate{};
   ExtraPayments extraPayments;         // a copy: the result stays true to what was calculated
   std::int16_t extraPaymentCount = 0;  // ExtraPaymentCount
+  Renewals renewals;                   // the term, rate changes and payment increases; often empty
 };
 
 // One table result: what the screen shows, the report prints and the graph draws. Large (it holds

@@ -1,0 +1,109 @@
+#include "engine/renewals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/number_format.h"
+
+namespace hallbrook {
+namespace {
+
+// Digits with at most one point, as the rate field takes them.
+bool IsPlainNumber(std::string_view text) {
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+std::string AmortizationText(Money amortizationYears) {
+  const double years = amortizationYears.ToDouble();
+  if (years == std::floor(years)) return std::to_string(static_cast<int>(years)) + " years";
+  return std::to_string(static_cast<int>(std::lround(years * 12))) + " months";
+}
+
+// The year of a change: a whole number from 2 to 40 within the amortization, or why not.
+std::variant<int, std::string> ReadChangeYear(std::string_view text, Money amortizationYears) {
+  const bool digits = !text.empty() && text.size() <= 2 &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int year = digits ? std::stoi(std::string(text)) : 0;
+  if (year < kFirstChangeYear || year > kLastChangeYear) return std::string("Year must be a whole number from 2 to 40.");
+  // The change needs some of the amortization left after the years before it.
+  if (Money::FromWhole(year - 1) >= amortizationYears) {
+    return "Year " + std::to_string(year) + " is beyond the amortization period of " +
+           AmortizationText(amortizationYears) + ".";
+  }
+  return year;
+}
+
+template <typename Entry>
+bool HasYear(const std::vector<Entry>& entries, int year) {
+  return std::any_of(entries.begin(), entries.end(), [year](const Entry& e) { return e.Year == year; });
+}
+
+template <typename Entry>
+void AddInOrder(std::vector<Entry>& entries, const Entry& entry) {
+  const auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.Year > entry.Year; });
+  entries.insert(at, entry);
+}
+
+}  // namespace
+
+std::variant<int, std::string> ReadTermYears(std::string_view text, Money amortizationYears) {
+  const int longest = static_cast<int>(std::floor(amortizationYears.ToDouble()));
+  if (longest < 1) return std::string("A term needs an amortization period of at least 1 year.");
+  const std::string message = "Term must be a whole number of years from 1 to " + std::to_string(longest) + ".";
+  const bool digits = !text.empty() && text.size() <= 2 &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return message;
+  const int years = std::stoi(std::string(text));
+  if (years < 1 || years > longest) return message;
+  return years;
+}
+
+std::variant<RateChange, std::string> ReadRateChange(const Renewals& renewals, std::string_view yearText,
+                                                     std::string_view rateText, Money amortizationYears) {
+  const auto year = ReadChangeYear(yearText, amortizationYears);
+  if (const auto* refusal = std::get_if<std::string>(&year)) return *refusal;
+  const int y = std::get<int>(year);
+  if (HasYear(renewals.RateChanges, y)) return "Year " + std::to_string(y) + " already has a rate change.";
+  const double rate = IsPlainNumber(rateText) ? ReadFieldNumber(rateText) : 0;
+  if (!(rate > 0 && rate <= 100)) return std::string("Rate must be a number above 0 and at most 100.");
+  return RateChange{y, Money::FromDouble(rate)};
+}
+
+std::variant<PaymentIncrease, std::string> ReadPaymentIncrease(const Renewals& renewals,
+                                                               std::string_view yearText,
+                                                               std::string_view percentText,
+                                                               Money amortizationYears) {
+  const auto year = ReadChangeYear(yearText, amortizationYears);
+  if (const auto* refusal = std::get_if<std::string>(&year)) return *refusal;
+  const int y = std::get<int>(year);
+  if (HasYear(renewals.Increases, y)) return "Year " + std::to_string(y) + " already has a payment increase.";
+  const double percent = IsPlainNumber(percentText) ? ReadFieldNumber(percentText) : 0;
+  const Money amount = Money::FromDouble(percent < 1000 ? percent : 1000);
+  if (amount < Money::FromUnits(100) || amount > Money::FromWhole(100)) {
+    return std::string("Increase must be from 0.01 to 100 percent.");
+  }
+  return PaymentIncrease{y, amount};
+}
+
+void AddRateChange(Renewals& renewals, const RateChange& change) { AddInOrder(renewals.RateChanges, change); }
+
+void AddPaymentIncrease(Renewals& renewals, const PaymentIncrease& increase) {
+  AddInOrder(renewals.Increases, increase);
+}
+
+std::string PaidOffText(const TermFigures& figures) {
+  return "Paid off in year " + std::to_string(figures.PaidOffYear);
+}
+
+}  // namespace hallbrook

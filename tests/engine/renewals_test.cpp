@@ -108,7 +108,8 @@ TEST(Renewals, TermFiguresAreThoseOfTheTermsLastPayment) {
 
 TEST(Renewals, PublishedFigureOfATermAtThirteenPercent) {
   // 60,000 at 13 % compounded semi-annually over 20 years: 688.52 a month, 55,389.85 owed after 60.
-  Plan plan{.principal = 60000, .ratePercent = 13, .termYears = 20, .compounding = Compounding::Semiannual};
+  Plan plan;
+  plan.principal = 60000, plan.ratePercent = 13, plan.termYears = 20, plan.compounding = Compounding::Semiannual;
   plan.renewals.TermYears = 5;
   const auto result = Calc(plan);
   EXPECT_EQ(Cents(static_cast<long double>(result->Terms.Payment)), 68852);
@@ -136,7 +137,8 @@ TEST(Renewals, RateChangesRecalculateThePaymentOverWhatIsLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Plan plan{.frequency = c.frequency};
+    Plan plan;
+    plan.frequency = c.frequency;
     const auto plain = Calc(plan);
     plan.renewals.RateChanges = c.changes;
     const auto changed = Calc(plan);
@@ -237,7 +239,8 @@ TEST(Renewals, PaidOffWithinTheTerm) {
   Plan raisedHard;
   raisedHard.principal = 20000;
   raisedHard.termYears = 10;
-  raisedHard.renewals = {.TermYears = 10, .Increases = {{2, Money::FromWhole(100)}, {3, Money::FromWhole(100)}}};
+  raisedHard.renewals.TermYears = 10;
+  raisedHard.renewals.Increases = {{2, Money::FromWhole(100)}, {3, Money::FromWhole(100)}};
   Plan fullTerm;
   fullTerm.termYears = 5;
   fullTerm.renewals.TermYears = 5;
@@ -255,7 +258,8 @@ TEST(Renewals, PaidOffWithinTheTerm) {
 }
 
 TEST(Renewals, LongestPlanWithAChangeEveryYearStaysFinite) {
-  Plan plan{.principal = 900000, .ratePercent = 3, .termYears = 40, .frequency = PaymentFrequency::OneWeek};
+  Plan plan;
+  plan.principal = 900000, plan.ratePercent = 3, plan.termYears = 40, plan.frequency = PaymentFrequency::OneWeek;
   for (int year = 2; year <= 40; ++year) {
     plan.renewals.RateChanges.push_back({year, Money::FromDouble(year % 2 ? 3 : 12.5)});
     plan.renewals.Increases.push_back({year, Money::FromDouble(0.01)});

@@ -51,6 +51,7 @@ void AddRow(ComparisonState& state, const ComparisonRow& row) {
   state.ReportBody += kReportLineEnds;
   state.GraphPoints.push_back({row.GraphLabel, row.GraphValue});
   state.RowCells.push_back(row.Cells);
+  state.RowTerms.push_back(row.Term);
   if (!row.Block) return;
   state.Blocks.push_back(*row.Block);
 
@@ -97,6 +98,10 @@ ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries
   input.principal = entries.principal;
   input.view = TableView::None;
   input.extraPayments = &entries.extraPayments;
+  input.renewals = &entries.renewals;
+  input.compounding = *entries.compounding;
+  input.dayCount = entries.dayCount;
+  input.termYears = entries.termYears;
   const ScheduleResult schedule = BuildSchedule(input, *paymentRows, yearRows);
 
   row.Number = state.ComparisonRowCount + 1;
@@ -122,6 +127,8 @@ ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries
   row.ResultRowCount = static_cast<std::int16_t>(row.Number);
   row.PaymentsPerYear = terms.PaymentsPerYear;
   row.YearsToFinal = schedule.YearsToFinal;
+  row.Term = schedule.Term;
+  row.Changes = schedule.Changes;
   return row;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/choices.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
+#include "engine/renewals.h"
 #include "engine/result_graph.h"
 #include "engine/result_texts.h"
 #include "engine/tables.h"
@@ -70,6 +71,8 @@ struct ComparisonState {
   std::vector<ResultGraphPoint> GraphPoints;
   std::vector<ComparisonRowCells> RowCells;
   std::vector<AppliedBlock> Blocks;
+  // Row n's term figures are entry n - 1: empty for a row calculated without a term.
+  std::vector<std::optional<TermFigures>> RowTerms;
 };
 
 // What one comparison calculation reads: the entries and the settings in force. A choice is empty
@@ -82,6 +85,7 @@ struct ComparisonEntries {
   std::optional<PaymentFrequency> frequency;
   DayCount dayCount;
   ExtraPayments extraPayments;
+  Renewals renewals;  // the term, rate changes and payment increases in force for this row
   std::string currencySymbol;
 };
 
@@ -100,6 +104,8 @@ struct ComparisonRow {
   ComparisonRowCells Cells;
   std::string ReportLine;  // as appended to the report body, without its line ends
   std::optional<AppliedBlock> Block;
+  std::optional<TermFigures> Term;        // with a term
+  std::vector<ScheduleChange> Changes;    // the years whose rate or payment changed
   std::string GraphLabel;  // "Row " and the number with a blank in front
   double GraphValue = 0;   // the unrounded sum of the interest parts
   std::int16_t ResultRowCount = 0;

@@ -216,6 +216,63 @@ std::string AppliedPaymentsNote(const ScheduleResult& schedule) {
   return note;
 }
 
+namespace {
+std::string YearsText(int years) { return std::to_string(years) + (years == 1 ? " year" : " years"); }
+}  // namespace
+
+TermFigureTexts TermTexts(const TermFigures& figures, std::string_view currencySymbol) {
+  const auto money = [&](double value) { return Prefixed(currencySymbol, FormatNumber(value, "###,,###.00")); };
+  TermFigureTexts texts;
+  texts.Term = YearsText(figures.TermYears);
+  texts.InterestPaid = money(figures.InterestPaid.ToDouble());
+  texts.PrincipalPaid = money(figures.PrincipalPaid.ToDouble());
+  if (figures.PaidOff) {
+    texts.Balance = texts.Payment = PaidOffText(figures);
+  } else {
+    texts.Balance = money(figures.Balance.ToDouble());
+    texts.Payment = money(figures.PaymentInForce);
+  }
+  return texts;
+}
+
+std::vector<std::string> TermFigureLines(const TermFigures& figures, std::string_view currencySymbol) {
+  const TermFigureTexts texts = TermTexts(figures, currencySymbol);
+  std::vector<std::string> lines;
+  for (const auto& [name, figure] : {std::pair{kBalanceAtEndOfTerm, &texts.Balance},
+                                     std::pair{kInterestPaidInTerm, &texts.InterestPaid},
+                                     std::pair{kPrincipalPaidInTerm, &texts.PrincipalPaid},
+                                     std::pair{kPaymentAtEndOfTerm, &texts.Payment}}) {
+    std::string line = name;
+    line.resize(24, ' ');
+    lines.push_back(line + *figure);
+  }
+  return lines;
+}
+
+std::vector<std::string> RenewalLines(const Renewals& renewals) {
+  std::vector<std::string> lines;
+  if (renewals.TermYears > 0) lines.push_back("Term of " + YearsText(renewals.TermYears));
+  // Changes and increases of one year stand together, the change first, as they are applied.
+  std::size_t c = 0;
+  std::size_t i = 0;
+  while (c < renewals.RateChanges.size() || i < renewals.Increases.size()) {
+    const bool change = i == renewals.Increases.size() ||
+                        (c < renewals.RateChanges.size() && renewals.RateChanges[c].Year <= renewals.Increases[i].Year);
+    LineBuilder line;
+    if (change) {
+      const RateChange& rate = renewals.RateChanges[c++];
+      line.Add("Year ").AddRightAligned(Whole(rate.Year, "###"), 3).Add("   rate changed to ");
+      line.AddRightAligned(FormatNumber(rate.RatePercent, "###.000") + "%", 8);
+    } else {
+      const PaymentIncrease& raise = renewals.Increases[i++];
+      line.Add("Year ").AddRightAligned(Whole(raise.Year, "###"), 3).Add("   payment raised   ");
+      line.AddRightAligned(FormatNumber(raise.Percent, "###.00") + "%", 7);
+    }
+    lines.push_back(line.Line());
+  }
+  return lines;
+}
+
 ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol) {
   const std::string years = FormatNumber(figures.yearsToFinal, "###.00");
   ComparisonRowCells cells;

@@ -98,6 +98,30 @@ std::vector<TableRowCells> AppliedPaymentRows(const TableResult& result);
 // payment; empty when the payments are not listed.
 std::string AppliedPaymentsNote(const ScheduleResult& schedule);
 
+// The figures at the end of the term, named and shown the same in every output: money through
+// "###,,###.00" after the currency symbol. A loan paid off within the term says so in place of the
+// balance and the payment; the interest and principal are then those of the whole loan.
+inline constexpr const char* kBalanceAtEndOfTerm = "Balance at end of term";
+inline constexpr const char* kInterestPaidInTerm = "Interest paid in term";
+inline constexpr const char* kPrincipalPaidInTerm = "Principal paid in term";
+inline constexpr const char* kPaymentAtEndOfTerm = "Payment at end of term";
+struct TermFigureTexts {
+  std::string Term;  // "5 years"
+  std::string Balance;
+  std::string InterestPaid;
+  std::string PrincipalPaid;
+  std::string Payment;
+};
+TermFigureTexts TermTexts(const TermFigures& figures, std::string_view currencySymbol);
+// The four figures as lines of a report or of the command line's summary: each name padded to 24
+// characters, then its figure.
+std::vector<std::string> TermFigureLines(const TermFigures& figures, std::string_view currencySymbol);
+
+// The renewals as a report lists them, one line each in order of year: "Term of 5 years", then the
+// rate changes ("Year  6   rate changed to   7.000%") and the increases ("Year  2   payment raised
+// 10.00%"). Empty for an empty plan.
+std::vector<std::string> RenewalLines(const Renewals& renewals);
+
 // What one comparison row shows.
 struct ComparisonFigures {
   int rowNumber = 0;  // 1 to 12

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/result_texts.h"
 #include "engine/table_result.h"
 #include "schedule_fixture.h"
 
@@ -327,6 +328,34 @@ TEST(Renewals, EntriesAreReadAndRefusedOneByOne) {
   std::vector<int> years;
   for (const RateChange& c : renewals.RateChanges) years.push_back(c.Year);
   EXPECT_EQ(years, (std::vector<int>{3, 8, 12}));
+}
+
+TEST(Renewals, TextsOfTheTermAndOfTheChanges) {
+  TermFigures running{.TermYears = 5,
+                      .Balance = Money::FromDouble(221450.6712),
+                      .InterestPaid = Money::FromDouble(59139.76),
+                      .PrincipalPaid = Money::FromDouble(28549.33),
+                      .PaymentInForce = 1461.475};
+  EXPECT_EQ(TermFigureLines(running, "$"),
+            (std::vector<std::string>{"Balance at end of term  $221,450.67", "Interest paid in term   $59,139.76",
+                                      "Principal paid in term  $28,549.33", "Payment at end of term  $1,461.48"}));
+  TermFigures paid = running;
+  paid.PaidOff = true, paid.PaidOffYear = 4, paid.Balance = Money{};
+  const TermFigureTexts texts = TermTexts(paid, "$");
+  EXPECT_EQ(texts.Balance, "Paid off in year 4");
+  EXPECT_EQ(texts.Payment, "Paid off in year 4");
+  EXPECT_EQ(texts.InterestPaid, "$59,139.76");
+
+  Renewals renewals;
+  EXPECT_TRUE(RenewalLines(renewals).empty());
+  renewals.TermYears = 1;
+  renewals.RateChanges = {{6, Money::FromWhole(7)}, {11, Money::FromDouble(12.125)}};
+  renewals.Increases = {{2, Money::FromWhole(10)}, {6, Money::FromDouble(2.5)}};
+  EXPECT_EQ(RenewalLines(renewals), (std::vector<std::string>{"Term of 1 year",
+                                                              "Year   2   payment raised    10.00%",
+                                                              "Year   6   rate changed to   7.000%",
+                                                              "Year   6   payment raised     2.50%",
+                                                              "Year  11   rate changed to  12.125%"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct WorkingEntries {
 
   std::int16_t ExtraPaymentYears = 0;  // the years the Additional Payments dialog offers
   std::int16_t ExtraPaymentCount = 0;
+  hallbrook::Renewals Renewals;  // the term, rate changes and payment increases the Renewals dialog keeps
   std::int16_t PaymentCount = 0;
   std::int16_t ResultRowCount = 0;  // 0 until a calculation succeeds: nothing to print or graph
   TableView View = TableView::None;

@@ -1,0 +1,221 @@
+#include "screen_parts/renewals_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <variant>
+
+#include "engine/renewals.h"
+#include "engine/result_texts.h"
+#include "engine/tables.h"
+#include "screen_parts/fixed_dialog.h"
+#include "screen_parts/working_entries.h"
+#include "widgets/keys.h"
+#include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/seams.h"
+#include "widgets/twips.h"
+
+namespace hallbrook {
+namespace {
+
+inline constexpr const char* kNothingToAddMessage = "Type a new rate, a payment increase, or both.";
+
+std::string Text(const QLineEdit* field) { return field->text().trimmed().toStdString(); }
+
+bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+bool IsEditingCharacter(int character) {
+  return character == kBackspaceCharacter || character == kDeleteCharacter || IsDigit(character);
+}
+
+class RenewalsDialog : public FixedDialog {
+ public:
+  RenewalsDialog(QWidget* parent, WorkingEntries& entries)
+      : FixedDialog(parent, "Renewals", "Renewals", 3675, 675, 4680, 5580),
+        entries_(entries),
+        renewals_(entries.Renewals),
+        amortizationYears_(entries.LoanInputsTable->at(3, 0)) {
+    MakeLabel(this, "Label1", QString(), 0, 5160, 4680, 420, {.background = colour::kGrey});
+    MakeLabel(this, "TermCaption", " Term in years (renewal after):", 120, 90, 2850, 300);
+    term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330, 2);
+    term_->setAlignment(Qt::AlignCenter);
+    if (renewals_.TermYears > 0) term_->setText(QString::number(renewals_.TermYears));
+
+    MakeLabel(this, "YearCaption", " Year", 120, 540, 780, 300);
+    MakeLabel(this, "RateCaption", " New rate %", 960, 540, 1200, 300);
+    MakeLabel(this, "RaiseCaption", " Raise payment %", 2220, 540, 1500, 300);
+    year_ = MakeTextBox(this, "InRenewYear", "Year", 120, 870, 780, 330, 2);
+    year_->setAlignment(Qt::AlignCenter);
+    rate_ = MakeTextBox(this, "InRenewRate", "New rate %", 960, 870, 1200, 330, 7);
+    rate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    raise_ = MakeTextBox(this, "InRaise", "Raise payment %", 2220, 870, 1500, 330, 6);
+    raise_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* add = MakeButton(this, "AddRenewal", "A&dd", 3780, 870, 780, 330);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName("RenewalList");
+    list_->setAccessibleName("Rate changes and payment increases");
+    list_->setFont(FixedFont(9));
+    PlaceTwips(list_, 120, 1320, 4440, 3720);
+
+    auto* ok = MakeButton(this, "UseRenewals", "&OK", 90, 5220, 705, 315);
+    auto* cancel = MakeButton(this, "CancelRenewals", "Cancel", 870, 5220, 900, 315);
+    auto* eraseOne = MakeButton(this, "EraseRenewal", "Erase &one", 1845, 5220, 1275, 315);
+    auto* eraseAll = MakeButton(this, "EraseRenewals", "&Erase all", 3195, 5220, 1275, 315);
+
+    OnTypedCharacter(term_, [this](int c) { return Typed(c, IsEditingCharacter(c), year_); });
+    OnTypedCharacter(year_, [this](int c) { return Typed(c, IsEditingCharacter(c), rate_); });
+    OnTypedCharacter(rate_, [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, raise_); });
+    OnTypedCharacter(raise_, [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, nullptr); });
+    OnFieldLeft(term_, [this] { CheckTerm(); });
+    OnCommand(add, [this] { Add(); });
+    OnCommand(ok, [this] { Use(); });
+    OnCommand(cancel, [this] { done(QDialog::Rejected); });
+    OnCommand(eraseOne, [this] { EraseSelected(); });
+    OnCommand(eraseAll, [this] {
+      renewals_ = {};
+      term_->clear();
+      ShowList();
+    });
+
+    ShowList();
+    term_->setFocus(Qt::OtherFocusReason);
+  }
+
+  bool changed() const { return changed_; }
+
+ private:
+  // Enter moves on (from the raise it adds the entry); any other key must pass the field's rule.
+  bool Typed(int character, bool passes, QLineEdit* next) {
+    if (character == kEnterCharacter) {
+      if (next) {
+        next->setFocus(Qt::OtherFocusReason);
+      } else {
+        Add();
+      }
+      return true;
+    }
+    if (!passes) Beep();
+    return !passes;
+  }
+
+  bool CheckTerm() {
+    if (term_->text().isEmpty()) {
+      renewals_.TermYears = 0;
+      ShowList();
+      return true;
+    }
+    const auto years = ReadTermYears(Text(term_), amortizationYears_);
+    if (const auto* refusal = std::get_if<std::string>(&years)) {
+      ShowMessage(this, "Help", QString::fromStdString(*refusal));
+      RefuseEntry(term_);
+      return false;
+    }
+    renewals_.TermYears = std::get<int>(years);
+    ShowList();
+    return true;
+  }
+
+  // The year's rate change and increase are both checked before either is stored.
+  void Add() {
+    const bool rate = !rate_->text().isEmpty();
+    const bool raise = !raise_->text().isEmpty();
+    if (!rate && !raise) return Refuse(kNothingToAddMessage, rate_);
+    std::optional<RateChange> change;
+    std::optional<PaymentIncrease> increase;
+    if (rate) {
+      auto read = ReadRateChange(renewals_, Text(year_), Text(rate_), amortizationYears_);
+      if (auto* refusal = std::get_if<std::string>(&read)) return Refuse(*refusal, FieldOf(*refusal, rate_));
+      change = std::get<RateChange>(read);
+    }
+    if (raise) {
+      auto read = ReadPaymentIncrease(renewals_, Text(year_), Text(raise_), amortizationYears_);
+      if (auto* refusal = std::get_if<std::string>(&read)) return Refuse(*refusal, FieldOf(*refusal, raise_));
+      increase = std::get<PaymentIncrease>(read);
+    }
+    if (change) AddRateChange(renewals_, *change);
+    if (increase) AddPaymentIncrease(renewals_, *increase);
+    year_->clear();
+    rate_->clear();
+    raise_->clear();
+    ShowList();
+    year_->setFocus(Qt::OtherFocusReason);
+  }
+
+  // A refusal about the year sends the person back to the year.
+  QLineEdit* FieldOf(const std::string& refusal, QLineEdit* valueField) const {
+    return refusal.starts_with("Year") ? year_ : valueField;
+  }
+
+  void Refuse(const std::string& message, QLineEdit* field) {
+    ShowMessage(this, "Help", QString::fromStdString(message));
+    RefuseEntry(field);
+  }
+
+  void EraseSelected() {
+    const int row = list_->currentRow();
+    if (row < 0 || row >= static_cast<int>(entryOfRow_.size())) return;
+    const auto [isChange, index] = entryOfRow_[static_cast<std::size_t>(row)];
+    if (isChange < 0) {
+      renewals_.TermYears = 0;
+      term_->clear();
+    } else if (isChange) {
+      renewals_.RateChanges.erase(renewals_.RateChanges.begin() + index);
+    } else {
+      renewals_.Increases.erase(renewals_.Increases.begin() + index);
+    }
+    ShowList();
+    list_->setCurrentRow(std::min(row, list_->count() - 1));
+  }
+
+  void Use() {
+    if (!CheckTerm()) return;
+    changed_ = !(renewals_ == entries_.Renewals);
+    entries_.Renewals = renewals_;
+    accept();
+  }
+
+  // The list shows the lines a report prints; each row remembers the entry it stands for, so the
+  // order of the lines (by year, a change before an increase) decides nothing else.
+  void ShowList() {
+    list_->clear();
+    entryOfRow_.clear();
+    const std::vector<std::string> lines = RenewalLines(renewals_);
+    std::size_t line = 0;
+    if (renewals_.TermYears > 0) {
+      list_->addItem(QString::fromStdString(lines[line++]));
+      entryOfRow_.push_back({-1, 0});
+    }
+    std::size_t c = 0;
+    std::size_t i = 0;
+    while (line < lines.size()) {
+      const bool change = i == renewals_.Increases.size() ||
+                          (c < renewals_.RateChanges.size() && renewals_.RateChanges[c].Year <= renewals_.Increases[i].Year);
+      entryOfRow_.push_back(change ? std::pair{1, static_cast<int>(c++)} : std::pair{0, static_cast<int>(i++)});
+      list_->addItem(QString::fromStdString(lines[line++]));
+    }
+  }
+
+  WorkingEntries& entries_;
+  Renewals renewals_;
+  const Money amortizationYears_;
+  QLineEdit* term_;
+  QLineEdit* year_;
+  QLineEdit* rate_;
+  QLineEdit* raise_;
+  QListWidget* list_;
+  std::vector<std::pair<int, int>> entryOfRow_;  // -1 the term, 1 a rate change, 0 an increase; its index
+  bool changed_ = false;
+};
+
+}  // namespace
+
+bool RunRenewals(QWidget* parent, WorkingEntries& entries) {
+  RenewalsDialog dialog(parent, entries);
+  dialog.exec();
+  return dialog.changed();
+}
+
+}  // namespace hallbrook

@@ -249,6 +249,31 @@ std::vector<std::string> TermFigureLines(const TermFigures& figures, std::string
   return lines;
 }
 
+std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_view currencySymbol) {
+  const auto& changes = result.Schedule.Changes;
+  const auto change = std::find_if(changes.begin(), changes.end(), [year](const ScheduleChange& c) { return c.Year == year; });
+  if (change == changes.end()) return {};
+  std::string note;
+  if (change->RateChanged) note = "Rate changed to " + FormatNumber(change->RatePercent, "###.000") + "%";
+  if (change->PaymentRaised) {
+    const auto& increases = result.Entries.renewals.Increases;
+    const auto raise = std::find_if(increases.begin(), increases.end(), [year](const PaymentIncrease& i) { return i.Year == year; });
+    if (raise != increases.end()) {
+      note += note.empty() ? "Payment raised " : ", payment raised ";
+      note += FormatNumber(raise->Percent, "###.00") + "%";
+    }
+  }
+  return note + ": payment " + Prefixed(currencySymbol, FormatNumber(change->Payment, "###,,###.00"));
+}
+
+std::string ChangeNote(const TableResult& result, int row, std::string_view currencySymbol) {
+  if (result.Schedule.Changes.empty() || row < 1) return {};
+  if (result.Entries.view == TableView::Annual) return ChangeNoteOfYear(result, row, currencySymbol);
+  const int perYear = result.Terms.PaymentsPerYear;
+  if (perYear <= 0 || (row - 1) % perYear != 0) return {};
+  return ChangeNoteOfYear(result, (row - 1) / perYear + 1, currencySymbol);
+}
+
 std::vector<std::string> RenewalLines(const Renewals& renewals) {
   std::vector<std::string> lines;
   if (renewals.TermYears > 0) lines.push_back("Term of " + YearsText(renewals.TermYears));

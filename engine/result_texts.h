@@ -117,6 +117,12 @@ TermFigureTexts TermTexts(const TermFigures& figures, std::string_view currencyS
 // characters, then its figure.
 std::vector<std::string> TermFigureLines(const TermFigures& figures, std::string_view currencySymbol);
 
+// What changed at row `row` of the table (a year in the annual view, a payment otherwise): "Rate
+// changed to 7.000%, payment raised 5.00%: payment $1,802.76". Empty where nothing changed.
+std::string ChangeNote(const TableResult& result, int row, std::string_view currencySymbol);
+// The same for a year of the schedule.
+std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_view currencySymbol);
+
 // The renewals as a report lists them, one line each in order of year: "Term of 5 years", then the
 // rate changes ("Year  6   rate changed to   7.000%") and the increases ("Year  2   payment raised
 // 10.00%"). Empty for an empty plan.

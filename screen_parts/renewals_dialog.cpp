@@ -62,7 +62,7 @@ class RenewalsDialog : public FixedDialog {
 
     auto* ok = MakeButton(this, "UseRenewals", "&OK", 90, 5220, 705, 315);
     auto* cancel = MakeButton(this, "CancelRenewals", "Cancel", 870, 5220, 900, 315);
-    auto* eraseOne = MakeButton(this, "EraseRenewal", "Erase &one", 1845, 5220, 1275, 315);
+    auto* eraseOne = MakeButton(this, "EraseRenewal", "Erase o&ne", 1845, 5220, 1275, 315);
     auto* eraseAll = MakeButton(this, "EraseRenewals", "&Erase all", 3195, 5220, 1275, 315);
 
     OnTypedCharacter(term_, [this](int c) { return Typed(c, IsEditingCharacter(c), year_); });

@@ -55,7 +55,22 @@ class GridModel : public QAbstractTableModel {
     if (role == Qt::DisplayRole) return Text(index.row() + 1, index.column());
     if (role == kCellValueRole) return CellVariant(index.row() + 1, index.column());
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Alignment(bodyAlignment_, index.column()));
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+      const QString note = Note(index.row() + 1);
+      if (note.isEmpty()) return {};
+      if (role == Qt::BackgroundRole) return QColor(255, 236, 179);
+      return note;
+    }
     return {};
+  }
+
+  QString Note(int row) const {
+    if (!notes_ || !FromSource(row, 0)) return {};
+    if (row != notedRow_) {
+      cachedNote_ = QString::fromStdString(notes_(row));
+      notedRow_ = row;
+    }
+    return cachedNote_;
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -115,12 +130,14 @@ class GridModel : public QAbstractTableModel {
   }
 
   // The body rows drawn from `source`, or from the stored cells again when it is empty.
-  void SetBodySource(Grid::BodySource source) {
+  void SetBodySource(Grid::BodySource source, Grid::RowNoteSource notes) {
     if (!source && !source_) return;
     beginResetModel();
     source_ = std::move(source);
+    notes_ = source_ ? std::move(notes) : Grid::RowNoteSource();
     cachedRow_ = -1;
     cachedCells_.clear();
+    notedRow_ = -1;
     endResetModel();
   }
 
@@ -214,8 +231,11 @@ class GridModel : public QAbstractTableModel {
   std::vector<Qt::Alignment> bodyAlignment_;
   std::vector<Qt::Alignment> headingAlignment_;
   Grid::BodySource source_;
+  Grid::RowNoteSource notes_;
   mutable int cachedRow_ = -1;
   mutable std::vector<ResultCell> cachedCells_;
+  mutable int notedRow_ = -1;
+  mutable QString cachedNote_;
 };
 
 Grid::Grid(QWidget* parent, const QString& objectName, const QString& accessibleName)
@@ -281,10 +301,14 @@ void Grid::Fill(int firstRow, int firstColumn, int lastRow, int lastColumn, cons
   EndBatch();
 }
 
-void Grid::ShowBody(BodySource source) { model_->SetBodySource(std::move(source)); }
+void Grid::ShowBody(BodySource source, RowNoteSource notes) {
+  model_->SetBodySource(std::move(source), std::move(notes));
+}
+
+QString Grid::RowNote(int row) const { return model_->Note(row); }
 
 void Grid::ClearBody() {
-  model_->SetBodySource({});
+  model_->SetBodySource({}, {});
   Fill(1, 0, Rows() - 1, Cols() - 1, QString());
 }
 

@@ -51,7 +51,11 @@ class Grid : public QTableView {
   // for a row with empty cells) whenever the view asks for them: a result is shown without a copy of
   // its cells. Text and Value read through it; ClearBody ends it.
   using BodySource = std::function<std::vector<ResultCell>(int row)>;
-  void ShowBody(BodySource source);
+  // `notes`, when given, marks a row with a note: the row is tinted, and the note is its cells' tool
+  // tip and accessible description, so a screen reader hears it with the figures.
+  using RowNoteSource = std::function<std::string(int row)>;
+  void ShowBody(BodySource source, RowNoteSource notes = {});
+  QString RowNote(int row) const;
   // Empties every body cell (rows 1 to the last, all columns): no text, no value.
   void ClearBody();
 

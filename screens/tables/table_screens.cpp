@@ -31,6 +31,7 @@
 #include "screen_parts/date_input.h"
 #include "screen_parts/entry_fields.h"
 #include "screen_parts/prepay.h"
+#include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
 #include "screens/tables/table_screen_setups.h"
 #include "widgets/date_text.h"
@@ -45,6 +46,7 @@ namespace {
 
 const QString kViewDatesCaption = "&View Payment dates";
 const QString kViewNumbersCaption = "&View Payment No.";
+constexpr int kRenewalStripHeight = 480;
 
 class TableScreen : public WorkingScreen {
  public:
@@ -74,6 +76,8 @@ class TableScreen : public WorkingScreen {
   void ToggleQuickHelp();
   void ToggleDates();
   void OpenAdditionalPayments();
+  void OpenRenewals();
+  void ShowRenewals(const TableResult* result);
   void ChooseView(TableView view);
   void ChooseTerm();
   void ShowGraph();
@@ -102,6 +106,8 @@ class TableScreen : public WorkingScreen {
   QRadioButton* annualOption_ = nullptr;
   QPushButton* dates_ = nullptr;
   QPushButton* additional_ = nullptr;
+  QPushButton* renewals_ = nullptr;
+  QLabel* termFigures_ = nullptr;
   Grid* grid_ = nullptr;
   QPlainTextEdit* helpText_ = nullptr;
   QPushButton* exit_ = nullptr;
@@ -128,7 +134,9 @@ QComboBox* TableScreen::List(const QString& name, const QLabel* caption, int lef
 }
 
 void TableScreen::BuildControls() {
-  MakeFixedWindow(this, setup_.formName, setup_.caption, 60, 345, 9480, 6360);
+  // The renewals strip under the command row makes the window 480 twips taller; everything above it
+  // stands where it always stood.
+  MakeFixedWindow(this, setup_.formName, setup_.caption, 60, 345, 9480, 6360 + kRenewalStripHeight);
   setFont(SansFont(9.75));
   if (setup_.greyBackground) SetBackground(this, colour::kLightGrey);
 
@@ -189,6 +197,12 @@ void TableScreen::BuildControls() {
   graphs_ = MakeButton(this, "Graphs", "&Show Graph", 4050, 6000, 1500, 325);
   help_ = MakeButton(this, setup_.helpName, kQuickHelpCaption, 5985, 6000, 1455, 325);
   calculate_ = MakeButton(this, setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
+  MakeLabel(this, "RenewalStrip", QString(), 0, 6360, 9480, kRenewalStripHeight, strip)->setAutoFillBackground(false);
+  renewals_ = MakeButton(this, "OpenRenewals", "&Renewals", 30, 6420, 1875, 315);
+  LabelStyle figures;
+  figures.background = colour::kWhite;
+  figures.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  termFigures_ = MakeLabel(this, "TermFigures", QString(), 1935, 6390, 7500, 420, figures);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};
   SetTabOrder();
 
@@ -201,6 +215,7 @@ void TableScreen::BuildControls() {
   connect(printer_, &QPushButton::clicked, this, [this] { ToPrinter(); });
   connect(dates_, &QPushButton::clicked, this, [this] { ToggleDates(); });
   connect(additional_, &QPushButton::clicked, this, [this] { OpenAdditionalPayments(); });
+  connect(renewals_, &QPushButton::clicked, this, [this] { OpenRenewals(); });
   connect(allOption_, &QRadioButton::clicked, this, [this] { ChooseView(TableView::AllPayments); });
   connect(annualOption_, &QRadioButton::clicked, this, [this] { ChooseView(TableView::Annual); });
   connect(exit_, &QPushButton::clicked, this, [this] { Exit(); });
@@ -208,7 +223,7 @@ void TableScreen::BuildControls() {
 
 void TableScreen::SetTabOrder() {
   std::vector<QWidget*> order{principal_, rate_,         term_,    compounding_, frequency_,
-                              allOption_, annualOption_, dates_,   additional_,  calculate_,
+                              allOption_, annualOption_, dates_,   additional_,  renewals_, calculate_,
                               help_,      graphs_,       printer_, exit_,        helpText_};
   if (setup_.datesButtonLastInTabOrder) {
     order.erase(std::find(order.begin(), order.end(), dates_));
@@ -287,6 +302,7 @@ void TableScreen::ClearResults() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
   for (QLabel* label : results_) label->clear();
+  ShowRenewals(nullptr);
   globals.EntryChanged = true;
   if (working.QuickHelpShown) return;  // the help text stays up
 
@@ -344,6 +360,7 @@ TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency freq
   entries.firstPaymentDate = globals.FirstPaymentDate;
   entries.extraPayments = *working.ExtraPaymentsTable;
   entries.extraPaymentCount = working.ExtraPaymentCount;
+  entries.renewals = working.Renewals;
   return entries;
 }
 
@@ -372,6 +389,7 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
       [result, symbol = globals.CurrencySymbol] { return TableExportRows(*result, symbol); });
   totalPaid_->setText(QString::fromStdString(summary.TotalPaid));
   savings_->setText(QString::fromStdString(summary.InterestSavings));
+  ShowRenewals(result.get());
   grid_->SetSelectionEnd(1, 0);
   working.LastTableResult = std::move(result);
 }
@@ -410,6 +428,8 @@ void TableScreen::FillRows(const std::shared_ptr<const TableResult>& result) {
       if (entry < applied.size()) return Shown(applied[entry]);
     }
     return {};
+  }, [result, symbol = Globals().CurrencySymbol, count](int row) {
+    return row <= count ? ChangeNote(*result, row, symbol) : std::string();
   });
 }
 
@@ -442,6 +462,33 @@ void TableScreen::OpenAdditionalPayments() {
   ClearResults();
   Globals().EntryChanged = false;
   RunPrePay(this, Working());
+}
+
+void TableScreen::OpenRenewals() {
+  if (RunRenewals(this, Working())) ClearResults();
+  Globals().EntryChanged = false;
+  ShowRenewals(nullptr);
+}
+
+// The strip says what the renewals are before a calculation, and the term figures after one.
+void TableScreen::ShowRenewals(const TableResult* result) {
+  const Renewals& renewals = result ? result->Entries.renewals : Working().Renewals;
+  QStringList lines;
+  if (result && result->Schedule.Term) {
+    const TermFigureTexts texts = TermTexts(*result->Schedule.Term, Globals().CurrencySymbol);
+    lines << QString(" Term of %1:  %2 %3   %4 %5")
+                 .arg(QString::fromStdString(texts.Term), kBalanceAtEndOfTerm, QString::fromStdString(texts.Balance),
+                      kPaymentAtEndOfTerm, QString::fromStdString(texts.Payment));
+    lines << QString(" %1 %2   %3 %4")
+                 .arg(kInterestPaidInTerm, QString::fromStdString(texts.InterestPaid), kPrincipalPaidInTerm,
+                      QString::fromStdString(texts.PrincipalPaid));
+  } else if (!renewals.Empty()) {
+    QStringList entries;
+    for (const std::string& line : RenewalLines(renewals)) entries << QString::fromStdString(line).simplified();
+    lines << " " + entries.join("; ");
+  }
+  termFigures_->setText(lines.join('\n'));
+  termFigures_->setWordWrap(lines.size() < 2);
 }
 
 void TableScreen::ChooseView(TableView view) {
@@ -491,6 +538,7 @@ void TableScreen::Exit() {
   working.ResultRowCount = 0;
   working.PaymentCount = 0;
   working.ExtraPaymentCount = 0;
+  working.Renewals = {};
 
   Leave();
 }

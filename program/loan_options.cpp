@@ -166,6 +166,10 @@ struct TypedLoan {
     double amount;
   };
   std::vector<Extra> extras;
+  // --term, --renew and --raise as typed: they are checked against the amortization at the end.
+  std::optional<std::string> term;
+  std::vector<std::string> renewals;
+  std::vector<std::string> raises;
 };
 
 // The first argument: a command, or a request for the usage or the version.
@@ -185,9 +189,10 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
 }
 
 bool IsKnownOption(std::string_view name) {
-  static constexpr std::array<std::string_view, 13> kKnown{
+  static constexpr std::array<std::string_view, 16> kKnown{
       "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
-      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header"};
+      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--term",
+      "--renew",     "--raise"};
   return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
 }
 
@@ -288,6 +293,19 @@ Refusal ReadOption(const std::string& name, const std::string& value, LoanReques
   }
   if (name == "--first-payment") return ReadFirstPayment(name, value, request.entries);
   if (name == "--extra") return ReadExtra(name, value, loan);
+  if (name == "--term") {
+    if (loan.term) return Refuse(name, "give the term once");
+    loan.term = value;
+    return std::nullopt;
+  }
+  if (name == "--renew" || name == "--raise") {
+    if (value.find('=') == std::string::npos) {
+      return Refuse(name, Quoted(value) + (name == "--renew" ? " is not YEAR=RATE (for example 6=7.25)"
+                                                              : " is not YEAR=PERCENT (for example 2=10)"));
+    }
+    (name == "--renew" ? loan.renewals : loan.raises).push_back(value);
+    return std::nullopt;
+  }
   if (name == "--pdf" || name == "--header") return ReadReportOption(name, value, request);
   return ReadChoice(name, value, request);
 }
@@ -300,6 +318,33 @@ Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
   if (request.command == Command::Report && request.pdfPath.empty()) return Refuse("--pdf", "is required");
   if (request.command != Command::Report && (!request.pdfPath.empty() || !request.header.empty())) {
     return Refuse(request.pdfPath.empty() ? "--header" : "--pdf", "belongs to the report command");
+  }
+  return std::nullopt;
+}
+
+// The term, the rate changes and the increases, each checked as the Renewals dialog checks it.
+Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
+  Renewals& renewals = entries.renewals;
+  if (loan.term) {
+    const auto years = ReadTermYears(*loan.term, entries.termYears);
+    if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--term", Quoted(*loan.term) + ": " + *refusal);
+    renewals.TermYears = std::get<int>(years);
+  }
+  const auto split = [](const std::string& typed) {
+    const std::size_t equals = typed.find('=');
+    return std::pair{typed.substr(0, equals), typed.substr(equals + 1)};
+  };
+  for (const std::string& typed : loan.renewals) {
+    const auto [year, rate] = split(typed);
+    const auto change = ReadRateChange(renewals, year, rate, entries.termYears);
+    if (const auto* refusal = std::get_if<std::string>(&change)) return Refuse("--renew", Quoted(typed) + ": " + *refusal);
+    AddRateChange(renewals, std::get<RateChange>(change));
+  }
+  for (const std::string& typed : loan.raises) {
+    const auto [year, percent] = split(typed);
+    const auto raise = ReadPaymentIncrease(renewals, year, percent, entries.termYears);
+    if (const auto* refusal = std::get_if<std::string>(&raise)) return Refuse("--raise", Quoted(typed) + ": " + *refusal);
+    AddPaymentIncrease(renewals, std::get<PaymentIncrease>(raise));
   }
   return std::nullopt;
 }
@@ -327,7 +372,7 @@ Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
     }
   }
   entries.extraPaymentCount = CountExtraPayments(entries.extraPayments, years);
-  return std::nullopt;
+  return AssembleRenewals(loan, entries);
 }
 
 }  // namespace
@@ -366,7 +411,8 @@ std::string UsageText() {
   return "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
          "  hallbrook schedule LOAN [--view all|annual] [--first-payment yyyy-mm-dd]\n"
-         "                      [--extra YEAR=AMOUNT ...] [--format text|csv]\n"
+         "                      [--extra YEAR=AMOUNT ...] [--term YEARS] [--renew YEAR=RATE ...]\n"
+         "                      [--raise YEAR=PERCENT ...] [--format text|csv]\n"
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
          "  hallbrook --help | --version\n"
          "\n"
@@ -381,6 +427,14 @@ std::string UsageText() {
          "                                 (default: monthly)\n"
          "  --days N                       days in the year for weekly payments: " + WordList(kDayWords) + "\n"
          "                                 (default: 365)\n"
+         "\n"
+         "RENEWALS (as the Renewals dialog takes them):\n"
+         "  --term YEARS                   the years the rate is fixed for, 1 to the amortization; the\n"
+         "                                 summary then gives the figures at the end of the term\n"
+         "  --renew YEAR=RATE              from the first payment of YEAR (2 to 40) the loan runs at RATE,\n"
+         "                                 its payment recalculated over the years left\n"
+         "  --raise YEAR=PERCENT           from the first payment of YEAR the payment is raised by PERCENT\n"
+         "                                 (0.01 to 100)\n"
          "\n"
          "The schedule prints the summary and the table as the Tables screens show them; with\n"
          "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"

@@ -53,6 +53,29 @@ std::string SummaryLine(std::string_view caption, std::string_view value) {
   return line + TrimBlanks(value) + '\n';
 }
 
+// The term's figures and the changes, only when the loan has them.
+std::string RenewalSummary(const TableResult& result, std::string_view currencySymbol) {
+  const Renewals& renewals = result.Entries.renewals;
+  std::string text;
+  if (const std::optional<TermFigures>& term = result.Schedule.Term) {
+    const TermFigureTexts figures = TermTexts(*term, currencySymbol);
+    text += SummaryLine("Term in years", std::to_string(term->TermYears));
+    text += SummaryLine(kBalanceAtEndOfTerm, figures.Balance);
+    text += SummaryLine(kInterestPaidInTerm, figures.InterestPaid);
+    text += SummaryLine(kPrincipalPaidInTerm, figures.PrincipalPaid);
+    text += SummaryLine(kPaymentAtEndOfTerm, figures.Payment);
+  }
+  for (const RateChange& change : renewals.RateChanges) {
+    text += SummaryLine("Rate change in year " + std::to_string(change.Year),
+                        FormatNumber(change.RatePercent, "###.000") + "%");
+  }
+  for (const PaymentIncrease& raise : renewals.Increases) {
+    text += SummaryLine("Payment increase in year " + std::to_string(raise.Year),
+                        FormatNumber(raise.Percent, "###.00") + "%");
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string ScheduleText(const TableResult& result, std::string_view currencySymbol,
@@ -76,6 +99,7 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
   text += SummaryLine(loan ? "Total paid over life of the loan" : "Total paid over life of mortgage",
                       summary.TotalPaid);
   text += SummaryLine("Total interest savings", summary.InterestSavings);
+  text += RenewalSummary(result, currencySymbol);
   text += '\n';
 
   // The rows as the screen's grid holds them: the table, an empty row, the Total row and, when

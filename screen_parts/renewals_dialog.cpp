@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -69,7 +71,7 @@ class RenewalsDialog : public FixedDialog {
     OnTypedCharacter(year_, [this](int c) { return Typed(c, IsEditingCharacter(c), rate_); });
     OnTypedCharacter(rate_, [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, raise_); });
     OnTypedCharacter(raise_, [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, nullptr); });
-    OnFieldLeft(term_, [this] { CheckTerm(); });
+    OnFieldLeft(term_, [this] { CheckTerm(true); });
     OnCommand(add, [this] { Add(); });
     OnCommand(ok, [this] { Use(); });
     OnCommand(cancel, [this] { done(QDialog::Rejected); });
@@ -101,20 +103,26 @@ class RenewalsDialog : public FixedDialog {
     return !passes;
   }
 
-  bool CheckTerm() {
-    if (term_->text().isEmpty()) {
-      renewals_.TermYears = 0;
+  // `leaving`: the focus is leaving the field, for a command the refusal is to stop.
+  bool CheckTerm(bool leaving) {
+    int years = 0;
+    if (!term_->text().isEmpty()) {
+      const auto read = ReadTermYears(Text(term_), amortizationYears_);
+      if (const auto* refusal = std::get_if<std::string>(&read)) {
+        ShowMessage(this, "Help", QString::fromStdString(*refusal));
+        if (leaving) {
+          RefuseEntry(term_);
+        } else {
+          term_->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+      }
+      years = std::get<int>(read);
+    }
+    if (years != renewals_.TermYears) {
+      renewals_.TermYears = years;
       ShowList();
-      return true;
     }
-    const auto years = ReadTermYears(Text(term_), amortizationYears_);
-    if (const auto* refusal = std::get_if<std::string>(&years)) {
-      ShowMessage(this, "Help", QString::fromStdString(*refusal));
-      RefuseEntry(term_);
-      return false;
-    }
-    renewals_.TermYears = std::get<int>(years);
-    ShowList();
     return true;
   }
 
@@ -149,9 +157,10 @@ class RenewalsDialog : public FixedDialog {
     return refusal.starts_with("Year") ? year_ : valueField;
   }
 
+  // A refusal of the Add command: the person corrects the field and adds again.
   void Refuse(const std::string& message, QLineEdit* field) {
     ShowMessage(this, "Help", QString::fromStdString(message));
-    RefuseEntry(field);
+    field->setFocus(Qt::OtherFocusReason);
   }
 
   void EraseSelected() {
@@ -167,11 +176,10 @@ class RenewalsDialog : public FixedDialog {
       renewals_.Increases.erase(renewals_.Increases.begin() + index);
     }
     ShowList();
-    list_->setCurrentRow(std::min(row, list_->count() - 1));
   }
 
   void Use() {
-    if (!CheckTerm()) return;
+    if (!CheckTerm(false)) return;
     changed_ = !(renewals_ == entries_.Renewals);
     entries_.Renewals = renewals_;
     accept();
@@ -180,6 +188,7 @@ class RenewalsDialog : public FixedDialog {
   // The list shows the lines a report prints; each row remembers the entry it stands for, so the
   // order of the lines (by year, a change before an increase) decides nothing else.
   void ShowList() {
+    const int current = list_->currentRow();
     list_->clear();
     entryOfRow_.clear();
     const std::vector<std::string> lines = RenewalLines(renewals_);
@@ -196,6 +205,7 @@ class RenewalsDialog : public FixedDialog {
       entryOfRow_.push_back(change ? std::pair{1, static_cast<int>(c++)} : std::pair{0, static_cast<int>(i++)});
       list_->addItem(QString::fromStdString(lines[line++]));
     }
+    if (current >= 0) list_->setCurrentRow(std::min(current, list_->count() - 1));
   }
 
   WorkingEntries& entries_;

@@ -239,6 +239,57 @@ class CommandLineTest : public QObject {
     QCOMPARE(rows[13][5], QString("12000.00"));   // all the principal
   }
 
+  // A renewal and an increase typed into the screen's Renewals dialog, and the same on the command
+  // line: the same rows, the same term figures, and the changed year marked on the screen.
+  void renewalsAgreeWithTheScreen() {
+    screen_ = CreateMortgageTables([] {});
+    screen_->show();
+    QVERIFY(WaitForWindowActive(screen_));
+    QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
+    DriveDialog([this] { QTest::mouseClick(Child<QAbstractButton>(screen_, "OpenRenewals"), Qt::LeftButton); },
+                [](QDialog* dialog) {
+                  const auto type = [dialog](const char* field, const char* text) {
+                    QTest::keyClicks(dialog->findChild<QLineEdit*>(field), text);
+                  };
+                  type("InRenewTerm", "5");
+                  type("InRenewYear", "6");
+                  type("InRenewRate", "12.5");
+                  type("InRaise", "3");
+                  QTest::mouseClick(dialog->findChild<QAbstractButton*>("AddRenewal"), Qt::LeftButton);
+                  QTest::mouseClick(dialog->findChild<QAbstractButton*>("UseRenewals"), Qt::LeftButton);
+                });
+    QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
+    QVERIFY(ScreenEntries().ResultRowCount > 0);
+
+    const Run run = Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25",
+                               "--compounding", "monthly", "--view", "all", "--term", "5", "--renew", "6=12.5",
+                               "--raise", "6=3"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n');
+    const QString shown = LabelText(screen_, "TermFigures");
+    for (const char* caption : {"Balance at end of term", "Interest paid in term", "Principal paid in term",
+                                "Payment at end of term"}) {
+      const QStringList found = lines.filter(QRegularExpression(QString("^%1 ").arg(caption)));
+      QCOMPARE(found.size(), 1);
+      const QString figure = found.front().mid(QString(caption).size()).trimmed();
+      QVERIFY2(shown.contains(QString("%1 %2").arg(caption, figure)), qPrintable(shown + " / " + figure));
+    }
+    QVERIFY(lines.contains("Rate change in year 6             12.500%"));
+    QVERIFY(lines.contains("Payment increase in year 6        3.00%"));
+
+    const qsizetype heading = lines.indexOf(QRegularExpression(".*Payment +No\\. +Year +Interest.*"));
+    QVERIFY(heading > 0);
+    const QRegularExpression columns(" {2,}");
+    const int count = ScreenEntries().PaymentCount;
+    QCOMPARE(count, 274);  // the raised payment ends the loan two years early
+    for (int row = 1; row <= count; ++row) QCOMPARE(lines[heading + row].simplified(), Shown(Table(), row).join(' ').simplified());
+    // Payment 61 opens year 6: the only row marked, with what changed there.
+    QCOMPARE(Table()->RowNote(60), QString());
+    QVERIFY2(Table()->RowNote(61).startsWith("Rate changed to 12.500%, payment raised 3.00%: payment $"),
+             qPrintable(Table()->RowNote(61)));
+    QCOMPARE(Table()->RowNote(73), QString());
+  }
+
   void badValueWritesNothing() {
     const Run run = Hallbrook(
         {"report", "--principal", "100000", "--rate", "ten", "--years", "25", "--pdf", "offer.pdf"});

@@ -54,6 +54,16 @@ TEST(LoanOptions, ReadsTheLoanAsTheScreenStoresIt) {
   EXPECT_EQ(entries.extraPaymentCount, 2);
 }
 
+TEST(LoanOptions, RenewalsAreReadInOrderOfYear) {
+  const auto parsed = ParseLoanOptions(
+      Loan({"--raise", "6=2.5", "--renew", "11=4.5", "--term", "5", "--renew", "6=7", "--raise", "2=10"}), Defaults());
+  ASSERT_TRUE(std::holds_alternative<LoanRequest>(parsed)) << std::get<OptionError>(parsed).message;
+  const Renewals& renewals = std::get<LoanRequest>(parsed).entries.renewals;
+  EXPECT_EQ(renewals.TermYears, 5);
+  EXPECT_EQ(renewals.RateChanges, (std::vector<RateChange>{{6, Money::FromWhole(7)}, {11, Money::FromUnits(45000)}}));
+  EXPECT_EQ(renewals.Increases, (std::vector<PaymentIncrease>{{2, Money::FromWhole(10)}, {6, Money::FromUnits(25000)}}));
+}
+
 TEST(LoanOptions, DefaultsAndThePersonalLoan) {
   const auto parsed = ParseLoanOptions(
       {"report", "--principal", "12000", "--rate", "9", "--months", "30", "--pdf", "loan.pdf"}, Defaults());
@@ -109,6 +119,23 @@ TEST(LoanOptions, RefusalsNameTheOption) {
       {"report without file", {"report", "--principal", "1000", "--rate", "5", "--years", "3"},
        "hallbrook: --pdf: is required"},
       {"file for the schedule", Loan({"--pdf", "x.pdf"}), "hallbrook: --pdf: belongs to the report command"},
+      {"term beyond the amortization", Loan({"--term", "26"}),
+       "hallbrook: --term: \"26\": Term must be a whole number of years from 1 to 25."},
+      {"two terms", Loan({"--term", "5", "--term", "3"}), "hallbrook: --term: give the term once"},
+      {"renewal in year 1", Loan({"--renew", "1=6"}),
+       "hallbrook: --renew: \"1=6\": Year must be a whole number from 2 to 40."},
+      {"renewal after the loan", Loan({"--renew", "26=6"}),
+       "hallbrook: --renew: \"26=6\": Year 26 is beyond the amortization period of 25 years."},
+      {"two renewals in a year", Loan({"--renew", "6=6", "--renew", "6=7"}),
+       "hallbrook: --renew: \"6=7\": Year 6 already has a rate change."},
+      {"renewal without a rate", Loan({"--renew", "6"}),
+       "hallbrook: --renew: \"6\" is not YEAR=RATE (for example 6=7.25)"},
+      {"zero rate at renewal", Loan({"--renew", "6=0"}),
+       "hallbrook: --renew: \"6=0\": Rate must be a number above 0 and at most 100."},
+      {"raise above 100 %", Loan({"--raise", "3=100.01"}),
+       "hallbrook: --raise: \"3=100.01\": Increase must be from 0.01 to 100 percent."},
+      {"personal loan year", {"schedule", "--principal", "1000", "--rate", "5", "--months", "18", "--raise", "3=5"},
+       "hallbrook: --raise: \"3=5\": Year 3 is beyond the amortization period of 18 months."},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseLoanOptions(c.arguments, Defaults());

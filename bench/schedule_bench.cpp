@@ -23,6 +23,7 @@ ScheduleInput LoanOf(double termYears, PaymentFrequency frequency, float days, T
   return input;
 }
 
+// expectedRows below 0: any length (a plan whose payment is recalculated ends where it ends).
 void Run(benchmark::State& state, ScheduleInput input, int expectedRows) {
   auto rows = std::make_unique<PaymentRows>();
   YearRows years;
@@ -30,7 +31,7 @@ void Run(benchmark::State& state, ScheduleInput input, int expectedRows) {
   for (auto _ : state) {
     ScheduleResult result = BuildSchedule(input, *rows, years);
     benchmark::DoNotOptimize(result);
-    if (result.PaymentCount != expectedRows) {
+    if (expectedRows >= 0 && result.PaymentCount != expectedRows) {
       state.SkipWithError("unexpected schedule length");
       break;
     }
@@ -41,7 +42,7 @@ void Run(benchmark::State& state, ScheduleInput input, int expectedRows) {
 
 // The longest plan: 40 years of weekly payments at 360 days a year, which the payment never retires,
 // so all 2,080 payments run; payment dates shown and an additional payment every year.
-void BM_LongestPlanAllPaymentsWithDates(benchmark::State& state) {
+ScheduleInput LongestPlan() {
   ScheduleInput input = LoanOf(40, PaymentFrequency::OneWeek, 360, TableView::AllPayments);
   input.showDates = true;
   input.firstPaymentDate = std::chrono::sys_days{std::chrono::year{2024} / 1 / 31};
@@ -52,9 +53,29 @@ void BM_LongestPlanAllPaymentsWithDates(benchmark::State& state) {
   }
   input.extraPayments = &extras;
   input.extraPaymentCount = 40;
-  Run(state, input, 2080);
+  return input;
 }
-BENCHMARK(BM_LongestPlanAllPaymentsWithDates);
+
+void BM_LongestPlanAllPaymentsWithDates(benchmark::State& state) { Run(state, LongestPlan(), 2080); }
+BENCHMARK(BM_LongestPlanAllPaymentsWithDates)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The same plan renewed every year at a rate half a point up or down, and its payment raised 1 %
+// every year: 39 recalculations of the rate terms. Compare its median with the plan above.
+void BM_LongestPlanRenewedAndRaisedEveryYear(benchmark::State& state) {
+  ScheduleInput input = LongestPlan();
+  static Renewals renewals;
+  renewals.TermYears = 5;
+  for (int year = 2; year <= 40; ++year) {
+    renewals.RateChanges.push_back({year, Money::FromDouble(year % 2 ? 10.125 : 10.625)});
+    renewals.Increases.push_back({year, Money::FromWhole(1)});
+  }
+  input.renewals = &renewals;
+  input.compounding = Compounding::Monthly;
+  input.dayCount = {360, Round8(360 / 14.0), Round8(360 / 7.0)};
+  input.termYears = Money::FromWhole(40);
+  Run(state, input, -1);
+}
+BENCHMARK(BM_LongestPlanRenewedAndRaisedEveryYear)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Month-stepped dates, which need the calendar: 40 years of monthly payments from a month's last day.
 void BM_MonthlyAllPaymentsWithDates40Years(benchmark::State& state) {

@@ -220,6 +220,48 @@ double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol)
 }
 
 double Round8(double x) {
+  // The rates and factors it rounds lie between 1e-8 and 1e7: their digits are rounded here, as the
+  // layout would round them, without building the text. n / 1e8 is the double nearest n × 10^-8, as
+  // reading that text back gives.
+  // Below 1 the fifteen digits reach 10^-15, far past the eighth decimal: unless the value lies
+  // within a hair of a half there, rounding the double itself rounds the same way.
+  if (std::fabs(x) < 1) {
+    const double scaled = std::fabs(x) * 1e8;
+    const double below = std::floor(scaled);
+    if (std::fabs(scaled - below - 0.5) > 1e-6) {
+      const double kept = scaled - below > 0.5 ? below + 1 : below;
+      const double magnitude = kept / 1e8;
+      return x < 0 && kept != 0 ? -magnitude : magnitude;
+    }
+  }
+  if (std::isfinite(x) && std::fabs(x) >= 1e-8 && std::fabs(x) < 1e7) {
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                       std::chars_format::scientific, 14);
+    // d.dddddddddddddde±xx: fifteen digits, then the exponent.
+    const std::string_view text(buffer.data(), written.ptr - buffer.data());
+    int exponent = 0;
+    const std::size_t e = text.find('e');
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    const int keep = exponent + 1 + 8;  // digits before the rounding place
+    if (keep >= 0 && keep < 15) {
+      std::int64_t kept = 0;
+      int taken = 0;
+      char next = '0';
+      for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] == '.') continue;
+        if (taken == keep) {
+          next = text[i];
+          break;
+        }
+        kept = kept * 10 + (text[i] - '0');
+        ++taken;
+      }
+      if (next >= '5') ++kept;
+      const double magnitude = static_cast<double>(kept) / 1e8;
+      return x < 0 && kept != 0 ? -magnitude : magnitude;
+    }
+  }
   const std::string text = FormatNumber(x, "#.########");
   if (text.empty()) return 0.0;
   const bool negative = text.front() == '-';

@@ -21,44 +21,27 @@ double Finite(double value) {
 
 }  // namespace
 
-RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears, Compounding compounding,
-                           PaymentFrequency frequency, const DayCount& dayCount,
-                           const std::function<void(const RateTerms&)>& periodRateKnown) {
+RateTerms RatesOf(Money annualRatePercent, Compounding compounding, PaymentFrequency frequency,
+                  const DayCount& dayCount, const std::function<void(const RateTerms&)>& periodRateKnown) {
   RateTerms terms;
   terms.Frequency = frequency;
   terms.PaymentsPerYear = ChoiceOf(frequency).paymentsPerYear;
 
-  // The weekly kinds take their rate periods from the day count; semimonthly plans are limited as
-  // if paid every two weeks.
+  // The weekly kinds take their rate periods from the day count.
   double ratePeriods = terms.PaymentsPerYear;
-  double paymentShareOfMonthly = 0;
-  double limitPerYear = terms.PaymentsPerYear;
   switch (terms.Frequency) {
-    case PaymentFrequency::Monthly:
-      paymentShareOfMonthly = 1.0;
-      break;
-    case PaymentFrequency::Semimonthly:
-      paymentShareOfMonthly = 0.5, limitPerYear = 26;
-      break;
     case PaymentFrequency::TwoWeeks:
+    case PaymentFrequency::BiweeklyAccelerated:
       ratePeriods = dayCount.BiweeklyPeriods;
       break;
     case PaymentFrequency::OneWeek:
+    case PaymentFrequency::WeeklyAccelerated:
       ratePeriods = dayCount.WeeklyPeriods;
       break;
-    case PaymentFrequency::BiweeklyAccelerated:
-      ratePeriods = dayCount.BiweeklyPeriods, paymentShareOfMonthly = 0.5;
-      break;
-    case PaymentFrequency::WeeklyAccelerated:
-      ratePeriods = dayCount.WeeklyPeriods, paymentShareOfMonthly = 0.25;
-      break;
+    default: break;
   }
   terms.CompoundPeriods = ChoiceOf(compounding).periods;
 
-  const double term = termYears.ToDouble();
-  if (term > kLongestTermYears) throw EngineError::TermLimit();
-
-  const double principalValue = principal.ToDouble();
   terms.RateFraction = static_cast<float>(annualRatePercent.ToDouble() / 100);
   const float periodFraction =
       static_cast<float>(Divide(terms.RateFraction, terms.CompoundPeriods));
@@ -69,6 +52,34 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
   terms.MonthlyRate = static_cast<float>(Finite(std::pow(growth, monthlyExponent) - 1.0));
   terms.PeriodRate = Finite(std::pow(growth, Divide(terms.CompoundPeriods, ratePeriods)) - 1.0);
   if (periodRateKnown) periodRateKnown(terms);
+  terms.AppliedRate = Round8(terms.Frequency == PaymentFrequency::Monthly ? terms.MonthlyRate
+                                                                          : terms.PeriodRate);
+  return terms;
+}
+
+void PayOver(RateTerms& terms, Money principal, Money termYears) {
+  // Semimonthly and the accelerated kinds pay a share of the monthly payment; semimonthly plans are
+  // limited as if paid every two weeks.
+  double paymentShareOfMonthly = 0;
+  double limitPerYear = terms.PaymentsPerYear;
+  switch (terms.Frequency) {
+    case PaymentFrequency::Monthly:
+      paymentShareOfMonthly = 1.0;
+      break;
+    case PaymentFrequency::Semimonthly:
+      paymentShareOfMonthly = 0.5, limitPerYear = 26;
+      break;
+    case PaymentFrequency::BiweeklyAccelerated:
+      paymentShareOfMonthly = 0.5;
+      break;
+    case PaymentFrequency::WeeklyAccelerated:
+      paymentShareOfMonthly = 0.25;
+      break;
+    default: break;
+  }
+  const double term = termYears.ToDouble();
+  const double principalValue = principal.ToDouble();
+  const double growth = terms.GrowthFactor;
   terms.DiscountFactor =
       Round8(Divide(1.0, Finite(std::pow(growth, terms.CompoundPeriods * term))));
 
@@ -86,12 +97,18 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
   }
   terms.Payment = Finite(Divide(principalValue * share, annuityDivisor));
 
-  terms.AppliedRate = Round8(terms.Frequency == PaymentFrequency::Monthly ? terms.MonthlyRate
-                                                                          : terms.PeriodRate);
   const double limit = terms.Frequency == PaymentFrequency::Monthly
                            ? term * 12
                            : (term * 12) / 12 * limitPerYear;
   terms.PaymentLimit = ToInt16(limit);
+}
+
+RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termYears, Compounding compounding,
+                           PaymentFrequency frequency, const DayCount& dayCount,
+                           const std::function<void(const RateTerms&)>& periodRateKnown) {
+  if (termYears.ToDouble() > kLongestTermYears) throw EngineError::TermLimit();
+  RateTerms terms = RatesOf(annualRatePercent, compounding, frequency, dayCount, periodRateKnown);
+  PayOver(terms, principal, termYears);
   return terms;
 }
 

@@ -42,6 +42,14 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
                            PaymentFrequency frequency, const DayCount& dayCount,
                            const std::function<void(const RateTerms&)>& periodRateKnown = {});
 
+// The two halves of ComputeRateTerms. RatesOf: everything the rate gives (the fractions, factors
+// and rates, AppliedRate included), calling `periodRateKnown` as soon as PeriodRate is known. PayOver:
+// what the principal and the term give to terms from RatesOf (DiscountFactor, BaselineTotal,
+// Payment, PaymentLimit). A renewal at a rate already seen needs only the second.
+RateTerms RatesOf(Money annualRatePercent, Compounding compounding, PaymentFrequency frequency,
+                  const DayCount& dayCount, const std::function<void(const RateTerms&)>& periodRateKnown = {});
+void PayOver(RateTerms& terms, Money principal, Money termYears);
+
 // The "Days in year" summary: "Normal" for monthly payments, otherwise the day count
 // ("365.25" through "###.##", any other through "###").
 std::string DayCountLabel(PaymentFrequency frequency, float daysInYear);

@@ -36,6 +36,8 @@ struct YearChanges {
   DayCount dayCount;
   Money amortizationYears;
   std::vector<ScheduleChange> made;
+  // The rates of each new rate met so far: a renewal at a rate seen before only pays over its term.
+  std::vector<std::pair<Money, RateTerms>> ratesSeen;
 };
 
 // What the loop reads and never changes.
@@ -68,8 +70,17 @@ struct LoopInput {
   if (newRate > Money{}) {
     const Money remaining = changes.amortizationYears - Money::FromWhole(year - 1);
     if (remaining > Money{}) {
-      const RateTerms terms = ComputeRateTerms(balance, newRate, remaining, changes.compounding,
-                                               changes.frequency, changes.dayCount);
+      // As ComputeRateTerms computes them, its rate half kept for the next renewal at this rate.
+      if (remaining.ToDouble() > kLongestTermYears) throw EngineError::TermLimit();
+      auto seen = std::find_if(changes.ratesSeen.begin(), changes.ratesSeen.end(),
+                               [newRate](const auto& entry) { return entry.first == newRate; });
+      if (seen == changes.ratesSeen.end()) {
+        changes.ratesSeen.emplace_back(
+            newRate, RatesOf(newRate, changes.compounding, changes.frequency, changes.dayCount));
+        seen = changes.ratesSeen.end() - 1;
+      }
+      RateTerms terms = seen->second;
+      PayOver(terms, balance, remaining);
       rate = terms.AppliedRate;
       level = terms.Payment;
       change.RateChanged = true;
@@ -94,6 +105,8 @@ YearChanges ChangesByYear(const ScheduleInput& input) {
   changes.frequency = input.terms.Frequency;
   changes.dayCount = input.dayCount;
   changes.amortizationYears = input.termYears;
+  changes.made.reserve(changes.rate.size());
+  changes.ratesSeen.reserve(changes.rate.size());
   for (const RateChange& c : input.renewals->RateChanges) {
     if (c.Year > 0 && static_cast<std::size_t>(c.Year) < changes.rate.size()) changes.rate[c.Year] = c.RatePercent;
   }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <iomanip>
+#include <random>
+#include <vector>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -202,6 +207,32 @@ TEST(Round8, EightDecimalsThroughThePattern) {
   EXPECT_DOUBLE_EQ(Round8(-0.123456789), -0.12345679);
   EXPECT_DOUBLE_EQ(Round8(0.0), 0.0);
   EXPECT_DOUBLE_EQ(Round8(3.0), 3.0);
+}
+
+// Round8 is the value written through "#.########" and read back; it skips the text for the values
+// it usually meets, so it must agree with the text bit for bit everywhere: random values of every
+// size and sign, values that are halves at the eighth decimal, and the edges of its quick way.
+TEST(Round8, AgreesWithTheTextItStandsFor) {
+  const auto throughText = [](double x) {
+    const std::string text = FormatNumber(x, "#.########");
+    return text.empty() ? 0.0 : std::stod(text);
+  };
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-12, 9);
+  std::vector<double> values{1e-8, 5e-9, 4.9999999e-9, 1e7, 9999999.999999995, 0.5e-8, 0.000000015, 0.123456785,
+                             26.071428571428573, 52.142857142857146, 1.0000000050000001};
+  for (int i = 0; i < 200000; ++i) {
+    const double x = mantissa(random) * std::pow(10.0, exponent(random));
+    values.push_back(i % 2 ? -x : x);
+    // A half at the eighth decimal, as near as a double comes to it.
+    values.push_back((std::floor(x * 1e8) + 0.5) / 1e8);
+  }
+  for (const double x : values) {
+    const double expected = throughText(x);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(Round8(x)), std::bit_cast<std::uint64_t>(expected == 0 ? 0.0 : expected))
+        << std::setprecision(17) << x;
+  }
 }
 
 TEST(ToInt16, NearestHalvesToEven) {

@@ -199,6 +199,8 @@ void TableScreen::BuildControls() {
   calculate_ = MakeButton(this, setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
   MakeLabel(this, "RenewalStrip", QString(), 0, 6360, 9480, kRenewalStripHeight, strip)->setAutoFillBackground(false);
   renewals_ = MakeButton(this, "OpenRenewals", "&Renewals", 30, 6420, 1875, 315);
+  // Reached by Alt+R or the mouse: the Tab key keeps the screen's own round of controls.
+  renewals_->setFocusPolicy(Qt::ClickFocus);
   LabelStyle figures;
   figures.background = colour::kWhite;
   figures.alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -223,12 +225,13 @@ void TableScreen::BuildControls() {
 
 void TableScreen::SetTabOrder() {
   std::vector<QWidget*> order{principal_, rate_,         term_,    compounding_, frequency_,
-                              allOption_, annualOption_, dates_,   additional_,  renewals_, calculate_,
+                              allOption_, annualOption_, dates_,   additional_,  calculate_,
                               help_,      graphs_,       printer_, exit_,        helpText_};
   if (setup_.datesButtonLastInTabOrder) {
     order.erase(std::find(order.begin(), order.end(), dates_));
     order.insert(std::find(order.begin(), order.end(), exit_) + 1, dates_);
   }
+
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 

@@ -70,7 +70,9 @@ ResultGraph BalanceGraphContent(const TableResult& result, const std::string& cu
   }
   if (!changed.empty()) {
     graph.note = changed.size() == 1 ? "Rate changed in year " : "Rate changed in years ";
-    for (std::size_t i = 0; i < changed.size(); ++i) graph.note += (i ? ", " : "") + std::to_string(changed[i]);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      graph.note += (i ? ", " : "") + std::to_string(changed[i]);
+    }
   }
   return graph;
 }

@@ -189,8 +189,8 @@ class TableReport {
   const ReportSettings& settings_;
   const KindTexts& texts_;
   ReportText report_;
-  int lineCounter_ = 0;
-  int headLines_ = 0;  // the head's lines beyond its usual 24  // the line the next table line takes on the current page
+  int lineCounter_ = 0;  // the line the next table line takes on the current page
+  int headLines_ = 0;    // the head's lines beyond its usual 24
 };
 
 }  // namespace

@@ -189,7 +189,8 @@ void ComparisonScreen::BuildControls() {
   renewals_ = MakeButton(this, "OpenRenewals", "&Renewals", 30, 6420, 1875, 315, SansFont(8.25));
   LabelStyle inForce;
   inForce.background = colour::kWhite;
-  renewalsInForce_ = MakeLabel(this, "RenewalsInForce", QString(), 30, 6780, 1875, kRenewalAreaHeight - 480, inForce);
+  renewalsInForce_ =
+      MakeLabel(this, "RenewalsInForce", QString(), 30, 6780, 1875, kRenewalAreaHeight - 480, inForce);
   renewalsInForce_->setWordWrap(true);
   terms_ = new Grid(this, "Grid3", "Term figures");
   terms_->setFocusPolicy(Qt::ClickFocus);
@@ -301,8 +302,8 @@ void ComparisonScreen::SetUpTermGrid() {
     terms_->SetColWidth(column, kWidths[static_cast<std::size_t>(column)]);
     terms_->SetColAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     terms_->SetFixedAlignment(column, Qt::AlignHCenter);
-    terms_->SetText(0, column, QString::fromUtf8(kTermHeadings[static_cast<std::size_t>(column)].data(),
-                                                 static_cast<int>(kTermHeadings[static_cast<std::size_t>(column)].size())));
+    const std::string_view heading = kTermHeadings[static_cast<std::size_t>(column)];
+    terms_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
   }
   termRows_.clear();
   terms_->ClearBody();

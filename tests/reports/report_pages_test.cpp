@@ -452,7 +452,9 @@ TEST(ReportsFitThePaper, EveryPageOfEveryCase) {
                                    std::pair{"payments and a term", PaymentsAndATerm()}}) {
     ComparisonState state;
     for (const ComparisonEntries& entries : rows) AddRow(state, entries);
-    for (const std::int16_t font : {0, 1}) expectFits(name, ComparisonReportPages(state, SettingsOf("Fits", font)));
+    for (const std::int16_t font : {0, 1}) {
+      expectFits(name, ComparisonReportPages(state, SettingsOf("Fits", font)));
+    }
   }
 }
 

@@ -302,14 +302,16 @@ class ComparisonScreenTest : public QObject {
   // screen reader hears and in the grid's CSV; a row without one lists nothing.
   void rowsWithATermListTheirFigures() {
     QCOMPARE(Terms()->Rows(), 13);
-    QCOMPARE(GridRow(Terms(), 0), (QStringList{"Row", "Term", "Balance at end of term", "Interest paid in term",
-                                               "Principal paid in term", "Payment at end of term"}));
+    QCOMPARE(GridRow(Terms(), 0), (QStringList{"Row", "Term", "Balance at end of term",
+                                               "Interest paid in term", "Principal paid in term",
+                                               "Payment at end of term"}));
     QCOMPARE(CutCell(Terms()), QString());
     Click("Calc1");  // row 1: no term
     QCOMPARE(GridRow(Terms(), 1).join(""), QString());
     SetRenewals("5", "6", "7");
     QCOMPARE(ScreenEntries().Renewals.TermYears, 5);
-    QCOMPARE(LabelText(screen_, "RenewalsInForce"), QString("Term of 5 years; Year 6 rate changed to 7.000%"));
+    QCOMPARE(LabelText(screen_, "RenewalsInForce"),
+             QString("Term of 5 years; Year 6 rate changed to 7.000%"));
     Click("Calc1");  // row 2
     Choose("FreqPmt", 4);
     Click("Calc1");  // row 3: the renewals still in force
@@ -320,7 +322,8 @@ class ComparisonScreenTest : public QObject {
       int row;
       PaymentFrequency frequency;
     };
-    for (const Case& c : {Case{1, 2, PaymentFrequency::Monthly}, Case{2, 3, PaymentFrequency::BiweeklyAccelerated}}) {
+    for (const Case& c :
+         {Case{1, 2, PaymentFrequency::Monthly}, Case{2, 3, PaymentFrequency::BiweeklyAccelerated}}) {
       const TermFigures figures = TableTerm(c.frequency, renewals);
       const TermRowCells expected = TermCells(c.row, figures, "$");
       QStringList texts;
@@ -336,7 +339,8 @@ class ComparisonScreenTest : public QObject {
     }
     QCOMPARE(GridRow(Terms(), 3).join(""), QString());
     QCOMPARE(CutCell(Terms()), QString());
-    QCOMPARE(QAccessible::queryAccessibleInterface(Terms())->text(QAccessible::Name), QString("Term figures"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Terms())->text(QAccessible::Name),
+             QString("Term figures"));
   }
 
   void exitDiscardsEverythingAndReopensEmpty() {

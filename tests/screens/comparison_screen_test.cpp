@@ -338,6 +338,13 @@ class ComparisonScreenTest : public QObject {
       QVERIFY2(csv.contains(QString("\n%1,%2,%3,").arg(c.row).arg(5).arg(balance)), qPrintable(csv));
     }
     QCOMPARE(GridRow(Terms(), 3).join(""), QString());
+
+    // A loan paid off within its term says so, and the text fits its cells.
+    ScreenEntries().Renewals = {25, {}, {{2, Money::FromWhole(50)}}};
+    Click("Calc1");  // row 4
+    QCOMPARE(Terms()->Text(3, 0), QString("04"));
+    QVERIFY2(Terms()->Text(3, 2).startsWith("Paid off in year "), qPrintable(Terms()->Text(3, 2)));
+    QCOMPARE(Terms()->Text(3, 5), Terms()->Text(3, 2));
     QCOMPARE(CutCell(Terms()), QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(Terms())->text(QAccessible::Name),
              QString("Term figures"));

@@ -61,6 +61,19 @@ ResultGraph BalanceGraphContent(const TableResult& result, const std::string& cu
   graph.points.reserve(bars);
   for (std::size_t n = 0; n < bars; ++n)
     graph.points.push_back({std::to_string(n + 1), balances[n].ToDouble()});
+  // Bar n is the balance at the start of year n, the first the new rate is paid in.
+  std::vector<int> changed;
+  for (const ScheduleChange& change : result.Schedule.Changes) {
+    if (!change.RateChanged || change.Year < 1 || static_cast<std::size_t>(change.Year) > bars) continue;
+    graph.points[static_cast<std::size_t>(change.Year - 1)].marked = true;
+    changed.push_back(change.Year);
+  }
+  if (!changed.empty()) {
+    graph.note = changed.size() == 1 ? "Rate changed in year " : "Rate changed in years ";
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      graph.note += (i ? ", " : "") + std::to_string(changed[i]);
+    }
+  }
   return graph;
 }
 

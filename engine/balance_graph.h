@@ -19,7 +19,8 @@ std::vector<Money> BalancesAtYearStarts(TableView view, float yearsToFinal, std:
                                         const PaymentRows& rows, Money principal);
 
 // The balance graph of a table result: bar n, labelled n, is the balance at the start of year n.
-// A one-year loan shows its two balances. Raises EngineError when the balances cannot be prepared.
+// A one-year loan shows its two balances. The bars of the years whose rate changed are marked and named
+// in the note. Raises EngineError when the balances cannot be prepared.
 ResultGraph BalanceGraphContent(const TableResult& result, const std::string& currencySymbol);
 
 }  // namespace hallbrook

@@ -159,7 +159,8 @@ ResultGraph ComparisonGraphContent(const ComparisonState& state, const std::stri
                     .valueTitle = "Value " + currencySymbol,
                     .currencySymbol = currencySymbol,
                     .labelsInLegend = true,
-                    .points = state.GraphPoints};
+                    .points = state.GraphPoints,
+                    .note = {}};
   if (graph.points.size() == 1) graph.points.emplace_back();
   return graph;
 }

@@ -9,6 +9,7 @@ namespace hallbrook {
 struct ResultGraphPoint {
   std::string label;
   double value = 0;
+  bool marked = false;  // drawn apart, as the note says (a year whose rate changed)
 };
 
 // Everything the graph of one result draws, made by the engine from the result, so the Graphs screen
@@ -20,6 +21,9 @@ struct ResultGraph {
   // The comparison names its rows in a legend; the balance numbers its years along the axis.
   bool labelsInLegend = false;
   std::vector<ResultGraphPoint> points;
+  // A line under the graph that names the marked points ("Rate changed in years 6, 11"); empty when
+  // none is marked.
+  std::string note;
 };
 
 }  // namespace hallbrook

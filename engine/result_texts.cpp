@@ -298,6 +298,52 @@ std::vector<std::string> RenewalLines(const Renewals& renewals) {
   return lines;
 }
 
+TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
+  const TermFigureTexts texts = TermTexts(figures, currencySymbol);
+  const auto money = [](std::string text, double value) {
+    return ResultCell{std::move(text), Shown(Money::FromDouble(value), "###,,###.00")};
+  };
+  TermRowCells cells;
+  cells[0] = Count(rowNumber, Whole(rowNumber, "00"));
+  cells[1] = Count(figures.TermYears, texts.Term);
+  cells[3] = money(texts.InterestPaid, figures.InterestPaid.ToDouble());
+  cells[4] = money(texts.PrincipalPaid, figures.PrincipalPaid.ToDouble());
+  if (figures.PaidOff) {
+    cells[2] = Text(texts.Balance);
+    cells[5] = Text(texts.Payment);
+  } else {
+    cells[2] = money(texts.Balance, figures.Balance.ToDouble());
+    cells[5] = money(texts.Payment, figures.PaymentInForce);
+  }
+  return cells;
+}
+
+std::string TermSentence(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
+  const TermFigureTexts texts = TermTexts(figures, currencySymbol);
+  std::string sentence = "Row " + std::to_string(rowNumber) + ": ";
+  if (figures.PaidOff) {
+    sentence += texts.Balance;
+  } else {
+    sentence += std::string(kBalanceAtEndOfTerm) + " " + texts.Balance;
+  }
+  sentence += std::string(", ") + kInterestPaidInTerm + " " + texts.InterestPaid;
+  sentence += std::string(", ") + kPrincipalPaidInTerm + " " + texts.PrincipalPaid;
+  if (!figures.PaidOff) sentence += std::string(", ") + kPaymentAtEndOfTerm + " " + texts.Payment;
+  return sentence;
+}
+
+std::string TermReportLine(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
+  const TermFigureTexts texts = TermTexts(figures, currencySymbol);
+  LineBuilder line;
+  line.AddRightAligned(std::to_string(rowNumber), 3).Add("  ");
+  std::string term = texts.Term;
+  if (term.size() < 8) term.resize(8, ' ');
+  line.Add(term).Add(" ").AddRightAligned(texts.Balance, 19).Add(" ");
+  line.AddRightAligned(texts.InterestPaid, 14).Add(" ").AddRightAligned(texts.PrincipalPaid, 14);
+  if (!figures.PaidOff) line.Add(" ").AddRightAligned(texts.Payment, 12);
+  return line.Line();
+}
+
 ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol) {
   const std::string years = FormatNumber(figures.yearsToFinal, "###.00");
   ComparisonRowCells cells;

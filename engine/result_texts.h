@@ -128,6 +128,23 @@ std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_vi
 // 10.00%"). Empty for an empty plan.
 std::vector<std::string> RenewalLines(const Renewals& renewals);
 
+// The term figures of one comparison row as the comparison's term grid shows them: the row number, the
+// term, then the four figures in the order TermFigureLines names them; a loan paid off within the term
+// says so in the balance and payment cells. Money cells carry the figure shown, for a copy or an export.
+inline constexpr int kTermColumns = 6;
+using TermRowCells = std::array<ResultCell, kTermColumns>;
+inline constexpr std::array<std::string_view, kTermColumns> kTermHeadings{
+    "Row", "Term", kBalanceAtEndOfTerm, kInterestPaidInTerm, kPrincipalPaidInTerm, kPaymentAtEndOfTerm};
+TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol);
+// The same as one sentence, for a screen reader: "Row 3: Balance at end of term $87,654.32, Interest paid
+// in term ..., Payment at end of term $1,234.56", or "Row 3: Paid off in year 4, Interest paid in term ...".
+std::string TermSentence(int rowNumber, const TermFigures& figures, std::string_view currencySymbol);
+// The row's line of the comparison report's term section, without its line end: the row number at
+// column 1 (3 wide), the term from column 6, then the balance, interest, principal and payment
+// right-aligned to end at columns 33, 48, 63 and 76 (a loan paid off within the term: the paid-off text
+// in the balance's place and no payment). A wider figure is never cut and moves the rest right.
+std::string TermReportLine(int rowNumber, const TermFigures& figures, std::string_view currencySymbol);
+
 // What one comparison row shows.
 struct ComparisonFigures {
   int rowNumber = 0;  // 1 to 12

@@ -188,7 +188,9 @@ QString DescribeGraph(const GraphContent& content) {
         !point.legend.trimmed().isEmpty() ? point.legend.simplified() : CategoryText(content, i);
     bars << name + " " + MoneyText(point.value, content.currencySymbol);
   }
-  return parts.join(" ") + " " + bars.join("; ") + ".";
+  QString description = parts.join(" ") + " " + bars.join("; ") + ".";
+  if (!content.note.trimmed().isEmpty()) description += " " + content.note.simplified() + ".";
+  return description;
 }
 
 namespace {
@@ -367,7 +369,18 @@ GraphLayout LayOutGraph(const GraphContent& content, const QRectF& area, const Q
     layout.leftTitle = QRectF(left, top, h, inner.bottom() - h - top);
     left += h + gap / 2;
   }
-  const double bottom = inner.bottom() - h - gap / 2;  // the category labels' row below
+  double noteTop = inner.bottom();
+  if (!content.note.isEmpty()) {
+    // The note's line at the foot, its swatch before it, centred.
+    noteTop -= h;
+    const double swatch = h * 0.9;
+    const double width = std::min(inner.width() - swatch - gap, text.horizontalAdvance(content.note) + gap);
+    const double left = inner.left() + (inner.width() - swatch - gap - width) / 2;
+    layout.noteSwatch = QRectF(left, noteTop + (h - swatch) / 2, swatch, swatch);
+    layout.note = {content.note, QRectF(left + swatch + gap, noteTop, width, h)};
+    noteTop -= gap / 2;
+  }
+  const double bottom = noteTop - h - gap / 2;  // the category labels' row below
 
   LayOutPlot(content, {left, top, right, bottom}, text, layout);
   layout.baseline = YOf(layout, 0);
@@ -436,7 +449,10 @@ void PaintBars(QPainter& painter, const GraphLayout& layout, const GraphContent&
   const QPointF depth = layout.depth;
   const bool multiColour = HasLegend(content);
   for (const GraphLayout::Bar& bar : layout.bars) {
-    const Fill fill = FillOf(multiColour ? static_cast<std::size_t>(bar.point) : 0, style);
+    const std::size_t index = multiColour ? static_cast<std::size_t>(bar.point)
+                              : content.points[static_cast<std::size_t>(bar.point)].marked ? 1
+                                                                                             : 0;
+    const Fill fill = FillOf(index, style);
     const QPen outline(fill.outline, unit);
     const QRectF& front = bar.front;
     painter.setPen(outline);
@@ -487,6 +503,20 @@ void PaintLeftTitle(QPainter& painter, const GraphLayout& layout, const QString&
   painter.restore();
 }
 
+// The note under the graph, after a swatch of the marked bars' fill.
+void PaintNote(QPainter& painter, const GraphLayout& layout, const QFont& font, GraphStyle style) {
+  if (layout.noteSwatch.isEmpty()) return;
+  const double unit = PenUnit(layout);
+  const Fill fill = FillOf(1, style);
+  painter.setPen(QPen(fill.outline, unit));
+  painter.setBrush(fill.front);
+  painter.drawRect(layout.noteSwatch);
+  DrawHatch(painter, layout.noteSwatch, fill.hatch, HatchSpacing(layout), QPen(Qt::black, unit));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(layout.note.rect, Qt::AlignLeft | Qt::AlignVCenter, layout.note.text);
+}
+
 void PaintLegend(QPainter& painter, const GraphLayout& layout, const GraphContent& content,
                  GraphStyle style) {
   if (layout.legendBox.isEmpty()) return;
@@ -527,6 +557,7 @@ void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& conte
   PaintAxes(painter, layout, textFont);
   PaintLeftTitle(painter, layout, content.leftTitle);  // in the axes' font and pen
   PaintLegend(painter, layout, content, style);
+  PaintNote(painter, layout, textFont, style);
   painter.restore();
 }
 

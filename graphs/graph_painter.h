@@ -19,6 +19,7 @@ struct GraphPoint {
   QString label;
   QString legend;
   double value = 0;
+  bool marked = false;  // drawn in the second colour (or fill), as the note explains
 };
 
 // Everything one drawing of the graph shows.
@@ -27,6 +28,7 @@ struct GraphContent {
   QString leftTitle;       // the value axis's title
   QString currencySymbol;  // put before the value axis's figures
   std::vector<GraphPoint> points;
+  QString note;  // a line under the graph with a swatch of the marked bars; empty for none
   GraphType type = GraphType::Bar2D;
   GraphStyle legendStyle = GraphStyle::Colour;
   GraphStyle printStyle = GraphStyle::Colour;
@@ -52,8 +54,8 @@ QString TickText(double value, const ValueAxis& axis, const QString& currencySym
 // An amount as money with cents, as a screen reader reads it: "$98,765.43", "$0.00".
 QString MoneyText(double value, const QString& currencySymbol);
 
-// The graph in words, for a screen reader: the title, the value axis's title and every bar's text and
-// value.
+// The graph in words, for a screen reader: the title, the value axis's title, every bar's text and
+// value, then the note.
 QString DescribeGraph(const GraphContent& content);
 
 // Where everything of a drawing goes, in the painter's coordinates.
@@ -86,6 +88,8 @@ struct GraphLayout {
   std::vector<Bar> bars;
   std::vector<Text> categoryLabels;  // thinned so that none overlaps the next
   QRectF legendBox;                  // empty without legend texts
+  QRectF noteSwatch;                 // empty without a note
+  Text note;
   std::vector<LegendEntry> legend;
   double lineHeight = 0;  // of the text font; sizes pens, gaps and hatching
 };

@@ -45,9 +45,10 @@ GraphContent ToGraphContent(const ResultGraph& graph) {
   content.points.reserve(graph.points.size());
   for (const ResultGraphPoint& point : graph.points) {
     const QString text = QString::fromStdString(point.label);
-    content.points.push_back(graph.labelsInLegend ? GraphPoint{QString(), text, point.value}
-                                                  : GraphPoint{text, QString(), point.value});
+    content.points.push_back(graph.labelsInLegend ? GraphPoint{QString(), text, point.value, point.marked}
+                                                  : GraphPoint{text, QString(), point.value, point.marked});
   }
+  content.note = QString::fromStdString(graph.note);
   return content;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hallbrook {
 namespace {
@@ -16,6 +17,10 @@ constexpr std::array<std::string_view, 3> kHeading{
     "Frequency Period  of Year Payments  Mortgage  Rate      Payment     Payment"};
 constexpr std::string_view kSectionTitle = "* Additional Payments Applied";
 constexpr std::array<int, 5> kBlockColumns{1, 16, 32, 48, 64};
+constexpr std::string_view kTermTitle = "Figures at the End of the Term";
+constexpr std::array<std::string_view, 2> kTermHeading{
+    "Row  Term              Balance at  Interest paid Principal paid   Payment at",
+    "                      end of term        in term        in term  end of term"};
 
 void PrintLine(ReportText& report, int column, std::string_view text) {
   report.PrintAt(column, text);
@@ -38,6 +43,7 @@ class ComparisonReport {
     // The counter runs behind the printed lines: two on the first page, three on later ones.
     counter_ = 12 + 2 * state_.ComparisonRowCount;
     if (state_.AppliedMaxEntries != 0) PrintAppliedPayments();
+    PrintTermFigures();
     return EndReport(report_);
   }
 
@@ -81,6 +87,29 @@ class ComparisonReport {
     } else {
       line.Figure(amount, 10);
     }
+  }
+
+  // The rows calculated with a term, one line each under their own heading; the section starts a new
+  // page when it would not fit whole on this one. Nothing without a term.
+  void PrintTermFigures() {
+    std::vector<std::string> lines;
+    for (std::size_t r = 0; r < state_.RowTerms.size(); ++r) {
+      if (!state_.RowTerms[r]) continue;
+      lines.push_back(TermReportLine(static_cast<int>(r + 1), *state_.RowTerms[r], settings_.currencySymbol));
+    }
+    if (lines.empty()) return;
+    constexpr int kSectionLines = 8;  // a blank, the title, the rule, a blank, the heading, the rule
+    if (report_.LinesOnPage() + kSectionLines + static_cast<int>(lines.size()) > report_.LinesPerPage()) {
+      report_.NewPage();
+      BeginReportPage(report_, settings_.fontChoice);
+    }
+    report_.EndLine();
+    PrintLine(report_, 23, kTermTitle);
+    PrintLine(report_, 2, kRule);
+    report_.EndLine();
+    for (std::string_view heading : kTermHeading) PrintLine(report_, 2, heading);
+    PrintLine(report_, 2, kRule);
+    for (const std::string& line : lines) PrintLine(report_, 2, line);
   }
 
   // The counter steps by 3, so the page is full when it has passed a multiple of the page length.

@@ -36,6 +36,8 @@ class ReportText {
   // Prints a whole number with a blank in front (the sign's place) and a blank behind.
   void PrintNumber(int number);
 
+  // The lines the current page holds so far, a started line included.
+  int LinesOnPage() const { return static_cast<int>(page_.size()) + (column_ > 1 ? 1 : 0); }
   // The number of the page being printed, 1 for the first.
   int Page() const { return static_cast<int>(pages_.size()) + 1; }
   // Ends the current page; the next output goes to a new one.

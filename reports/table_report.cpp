@@ -1,7 +1,9 @@
 #include "reports/table_report.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/number_format.h"
 
@@ -65,6 +67,7 @@ class TableReport {
     PrintTable();
     PrintTotal();
     PrintAdditionalPayments();
+    PrintRenewals();
     return EndReport(report_);
   }
 
@@ -98,6 +101,13 @@ class TableReport {
     summary.At(53).Figure(figures.TotalPaid, 12);
     summary.At(65).Figure(figures.InterestSavings, 12);
     PrintLine(report_, 1, summary.Line());
+    if (result_.Schedule.Term) {
+      report_.EndLine();
+      for (const std::string& line : TermFigureLines(*result_.Schedule.Term, settings_.currencySymbol)) {
+        PrintLine(report_, 2, line);
+      }
+      headLines_ += kTermLines;
+    }
     PrintLine(report_, 2, kRule);
     report_.EndLine();
     PrintColumnHeadings();
@@ -123,7 +133,7 @@ class TableReport {
     // Both views' line counts (ResultRowCount − 1 payments, or the years rounded from YearsToFinal)
     // equal PaymentCount once the report has recalculated.
     const int lines = result_.PaymentCount;
-    lineCounter_ = 25;
+    lineCounter_ = 25 + headLines_;
     for (int row = 1; row <= lines; ++row) {
       const TableReportRow cells = TableReportLine(result_, row, settings_.formatDate);
       FieldLine line;
@@ -160,11 +170,27 @@ class TableReport {
     PrintLine(report_, 2, note);
   }
 
+  // The renewals last, listed as the additional payments are: a heading, a blank line, a line each. The
+  // list moves to a new page when it would not fit whole on this one.
+  void PrintRenewals() {
+    const std::vector<std::string> lines = RenewalLines(result_.Entries.renewals);
+    if (lines.empty()) return;
+    if (report_.LinesOnPage() + 3 + static_cast<int>(lines.size()) > report_.LinesPerPage()) BreakPage();
+    report_.EndLine();
+    PrintLine(report_, 2, "Renewals");
+    report_.EndLine();
+    for (const std::string& line : lines) PrintLine(report_, 2, line);
+  }
+
+  // The term figures take a blank line and four lines in the head.
+  static constexpr int kTermLines = 5;
+
   const TableResult& result_;
   const ReportSettings& settings_;
   const KindTexts& texts_;
   ReportText report_;
   int lineCounter_ = 0;  // the line the next table line takes on the current page
+  int headLines_ = 0;    // the head's lines beyond its usual 24
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "reports/report_frame.h"
 #include "screen_parts/entry_fields.h"
 #include "screen_parts/prepay.h"
+#include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
@@ -40,6 +41,10 @@ const QString kTermCaption = " Amortization period    in years.";
 
 // The comparison grid: a heading row and one row per alternative.
 constexpr int kComparisonGridRows = 13;
+// The renewals area under the command strip: the Renewals button, the renewals in force for the next
+// row, and the term figures of the rows calculated with a term. The window grows by it; everything
+// above stands where it always stood.
+constexpr int kRenewalAreaHeight = 1560;
 
 QString QuickHelpText() {
   return JoinLines(
@@ -96,6 +101,10 @@ class ComparisonScreen : public WorkingScreen {
   std::vector<ResultCell> AppliedLine(int line) const;
   void ShowComparisonHelp();
   void OpenAdditionalPayments();
+  void OpenRenewals();
+  void ShowRenewalsInForce();
+  void SetUpTermGrid();
+  void ShowTerms();
   void ShowGraph();
   void ToPrinter();
   void Exit();
@@ -122,11 +131,15 @@ class ComparisonScreen : public WorkingScreen {
   QPushButton* graphs_ = nullptr;
   QPushButton* help_ = nullptr;
   QPushButton* calculate_ = nullptr;
+  QPushButton* renewals_ = nullptr;
+  QLabel* renewalsInForce_ = nullptr;
+  Grid* terms_ = nullptr;  // the term figures of the rows calculated with a term
+  std::vector<int> termRows_;  // their row numbers, in order
   QuickHelp quickHelp_;
 };
 
 void ComparisonScreen::BuildControls() {
-  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, 6360);
+  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, 6360 + kRenewalAreaHeight);
   setFont(SansFont(8.25));
 
   const QLabel* days = MakeCaption(this, "Label10", " Days     in year.", 0, 60, 765, 765);
@@ -173,6 +186,17 @@ void ComparisonScreen::BuildControls() {
   graphs_ = MakeButton(this, "Graphs1", "&Show Graph", 4110, 6000, 1545, 325);
   help_ = MakeButton(this, "Help1", kQuickHelpCaption, 5880, 6000, 1545, 325);
   calculate_ = MakeButton(this, "Calc1", "&Calculate", 7770, 6000, 1545, 325);
+  renewals_ = MakeButton(this, "OpenRenewals", "&Renewals", 30, 6420, 1875, 315, SansFont(8.25));
+  LabelStyle inForce;
+  inForce.background = colour::kWhite;
+  renewalsInForce_ =
+      MakeLabel(this, "RenewalsInForce", QString(), 30, 6780, 1875, kRenewalAreaHeight - 480, inForce);
+  renewalsInForce_->setWordWrap(true);
+  terms_ = new Grid(this, "Grid3", "Term figures");
+  terms_->setFocusPolicy(Qt::ClickFocus);
+  terms_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  terms_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  PlaceTwips(terms_, 1950, 6420, 7500, kRenewalAreaHeight - 120);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
 
@@ -185,12 +209,14 @@ void ComparisonScreen::BuildControls() {
   connect(graphs_, &QPushButton::clicked, this, [this] { ShowGraph(); });
   connect(printer_, &QPushButton::clicked, this, [this] { ToPrinter(); });
   connect(additional_, &QPushButton::clicked, this, [this] { OpenAdditionalPayments(); });
+  connect(renewals_, &QPushButton::clicked, this, [this] { OpenRenewals(); });
   connect(exit_, &QPushButton::clicked, this, [this] { Exit(); });
 }
 
 void ComparisonScreen::SetTabOrder() {
-  const std::array<QWidget*, 12> order{principal_, rate_,  term_,    compounding_, frequency_, additional_,
-                                       calculate_, help_,  graphs_,  printer_,     exit_,      helpText_};
+  const std::array<QWidget*, 13> order{principal_, rate_,    term_,   compounding_, frequency_,
+                                       additional_, renewals_, calculate_, help_,     graphs_,
+                                       printer_,    exit_,     helpText_};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
@@ -201,6 +227,9 @@ void ComparisonScreen::Load() {
   working.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
   working.LoanInputsTable = std::make_unique<LoanInputs>();
   state_ = ComparisonState{};
+  working.Renewals = {};
+  ShowRenewalsInForce();
+  SetUpTermGrid();
 
   // The graph screen reads the all-payments view as "comparison".
   working.View = TableView::AllPayments;
@@ -264,6 +293,51 @@ void ComparisonScreen::SetUpAppliedGrid() {
   applied_->SetSelectionEnd(1, 0);
 }
 
+void ComparisonScreen::SetUpTermGrid() {
+  terms_->SetCols(kTermColumns);
+  terms_->SetRows(kComparisonGridRows);
+  terms_->SetHeadingHeight(440);
+  constexpr std::array<int, kTermColumns> kWidths{500, 900, 1450, 1450, 1450, 1450};
+  for (int column = 0; column < kTermColumns; ++column) {
+    terms_->SetColWidth(column, kWidths[static_cast<std::size_t>(column)]);
+    terms_->SetColAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
+    terms_->SetFixedAlignment(column, Qt::AlignHCenter);
+    const std::string_view heading = kTermHeadings[static_cast<std::size_t>(column)];
+    terms_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+  }
+  termRows_.clear();
+  terms_->ClearBody();
+  terms_->setAccessibleDescription(QString());
+}
+
+// The rows calculated with a term, one line each, read from the state as the view asks; a screen
+// reader hears them all as the grid's description.
+void ComparisonScreen::ShowTerms() {
+  termRows_.clear();
+  QStringList sentences;
+  const std::string& symbol = Globals().CurrencySymbol;
+  for (std::size_t r = 0; r < state_.RowTerms.size(); ++r) {
+    if (!state_.RowTerms[r]) continue;
+    termRows_.push_back(static_cast<int>(r + 1));
+    sentences << Text(TermSentence(static_cast<int>(r + 1), *state_.RowTerms[r], symbol));
+  }
+  if (termRows_.empty()) return;
+  terms_->ShowBody([this, symbol](int line) -> std::vector<ResultCell> {
+    if (line < 1 || line > static_cast<int>(termRows_.size())) return {};
+    const int row = termRows_[static_cast<std::size_t>(line - 1)];
+    const TermRowCells cells = TermCells(row, *state_.RowTerms[static_cast<std::size_t>(row - 1)], symbol);
+    return {cells.begin(), cells.end()};
+  });
+  terms_->setAccessibleDescription(sentences.join(". ") + ".");
+}
+
+// What the next row will be calculated with, before and after each calculation.
+void ComparisonScreen::ShowRenewalsInForce() {
+  QStringList entries;
+  for (const std::string& line : RenewalLines(Working().Renewals)) entries << Text(line).simplified();
+  renewalsInForce_->setText(entries.join("; "));
+}
+
 void ComparisonScreen::ClearComparisonGrid() {
   rows_->SetRows(kComparisonGridRows);
   rows_->ClearBody();
@@ -300,6 +374,7 @@ void ComparisonScreen::Calculate() {
   entries.frequency = FrequencyFromItem(frequency_->currentText().toStdString());
   entries.dayCount = globals.Days;
   entries.extraPayments = *working.ExtraPaymentsTable;
+  entries.renewals = working.Renewals;
   entries.currencySymbol = globals.CurrencySymbol;
   const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
     inDays_->setText(Text(labels.InDays));
@@ -323,6 +398,7 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   if (row.Number == 1) {
     working.PaymentCount = kComparisonGridRows;
     ClearComparisonGrid();
+    SetUpTermGrid();
   }
   // Both grids show the state's rows and blocks as the view asks for them; asking again makes them
   // read the row just added.
@@ -337,6 +413,7 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
     applied_->SetText(0, 2 * row.Block->Index + 1, Text(row.Block->Amounts[0] + " " + row.Block->Years[0]));
     applied_->ShowBody([this](int line) { return AppliedLine(line); });
   }
+  if (row.Term) ShowTerms();
   rows_->SetSelectionEnd(1, 0);
 }
 
@@ -369,6 +446,13 @@ void ComparisonScreen::OpenAdditionalPayments() {
   RunPrePay(this, Working());
 }
 
+void ComparisonScreen::OpenRenewals() {
+  ResetComparisonScreen();
+  Globals().EntryChanged = false;
+  RunRenewals(this, Working());
+  ShowRenewalsInForce();
+}
+
 void ComparisonScreen::ShowGraph() {
   AppGlobals& globals = Globals();
   if (Working().ResultRowCount == 0) {
@@ -395,6 +479,7 @@ void ComparisonScreen::Exit() {
   working.ResultRowCount = 0;
   working.View = TableView::None;
   working.ExtraPaymentCount = 0;
+  working.Renewals = {};
 
   Leave();
 }

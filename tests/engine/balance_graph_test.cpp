@@ -131,5 +131,61 @@ TEST(BalanceGraphContent, BarsAreTheYearStartsNumberedFromOne) {
   }
 }
 
+// The bars follow the schedule as renewed; the years whose rate changed are marked and named in the
+// note, in both views. A change the loan never reached, or a raise alone, marks nothing.
+TEST(BalanceGraphContent, MarksTheYearsWhoseRateChanged) {
+  struct Case {
+    const char* name;
+    TableView view;
+    std::vector<RateChange> changes;
+    std::vector<PaymentIncrease> increases;
+    std::vector<int> marked;
+    const char* note;
+  };
+  const Money seven = Money::FromWhole(7);
+  const Case cases[] = {
+      {"no renewals", TableView::Annual, {}, {}, {}, ""},
+      {"two renewals, annual", TableView::Annual, {{6, seven}, {11, Money::FromWhole(9)}}, {}, {6, 11},
+       "Rate changed in years 6, 11"},
+      {"one renewal, every payment", TableView::AllPayments, {{6, seven}}, {}, {6}, "Rate changed in year 6"},
+      {"a raise alone", TableView::Annual, {}, {{3, Money::FromWhole(10)}}, {}, ""},
+      {"a change after the loan is paid off", TableView::Annual, {{21, seven}}, {{2, Money::FromWhole(100)}},
+       {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableEntries entries;
+    entries.principal = Money::FromWhole(100000);
+    entries.ratePercent = Money::FromDouble(10.125);
+    entries.termYears = Money::FromWhole(25);
+    entries.view = c.view;
+    const ResultGraph plain = BalanceGraphContent(*CalculateTable(entries), "$");
+    entries.renewals.RateChanges = c.changes;
+    entries.renewals.Increases = c.increases;
+    const auto result = CalculateTable(entries);
+    const ResultGraph graph = BalanceGraphContent(*result, "$");
+
+    std::vector<int> marked;
+    for (std::size_t n = 0; n < graph.points.size(); ++n) {
+      if (graph.points[n].marked) marked.push_back(std::stoi(graph.points[n].label));
+    }
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(graph.note, c.note);
+    // Bar n + 1 is the balance after year n of the schedule as renewed.
+    const int perYear = c.view == TableView::AllPayments ? result->Terms.PaymentsPerYear : 1;
+    ASSERT_GE(graph.points.size(), 2u);
+    for (std::size_t n = 1; n < graph.points.size(); ++n) {
+      EXPECT_EQ(graph.points[n].value, result->Rows.at(static_cast<int>(n) * perYear, kBalance).ToDouble())
+          << "bar " << n + 1;
+    }
+    if (c.changes.empty() && c.increases.empty()) {
+      EXPECT_EQ(graph.points.size(), plain.points.size());
+    } else {
+      // From the first changed year on, the balances are not those of the loan left alone.
+      EXPECT_NE(graph.points.back().value, plain.points.back().value);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hallbrook

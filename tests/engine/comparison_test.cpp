@@ -11,6 +11,8 @@
 
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "engine/renewals.h"
+#include "engine/table_result.h"
 #include "schedule_fixture.h"
 
 namespace hallbrook {
@@ -420,6 +422,77 @@ TEST(CalculateComparison, PrincipalOfZero) {
   EXPECT_EQ(TextsOf(row.Cells),
             (std::vector<std::string>{"01 M 1m  ", "25", "25.00", "12 ", "$.00", "10.125", "$.00", "$.00"}));
   EXPECT_EQ(row.ReportLine, " 01 M 1m     25    25.00   12            $.00  10.125       $.00         $.00");
+}
+
+// A comparison row with renewals has the term figures and changes of the same loan on the table
+// screens, whatever the frequency, the term or the renewals; the next row keeps nothing of it.
+TEST(ComparisonRenewals, RowTermFiguresEqualThoseOfTheTable) {
+  struct Case {
+    const char* name;
+    PaymentFrequency frequency;
+    int termYears;
+    std::vector<RateChange> changes;
+    std::vector<PaymentIncrease> increases;
+    std::vector<std::pair<int, double>> extraPayments;
+  };
+  const Money seven = Money::FromWhole(7);
+  const Case cases[] = {
+      {"monthly, five years, renewed in year 6", PaymentFrequency::Monthly, 5, {{6, seven}}, {}, {}},
+      {"two weeks, a change within the term", PaymentFrequency::TwoWeeks, 5, {{3, seven}}, {}, {}},
+      {"weekly accelerated, raised and paid ahead", PaymentFrequency::WeeklyAccelerated, 10, {{4, seven}},
+       {{2, Money::FromWhole(10)}}, {{3, 5000}}},
+      {"paid off within a long term", PaymentFrequency::Monthly, 25, {}, {{2, Money::FromWhole(50)}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renewals renewals;
+    renewals.TermYears = c.termYears;
+    renewals.RateChanges = c.changes;
+    renewals.Increases = c.increases;
+    TableEntries table;
+    table.principal = Money::FromWhole(100000);
+    table.ratePercent = Money::FromDouble(10.125);
+    table.termYears = Money::FromWhole(25);
+    table.frequency = c.frequency;
+    table.renewals = renewals;
+    for (int year = 1; year <= 25; ++year) table.extraPayments.at(year, 1) = Money::FromWhole(year);
+    for (const auto& [year, amount] : c.extraPayments) {
+      table.extraPayments.at(year, 2) = Money::FromDouble(amount);
+      ++table.extraPaymentCount;
+    }
+    const auto expected = CalculateTable(table);
+    ASSERT_TRUE(expected->Schedule.Term);
+
+    ComparisonState state;
+    ComparisonEntries entries;
+    entries.principal = table.principal;
+    entries.ratePercent = table.ratePercent;
+    entries.termYears = table.termYears;
+    entries.compounding = Compounding::Monthly;
+    entries.frequency = c.frequency;
+    entries.extraPayments = table.extraPayments;
+    entries.renewals = renewals;
+    entries.currencySymbol = "$";
+    const ComparisonOutcome outcome = CalculateComparison(state, entries);
+    ASSERT_TRUE(std::holds_alternative<ComparisonRow>(outcome));
+    const ComparisonRow& row = std::get<ComparisonRow>(outcome);
+    ASSERT_TRUE(row.Term);
+    const TermFigures& want = *expected->Schedule.Term;
+    EXPECT_EQ(want.PaidOff, row.Term->PaidOff);
+    EXPECT_EQ(want.PaidOffYear, row.Term->PaidOffYear);
+    EXPECT_EQ(want.Balance, row.Term->Balance);
+    EXPECT_EQ(want.InterestPaid, row.Term->InterestPaid);
+    EXPECT_EQ(want.PrincipalPaid, row.Term->PrincipalPaid);
+    EXPECT_EQ(want.PaymentInForce, row.Term->PaymentInForce);
+    EXPECT_EQ(TermCells(1, want, "$")[2].text, TermCells(1, *row.Term, "$")[2].text);
+    ASSERT_EQ(state.RowTerms.size(), 1u);
+    EXPECT_TRUE(state.RowTerms[0]);
+
+    entries.renewals = {};
+    ASSERT_TRUE(std::holds_alternative<ComparisonRow>(CalculateComparison(state, entries)));
+    ASSERT_EQ(state.RowTerms.size(), 2u);
+    EXPECT_FALSE(state.RowTerms[1]);
+  }
 }
 
 }  // namespace

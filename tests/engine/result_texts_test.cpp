@@ -182,5 +182,59 @@ TEST(ResultTexts, LabelsAreNeverCut) {
   EXPECT_EQ(LabelText("€1,00", 6), " €1,00") << "characters, not bytes";
 }
 
+// A comparison row's term figures in the grid, for a screen reader and in the report: a loan still
+// owing at the end of its term, one paid off within it, and figures wider than their report fields.
+TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
+  struct Case {
+    const char* name;
+    TermFigures figures;
+    std::vector<std::string> cells;
+    std::string sentence;
+    std::string reportLine;
+  };
+  TermFigures owing;
+  owing.TermYears = 5;
+  owing.Balance = Money::FromDouble(94267.97);
+  owing.InterestPaid = Money::FromDouble(49319.68);
+  owing.PrincipalPaid = Money::FromDouble(5732.03);
+  owing.PaymentInForce = 917.5349;
+  TermFigures paidOff = owing;
+  paidOff.TermYears = 40;
+  paidOff.PaidOff = true;
+  paidOff.PaidOffYear = 25;
+  TermFigures wide = owing;
+  wide.TermYears = 1;
+  wide.InterestPaid = Money::FromDouble(123456789.01);
+  const Case cases[] = {
+      {"owing at the end of the term", owing,
+       {"03", "5 years", "$94,267.97", "$49,319.68", "$5,732.03", "$917.53"},
+       "Row 3: Balance at end of term $94,267.97, Interest paid in term $49,319.68, Principal paid in term "
+       "$5,732.03, Payment at end of term $917.53",
+       "  3  5 years           $94,267.97     $49,319.68      $5,732.03      $917.53"},
+      {"paid off within the term", paidOff,
+       {"03", "40 years", "Paid off in year 25", "$49,319.68", "$5,732.03", "Paid off in year 25"},
+       "Row 3: Paid off in year 25, Interest paid in term $49,319.68, Principal paid in term $5,732.03",
+       "  3  40 years Paid off in year 25     $49,319.68      $5,732.03"},
+      {"interest wider than its field moves the rest right", wide,
+       {"03", "1 year", "$94,267.97", "$123,456,789.01", "$5,732.03", "$917.53"},
+       "Row 3: Balance at end of term $94,267.97, Interest paid in term $123,456,789.01, Principal paid in "
+       "term $5,732.03, Payment at end of term $917.53",
+       "  3  1 year            $94,267.97 $123,456,789.01      $5,732.03      $917.53"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TermRowCells cells = TermCells(3, c.figures, "$");
+    std::vector<std::string> texts;
+    for (const ResultCell& cell : cells) texts.push_back(cell.text);
+    EXPECT_EQ(texts, c.cells);
+    EXPECT_EQ(cells[0].value, CellValue{std::int64_t{3}});
+    EXPECT_EQ(cells[3].value, CellValue{c.figures.InterestPaid});
+    EXPECT_EQ(cells[5].value, c.figures.PaidOff ? CellValue{std::string("Paid off in year 25")}
+                                                : CellValue{Money::FromDouble(917.53)});
+    EXPECT_EQ(TermSentence(3, c.figures, "$"), c.sentence);
+    EXPECT_EQ(TermReportLine(3, c.figures, "$"), c.reportLine);
+  }
+}
+
 }  // namespace
 }  // namespace hallbrook

@@ -226,6 +226,32 @@ class GraphScreenTest : public QObject {
                 .startsWith("Mortgage balance at start of each Year. 25 bars: 1 $100,000.00; 2 $"));
   }
 
+  // With renewals the bars of the years whose rate changed stand apart, and a screen reader hears
+  // which years they are; the graph shows the balances of the schedule as renewed.
+  void balanceGraphNamesTheYearsWhoseRateChanged() {
+    OpenTableScreen(false);
+    Renewals& renewals = ScreenEntries().Renewals;
+    renewals.RateChanges = {{6, Money::FromWhole(7)}, {11, Money::FromWhole(9)}};
+    Click(source_, "Calc4");
+    ShowGraph();
+    const QString fault = LayoutFault(graphs_);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(Shown().note, QString("Rate changed in years 6, 11"));
+    QStringList marked;
+    for (const GraphPoint& point : Shown().points) {
+      if (point.marked) marked << point.label;
+    }
+    QCOMPARE(marked, (QStringList{"6", "11"}));
+    QCOMPARE(Values(Shown()), BalancesAtYearStarts(25));
+    TableEntries alone = ScreenEntries().LastTableResult->Entries;
+    alone.renewals = {};
+    QVERIFY(Values(Shown()).back() != CalculateTable(alone)->Rows.at(24, column::kBalance).ToDouble());
+    const QString heard = Child<QWidget>(graphs_, "Graph1")->accessibleDescription();
+    QVERIFY2(heard.startsWith("Mortgage balance at start of each Year. 25 bars: 1 $100,000.00; 2 $") &&
+                 heard.endsWith(". Rate changed in years 6, 11."),
+             qPrintable(heard));
+  }
+
   void buttonsAsTheScreenOpens() {
     OpenTableScreen(false);
     Click(source_, "Calc4");

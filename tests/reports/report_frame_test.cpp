@@ -328,6 +328,38 @@ class ReportFrameTest : public QObject {
              qPrintable(words.join(' ')));
   }
 
+  // A row calculated with a term prints its figures, those of the same loan on the table screens, in
+  // the section after the rows.
+  void comparisonScreenPrintsTheTermFigures() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("poppler-utils (pdftotext) is not installed");
+    }
+    screen_ = CreateMortgageComparisons({});
+    screen_->show();
+    QVERIFY(WaitForWindowActive(screen_));
+    Renewals renewals;
+    renewals.TermYears = 5;
+    renewals.RateChanges = {{6, Money::FromWhole(7)}};
+    ScreenEntries().Renewals = renewals;
+    Click("Calc1");
+    PrintFromScreen("A term", false, "Prt1");
+    QCOMPARE(printerChoices_, 1);
+    QStringList words;
+    for (const PdfWord& word : PdfWords(pdf_)) words << word.text;
+    const QString page = words.join(' ');
+
+    TableEntries entries;
+    entries.principal = Money::FromWhole(100000);
+    entries.ratePercent = Money::FromDouble(10.125);
+    entries.termYears = Money::FromWhole(25);
+    entries.renewals = renewals;
+    const auto table = CalculateTable(entries);
+    QVERIFY(table->Schedule.Term);
+    const QString line =
+        QString::fromStdString(TermReportLine(1, *table->Schedule.Term, "$")).simplified();
+    QVERIFY2(page.contains("Figures at the End of the Term") && page.contains(" " + line), qPrintable(page));
+  }
+
   // The print step shows what went wrong and the report ends; nothing is said to have printed.
   void aPrinterFailureShowsAMessage() {
     OpenMortgageTables();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/comparison.h"
+#include "engine/number_format.h"
 #include "engine/table_result.h"
 #include "reports/comparison_report.h"
 #include "reports/table_report.h"
@@ -182,6 +183,19 @@ ReportSettings SettingsOf(std::string header, std::int16_t fontChoice = 0) {
   return {std::move(header), fontChoice, "$", IsoDate};
 }
 
+// A term renewed at `rates` in years 6, 11, ..., with the payment raised `raise` % in year 2 (none for 0).
+Renewals RenewalsOf(int termYears, std::initializer_list<double> rates, double raise = 0) {
+  Renewals renewals;
+  renewals.TermYears = termYears;
+  int year = 6;
+  for (const double rate : rates) {
+    renewals.RateChanges.push_back({year, Money::FromDouble(rate)});
+    year += 5;
+  }
+  if (raise > 0) renewals.Increases.push_back({2, Money::FromDouble(raise)});
+  return renewals;
+}
+
 struct TablePlan {
   LoanKind kind = LoanKind::Mortgage;
   double principal = 100000;
@@ -190,6 +204,10 @@ struct TablePlan {
   TableView view = TableView::Annual;
   bool showDates = false;
   std::initializer_list<std::pair<int, double>> extraPayments = {};
+  // The renewals, as RenewalsOf makes them.
+  int termYears = 0;
+  std::initializer_list<double> renewedRates = {};
+  double raise = 0;
 };
 
 std::shared_ptr<const TableResult> Calculate(const TablePlan& plan) {
@@ -206,6 +224,7 @@ std::shared_ptr<const TableResult> Calculate(const TablePlan& plan) {
     entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
     ++entries.extraPaymentCount;
   }
+  entries.renewals = RenewalsOf(plan.termYears, plan.renewedRates, plan.raise);
   return CalculateTable(entries);
 }
 
@@ -253,6 +272,14 @@ const TableCase kTableCases[] = {
     {"loan_48_months", {LoanKind::PersonalLoan, 20000, 10.125, 48, TableView::AllPayments}, 0},
     {"mortgage_1_200_000_nothing_cut",
      {.principal = 1200000, .extraPayments = {{3, 150000}, {5, 250000}}},
+     1},
+    // The term figures in the head push the first page's table down by five lines; the renewals are
+    // listed last, after the additional payments.
+    {"mortgage_renewals_listed_with_term_figures",
+     {.extraPayments = {{3, 2000}}, .termYears = 5, .renewedRates = {7, 8.5}, .raise = 10},
+     0},
+    {"loan_all_payments_term_paid_off",
+     {LoanKind::PersonalLoan, 20000, 10.125, 48, TableView::AllPayments, false, {}, 5},
      1},
 };
 
@@ -370,12 +397,66 @@ TEST_P(ComparisonReportGolden, PrintsThePagesOfTheGoldenFile) {
   ExpectGoldenPages(c.name, ComparisonReportPages(state, SettingsOf("Hallbrook comparison test")));
 }
 
+// Twelve rows, every other one with a term and renewals: the term section fits under the rows.
+std::vector<ComparisonEntries> TwelveRowsEveryOtherWithATerm() {
+  std::vector<ComparisonEntries> rows = TwelvePlainRows();
+  for (std::size_t i = 0; i < rows.size(); i += 2) rows[i].renewals = RenewalsOf(5, {7.5}, 5);
+  rows[10].renewals = RenewalsOf(40, {});  // paid off within the term
+  return rows;
+}
+
+// Twelve rows, each with a term: the section no longer fits under them and starts a page of its own.
+std::vector<ComparisonEntries> TwelveRowsWithTerms() {
+  std::vector<ComparisonEntries> rows = TwelvePlainRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].renewals = RenewalsOf(static_cast<int>(i) + 1, {});
+  return rows;
+}
+
+// Rows with payments and a term: the term section follows the applied payments on their page.
+std::vector<ComparisonEntries> PaymentsAndATerm() {
+  std::vector<ComparisonEntries> rows = SixRowsWithPayments();
+  rows.resize(3);
+  rows[1].renewals = RenewalsOf(3, {9, 8});
+  rows[2].renewals = RenewalsOf(10, {});
+  return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, ComparisonReportGolden,
                          ::testing::Values(ComparisonCase{"comparison_twelve_rows", TwelvePlainRows()},
+                                           ComparisonCase{"comparison_every_other_row_with_a_term",
+                                                          TwelveRowsEveryOtherWithATerm()},
+                                           ComparisonCase{"comparison_terms_on_a_page_of_their_own",
+                                                          TwelveRowsWithTerms()},
+                                           ComparisonCase{"comparison_terms_after_the_payments",
+                                                          PaymentsAndATerm()},
                                            ComparisonCase{"comparison_six_blocks", SixRowsWithPayments()},
                                            ComparisonCase{"comparison_continuation_pages",
                                                           ThirtyFiveYearsOfPayments()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every report, with or without renewals, fits the paper: 80 columns, and at most 62 lines a page.
+TEST(ReportsFitThePaper, EveryPageOfEveryCase) {
+  const auto expectFits = [](const std::string& name, const ReportPages& report) {
+    for (std::size_t p = 0; p < report.pages.size(); ++p) {
+      EXPECT_LE(report.pages[p].size(), 62u) << name << ", page " << p + 1;
+      for (const std::string& line : report.pages[p]) {
+        EXPECT_LE(TextLength(line), 80) << name << ", page " << p + 1 << ": " << line;
+      }
+    }
+  };
+  for (const TableCase& c : kTableCases) {
+    expectFits(c.name, TableReportPages(*Calculate(c.plan), SettingsOf("Fits", c.fontChoice)));
+  }
+  for (const auto& [name, rows] : {std::pair{"twelve with terms", TwelveRowsWithTerms()},
+                                   std::pair{"every other row", TwelveRowsEveryOtherWithATerm()},
+                                   std::pair{"payments and a term", PaymentsAndATerm()}}) {
+    ComparisonState state;
+    for (const ComparisonEntries& entries : rows) AddRow(state, entries);
+    for (const std::int16_t font : {0, 1}) {
+      expectFits(name, ComparisonReportPages(state, SettingsOf("Fits", font)));
+    }
+  }
+}
 
 }  // namespace
 }  // namespace hallbrook

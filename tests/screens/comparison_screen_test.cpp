@@ -7,7 +7,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "engine/table_result.h"
 #include "screens/compare/comparison_screen.h"
+#include "widgets/table_export.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/grid_cells.h"
@@ -31,6 +33,31 @@ class ComparisonScreenTest : public QObject {
   }
   Grid* Rows() { return Child<Grid>(screen_, "Grid1"); }
   Grid* Applied() { return Child<Grid>(screen_, "Grid2"); }
+  Grid* Terms() { return Child<Grid>(screen_, "Grid3"); }
+  // The Renewals dialog answered as a person answers it: a term, then one year's new rate.
+  void SetRenewals(const QString& termYears, const QString& year, const QString& rate) {
+    DriveDialog([&] { Click("OpenRenewals"); },
+                [&](QDialog* dialog) {
+                  QTest::keyClicks(Child<QLineEdit>(dialog, "InRenewTerm"), termYears);
+                  QTest::keyClicks(Child<QLineEdit>(dialog, "InRenewYear"), year);
+                  QTest::keyClicks(Child<QLineEdit>(dialog, "InRenewRate"), rate);
+                  QTest::mouseClick(Child<QPushButton>(dialog, "AddRenewal"), Qt::LeftButton);
+                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
+                });
+  }
+  // The term figures of the table screens' engine for the same loan: 100,000 at 10.125 %, 25 years,
+  // monthly compounding, at `frequency`.
+  static TermFigures TableTerm(PaymentFrequency frequency, const Renewals& renewals) {
+    TableEntries entries;
+    entries.principal = Money::FromWhole(100000);
+    entries.ratePercent = Money::FromDouble(10.125);
+    entries.termYears = Money::FromWhole(25);
+    entries.frequency = frequency;
+    entries.renewals = renewals;
+    const auto result = CalculateTable(entries);
+    if (!result->Schedule.Term) qFatal("the table gave no term figures");
+    return *result->Schedule.Term;
+  }
   void Click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(screen_, name), Qt::LeftButton); }
   void Choose(const char* list, int index) {
     auto* box = Child<QComboBox>(screen_, list);
@@ -268,6 +295,59 @@ class ComparisonScreenTest : public QObject {
     WAIT_VERIFY(screen_->isVisible());
     QCOMPARE(GridRow(Rows(), 2), second);
     QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
+  }
+
+  // Renewals stay in force for the rows that follow, as additional payments do. A row calculated with a
+  // term lists its figures, those of the same loan on the table screens, in the term grid, in what a
+  // screen reader hears and in the grid's CSV; a row without one lists nothing.
+  void rowsWithATermListTheirFigures() {
+    QCOMPARE(Terms()->Rows(), 13);
+    QCOMPARE(GridRow(Terms(), 0), (QStringList{"Row", "Term", "Balance at end of term",
+                                               "Interest paid in term", "Principal paid in term",
+                                               "Payment at end of term"}));
+    QCOMPARE(CutCell(Terms()), QString());
+    Click("Calc1");  // row 1: no term
+    QCOMPARE(GridRow(Terms(), 1).join(""), QString());
+    SetRenewals("5", "6", "7");
+    QCOMPARE(ScreenEntries().Renewals.TermYears, 5);
+    QCOMPARE(LabelText(screen_, "RenewalsInForce"),
+             QString("Term of 5 years; Year 6 rate changed to 7.000%"));
+    Click("Calc1");  // row 2
+    Choose("FreqPmt", 4);
+    Click("Calc1");  // row 3: the renewals still in force
+    const Renewals renewals = ScreenEntries().Renewals;
+
+    struct Case {
+      int line;
+      int row;
+      PaymentFrequency frequency;
+    };
+    for (const Case& c :
+         {Case{1, 2, PaymentFrequency::Monthly}, Case{2, 3, PaymentFrequency::BiweeklyAccelerated}}) {
+      const TermFigures figures = TableTerm(c.frequency, renewals);
+      const TermRowCells expected = TermCells(c.row, figures, "$");
+      QStringList texts;
+      for (const ResultCell& cell : expected) texts << QString::fromStdString(cell.text);
+      QCOMPARE(GridRow(Terms(), c.line), texts);
+      QVERIFY(!figures.PaidOff);
+      const QString heard = QAccessible::queryAccessibleInterface(Terms())->text(QAccessible::Description);
+      QVERIFY2(heard.contains(QString::fromStdString(TermSentence(c.row, figures, "$"))), qPrintable(heard));
+      // The CSV gives the figures as plain numbers: the balance to the cent.
+      const QString balance = QString::number(std::round(figures.Balance.ToDouble() * 100) / 100, 'f', 2);
+      const QString csv = QString::fromStdString(TableAsCsv(*Terms()));
+      QVERIFY2(csv.contains(QString("\n%1,%2,%3,").arg(c.row).arg(5).arg(balance)), qPrintable(csv));
+    }
+    QCOMPARE(GridRow(Terms(), 3).join(""), QString());
+
+    // A loan paid off within its term says so, and the text fits its cells.
+    ScreenEntries().Renewals = {25, {}, {{2, Money::FromWhole(50)}}};
+    Click("Calc1");  // row 4
+    QCOMPARE(Terms()->Text(3, 0), QString("04"));
+    QVERIFY2(Terms()->Text(3, 2).startsWith("Paid off in year "), qPrintable(Terms()->Text(3, 2)));
+    QCOMPARE(Terms()->Text(3, 5), Terms()->Text(3, 2));
+    QCOMPARE(CutCell(Terms()), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(Terms())->text(QAccessible::Name),
+             QString("Term figures"));
   }
 
   void exitDiscardsEverythingAndReopensEmpty() {

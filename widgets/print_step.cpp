@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -58,15 +60,25 @@ bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {
   QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &dialog, [&job](QPrinter* device) {
     if (job) job(*device);
   });
+  // Where the view stands among the pages, kept up as it scrolls.
+  auto* where = new QLabel(&dialog);
+  where->setObjectName("PreviewPageCount");
+  const auto showWhere = [where, pages] {
+    where->setText(QString("Page %1 of %2").arg(pages->currentPage()).arg(pages->pageCount()));
+  };
+  QObject::connect(pages, &QPrintPreviewWidget::previewChanged, where, showWhere);
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* print = buttons->addButton("&Print", QDialogButtonBox::AcceptRole);
   print->setObjectName("PreviewPrint");
   buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("PreviewCancel");
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(where, 1);
+  bottom->addWidget(buttons);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(pages, 1);
-  layout->addWidget(buttons);
+  layout->addLayout(bottom);
 
   // A page across about two thirds of the screen's height, where there is a screen to measure.
   QSize size(640, 820);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -367,6 +368,9 @@ class PrintStepTest : public QObject {
         QVERIFY(pages);
         WAIT_COMPARE(pages->pageCount(), 3);
         previewPages = pages->pageCount();
+        const auto* where = window->findChild<QLabel*>("PreviewPageCount");
+        QVERIFY(where);
+        WAIT_COMPARE(where->text(), QString("Page 1 of 3"));
         // The painted page shows: black from the job on the white paper.
         const QImage image = pages->grab().toImage();
         for (int y = 0; y < image.height() && !previewInked; ++y) {

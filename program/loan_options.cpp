@@ -190,8 +190,8 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
 
 bool IsKnownOption(std::string_view name) {
   static constexpr std::array<std::string_view, 14> kKnown{
-      "--principal", "--rate",  "--years",         "--months", "--compounding", "--frequency", "--days",
-      "--view",      "--format", "--first-payment", "--extra", "--pdf",         "--header",    "--paper"};
+      "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
+      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--paper"};
   return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
 }
 
@@ -293,7 +293,9 @@ Refusal ReadOption(const std::string& name, const std::string& value, LoanReques
   }
   if (name == "--first-payment") return ReadFirstPayment(name, value, request.entries);
   if (name == "--extra") return ReadExtra(name, value, loan);
-  if (name == "--pdf" || name == "--header" || name == "--paper") return ReadReportOption(name, value, request);
+  if (name == "--pdf" || name == "--header" || name == "--paper") {
+    return ReadReportOption(name, value, request);
+  }
   return ReadChoice(name, value, request);
 }
 

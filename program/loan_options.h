@@ -21,8 +21,8 @@ struct LoanRequest {
   Command command = Command::Help;
   TableEntries entries;
   OutputFormat format = OutputFormat::Text;
-  std::string pdfPath;  // report: the PDF to write
-  std::string header;   // report: the one-line header the printer's dialog would ask for
+  std::string pdfPath;         // report: the PDF to write
+  std::string header;          // report: the one-line header the printer's dialog would ask for
   Paper paper = Paper::Local;  // report: --paper
 };
 

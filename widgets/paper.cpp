@@ -8,9 +8,9 @@ namespace hallbrook {
 QPageSize PaperOfTerritory(QLocale::Territory territory) {
   // The territories of the CLDR's US-Letter paper size (supplemental data, measurementData).
   static constexpr std::array<QLocale::Territory, 14> kLetter{
-      QLocale::Belize,     QLocale::Canada,      QLocale::Chile,         QLocale::Colombia,
-      QLocale::CostaRica,  QLocale::Guatemala,   QLocale::Mexico,        QLocale::Nicaragua,
-      QLocale::Panama,     QLocale::Philippines, QLocale::PuertoRico,    QLocale::ElSalvador,
+      QLocale::Belize,       QLocale::Canada,      QLocale::Chile,      QLocale::Colombia,
+      QLocale::CostaRica,    QLocale::Guatemala,   QLocale::Mexico,     QLocale::Nicaragua,
+      QLocale::Panama,       QLocale::Philippines, QLocale::PuertoRico, QLocale::ElSalvador,
       QLocale::UnitedStates, QLocale::Venezuela};
   const bool letter = std::find(kLetter.begin(), kLetter.end(), territory) != kLetter.end();
   return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);

@@ -19,7 +19,8 @@ using PrintJob = std::function<bool(QPrinter& printer)>;
 // (`LocalPaperSize`), so Enter prints. The dialog's "Pre&view..." button ("PreviewButton") takes what
 // the dialog was set to and shows the pages the job paints ("PrintPreview", the pages in
 // "PreviewPages"), whose Print button (Enter) prints them there. Cancel, in either, prints nothing
-// and says nothing. A printer failure shows a message and leaves the screen usable. Returns true when the job printed.
+// and says nothing. A printer failure shows a message and leaves the screen usable. Returns true when the job
+// printed.
 bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob& job);
 
 // Tests replace the dialog: `choose` receives the printer as the dialog would offer it (PDF to the

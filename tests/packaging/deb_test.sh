@@ -15,8 +15,11 @@ echo "package: $(basename "$deb")"
 # Debian's checker: any error or warning fails. An override lies in the package's
 # usr/share/lintian/overrides/hallbrook, with its reason beside it.
 command -v lintian >/dev/null || { echo "lintian is not installed (see packages.txt)"; exit 1; }
-lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || { echo "lintian found errors or warnings"; exit 1; }
+status=0
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || { echo "lintian found errors or warnings (exit status $status)"; exit 1; }
+
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation; do
   [[ $depends == *"$library"* ]] || { echo "Depends lacks $library: $depends"; exit 1; }

@@ -96,7 +96,9 @@ class CommandLineTest : public QObject {
     if (!locale.isEmpty()) {
       QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
       for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) environment.remove(variable);
-      for (const QString& setting : locale) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+      for (const QString& setting : locale) {
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+      }
       process.setProcessEnvironment(environment);
     }
     process.start(program_, arguments);

@@ -303,14 +303,17 @@ class ReportFrameTest : public QObject {
   void aFullPageFitsOnLetterAndA4() {
     QFETCH(int, paper);
     QFETCH(int, font);
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils (pdftotext) are not installed");
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("poppler-utils (pdftotext) are not installed");
+    }
     ReportPages pages;
     pages.font = static_cast<ReportFont>(font);
     pages.pages.emplace_back();
     for (int line = 1; line <= 62; ++line) {
       // "L<n>" at column 1, then a word that ends at column 80.
       const std::string number = "L" + std::to_string(line);
-      pages.pages[0].push_back(number + std::string(80 - number.size() - 4, ' ') + "E" + std::to_string(line % 10) + "xy");
+      pages.pages[0].push_back(number + std::string(80 - number.size() - 4, ' ') + "E" +
+                               std::to_string(line % 10) + "xy");
     }
     const QString file = folder_->filePath("full.pdf");
     {

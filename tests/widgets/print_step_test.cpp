@@ -4,10 +4,9 @@
 #include "widgets/print_step.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -291,9 +291,10 @@ class PrintStepTest : public QObject {
     QFETCH(QString, expected);
     const LocaleVariables locale(all, paper, lang);
     const QPageSize size = LocalPaperSize();
-    QCOMPARE(size.id() == QPageSize::Letter ? QString("Letter") : size.id() == QPageSize::A4 ? QString("A4")
-                                                                                               : size.name(),
-             expected);
+    const QString named = size.id() == QPageSize::Letter ? QString("Letter")
+                          : size.id() == QPageSize::A4   ? QString("A4")
+                                                         : size.name();
+    QCOMPARE(named, expected);
   }
 
   // The real dialog: it opens on the named PDF, on the country's paper, and Enter prints.

@@ -25,6 +25,7 @@
 #include "reports/report_painter.h"
 #include "reports/table_report.h"
 #include "widgets/date_text.h"
+#include "widgets/paper.h"
 #include "widgets/seams.h"
 
 namespace hallbrook {
@@ -59,6 +60,19 @@ int Print(const std::string& text) {
   return kCannotWrite;
 }
 
+// A PDF follows no printer's default: the paper named, or the locale's country's.
+QPageSize PaperSize(Paper paper) {
+  switch (paper) {
+    case Paper::Letter:
+      return QPageSize(QPageSize::Letter);
+    case Paper::A4:
+      return QPageSize(QPageSize::A4);
+    case Paper::Local:
+      break;
+  }
+  return LocalPaperSize();
+}
+
 // Paints the report into a new file beside the target and renames it over the target, so a failure
 // leaves no half-written report and an older file as it was.
 int WritePdf(const TableResult& result, const LoanRequest& request) {
@@ -76,6 +90,7 @@ int WritePdf(const TableResult& result, const LoanRequest& request) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(part.fileName());
+    printer.setPageSize(PaperSize(request.paper));
     printer.setCreator("Hallbrook");
     printer.setDocName(QString::fromStdString(TableReportName(result)));
     painted = PaintReport(printer, pages) && printer.printerState() != QPrinter::Error;

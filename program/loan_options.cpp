@@ -53,6 +53,10 @@ constexpr std::array<Word<OutputFormat>, 2> kFormatWords{{
     {"text", OutputFormat::Text},
     {"csv", OutputFormat::Csv},
 }};
+constexpr std::array<Word<Paper>, 2> kPaperWords{{
+    {"letter", Paper::Letter},
+    {"a4", Paper::A4},
+}};
 // The day counts by the number a person types: "365" is the "365 Normal" choice.
 constexpr std::array<Word<std::size_t>, 7> kDayWords{{
     {"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3}, {"362", 4}, {"361", 5}, {"360", 6},
@@ -189,10 +193,10 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
 }
 
 bool IsKnownOption(std::string_view name) {
-  static constexpr std::array<std::string_view, 16> kKnown{
+  static constexpr std::array<std::string_view, 17> kKnown{
       "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
-      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--term",
-      "--renew",     "--raise"};
+      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--paper",
+      "--term",      "--renew",  "--raise"};
   return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
 }
 
@@ -274,8 +278,9 @@ Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& 
   return std::nullopt;
 }
 
-// --pdf and --header, which only the report takes (checked once every option has been read).
+// --pdf, --header and --paper, which only the report takes (checked once every option has been read).
 Refusal ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
+  if (name == "--paper") return ReadWord(kPaperWords, name, value, request.paper);
   if (name == "--pdf") {
     if (value.empty()) return Refuse(name, "needs a file name");
     request.pdfPath = value;
@@ -306,7 +311,9 @@ Refusal ReadOption(const std::string& name, const std::string& value, LoanReques
     (name == "--renew" ? loan.renewals : loan.raises).push_back(value);
     return std::nullopt;
   }
-  if (name == "--pdf" || name == "--header") return ReadReportOption(name, value, request);
+  if (name == "--pdf" || name == "--header" || name == "--paper") {
+    return ReadReportOption(name, value, request);
+  }
   return ReadChoice(name, value, request);
 }
 
@@ -316,8 +323,10 @@ Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
   if (!loan.rate) return Refuse("--rate", "is required");
   if (!loan.termYears) return Refuse("--years", "(or --months) is required");
   if (request.command == Command::Report && request.pdfPath.empty()) return Refuse("--pdf", "is required");
-  if (request.command != Command::Report && (!request.pdfPath.empty() || !request.header.empty())) {
-    return Refuse(request.pdfPath.empty() ? "--header" : "--pdf", "belongs to the report command");
+  if (request.command != Command::Report) {
+    if (!request.pdfPath.empty()) return Refuse("--pdf", "belongs to the report command");
+    if (!request.header.empty()) return Refuse("--header", "belongs to the report command");
+    if (request.paper != Paper::Local) return Refuse("--paper", "belongs to the report command");
   }
   return std::nullopt;
 }
@@ -414,6 +423,7 @@ std::string UsageText() {
          "                      [--extra YEAR=AMOUNT ...] [--term YEARS] [--renew YEAR=RATE ...]\n"
          "                      [--raise YEAR=PERCENT ...] [--format text|csv]\n"
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
+         "                      [--paper letter|a4]\n"
          "  hallbrook --help | --version\n"
          "\n"
          "LOAN:\n"
@@ -438,7 +448,9 @@ std::string UsageText() {
          "\n"
          "The schedule prints the summary and the table as the Tables screens show them; with\n"
          "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
-         "The report writes the printed table report to a PDF file.\n"
+         "The report writes the printed table report to a PDF file, on Letter paper where the locale's\n"
+         "country uses Letter (LC_ALL, LC_PAPER or LANG: Canada, the United States, Mexico, ...) and A4\n"
+         "elsewhere, unless --paper names one.\n"
          "A value that cannot be used ends the run with a message and exit status 2; nothing is written.\n";
 }
 

@@ -12,6 +12,8 @@ namespace hallbrook {
 // What a command line asks for.
 enum class Command { Schedule, Report, Help, Version };
 enum class OutputFormat { Text, Csv };
+// The report's paper: the locale's country's (Letter or A4), or the one named.
+enum class Paper { Local, Letter, A4 };
 
 // A parsed command line: the loan as the Mortgage Tables screen (or, with --months, the Personal Loan
 // Tables screen) would hold it after its fields were typed and left, and where the output goes.
@@ -19,8 +21,9 @@ struct LoanRequest {
   Command command = Command::Help;
   TableEntries entries;
   OutputFormat format = OutputFormat::Text;
-  std::string pdfPath;  // report: the PDF to write
-  std::string header;   // report: the one-line header the printer's dialog would ask for
+  std::string pdfPath;         // report: the PDF to write
+  std::string header;          // report: the one-line header the printer's dialog would ask for
+  Paper paper = Paper::Local;  // report: --paper
 };
 
 // What the command line cannot hold: one line that names the option.

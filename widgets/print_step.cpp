@@ -1,13 +1,22 @@
 #include "widgets/print_step.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <utility>
 
 #include "widgets/message_box.h"
+#include "widgets/paper.h"
 #include "widgets/save_file.h"
 #include "widgets/seams.h"
 
@@ -39,6 +48,52 @@ QString FailureText(const QPrinter& printer) {
   return "The printout could not be made on the printer " + printer.printerName() + ".";
 }
 
+// The pages as the printer will get them, with Print (the default, so Enter prints) and Cancel.
+bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {
+  QDialog dialog(parent);
+  dialog.setObjectName("PrintPreview");
+  dialog.setWindowTitle("Print Preview - " + printer.docName());
+  auto* pages = new QPrintPreviewWidget(&printer, &dialog);
+  pages->setObjectName("PreviewPages");
+  pages->setAccessibleName("Pages to print");
+  pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
+  QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &dialog, [&job](QPrinter* device) {
+    if (job) job(*device);
+  });
+  // Where the view stands among the pages, kept up as it scrolls.
+  auto* where = new QLabel(&dialog);
+  where->setObjectName("PreviewPageCount");
+  const auto showWhere = [where, pages] {
+    where->setText(QString("Page %1 of %2").arg(pages->currentPage()).arg(pages->pageCount()));
+  };
+  QObject::connect(pages, &QPrintPreviewWidget::previewChanged, where, showWhere);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* print = buttons->addButton("&Print", QDialogButtonBox::AcceptRole);
+  print->setObjectName("PreviewPrint");
+  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("PreviewCancel");
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(where, 1);
+  bottom->addWidget(buttons);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(pages, 1);
+  layout->addLayout(bottom);
+
+  // A page across about two thirds of the screen's height, where there is a screen to measure.
+  QSize size(640, 820);
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size();
+    size = size.boundedTo(room * 0.9);
+  }
+  dialog.resize(size);
+  print->setDefault(true);
+  print->setFocus(Qt::OtherFocusReason);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  GiveBackActivation(parent);
+  return accepted;
+}
+
 }  // namespace
 
 bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob& job) {
@@ -48,6 +103,8 @@ bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob&
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(SuggestedPdfFile(documentName));
+    // No printer's default paper to follow: the country's.
+    printer.setPageSize(LocalPaperSize());
   }
 
   bool chosen = false;
@@ -56,8 +113,21 @@ bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob&
   } else {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog");
+    // Beside Print, so printing straight away stays one Enter; accepting applies the dialog's
+    // printer, paper and pages before the preview paints them.
+    bool previewAsked = false;
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+      QPushButton* preview = buttons->addButton("Pre&view...", QDialogButtonBox::ActionRole);
+      preview->setObjectName("PreviewButton");
+      preview->setAutoDefault(false);
+      QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
+        previewAsked = true;
+        dialog.accept();
+      });
+    }
     chosen = dialog.exec() == QDialog::Accepted;
     GiveBackActivation(parent);
+    if (chosen && previewAsked) chosen = ShowPrintPreview(parent, printer, job);
   }
   if (!chosen) return false;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder, installs it with dpkg into a scratch root, checks
-# what it installs, and starts the installed program under Xvfb until its main menu is on the screen.
+# Builds the Debian package from the build folder, has lintian check it, installs it with dpkg into a
+# scratch root, checks what it installs (the manual page names every option of --help), and starts
+# the installed program under Xvfb until its main menu is on the screen.
 #   deb_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -10,6 +11,15 @@ trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/package/hallbrook_*.deb)
 echo "package: $(basename "$deb")"
+
+# Debian's checker: any error or warning fails. An override lies in the package's
+# usr/share/lintian/overrides/hallbrook, with its reason beside it.
+command -v lintian >/dev/null || { echo "lintian is not installed (see packages.txt)"; exit 1; }
+status=0
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || { echo "lintian found errors or warnings (exit status $status)"; exit 1; }
+
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation; do
   [[ $depends == *"$library"* ]] || { echo "Depends lacks $library: $depends"; exit 1; }
@@ -25,8 +35,16 @@ dpkg --root="$root" -s hallbrook | grep -q '^Status: install ok installed$'
 usr=$root/usr
 for file in bin/hallbrook share/hallbrook/Hbkuse.html share/applications/org.hallbrook.Hallbrook.desktop \
             share/metainfo/org.hallbrook.Hallbrook.metainfo.xml \
-            share/icons/hicolor/scalable/apps/org.hallbrook.Hallbrook.svg; do
+            share/icons/hicolor/scalable/apps/org.hallbrook.Hallbrook.svg share/man/man1/hallbrook.1.gz \
+            share/doc/hallbrook/copyright share/doc/hallbrook/changelog.Debian.gz; do
   [ -f "$usr/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+
+# The manual page formats without a complaint and names every option that --help lists.
+manual=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/hallbrook.1.gz" 2>"$work/man.log")
+[ ! -s "$work/man.log" ] || { echo "man page warnings:"; cat "$work/man.log"; exit 1; }
+for option in $("$usr/bin/hallbrook" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "$option" <<<"$manual" || { echo "the manual page lacks $option"; exit 1; }
 done
 appstreamcli validate --no-net "$usr/share/metainfo/org.hallbrook.Hallbrook.metainfo.xml" >/dev/null
 [ "$("$usr/bin/hallbrook" --version)" = "Hallbrook 2.16" ]

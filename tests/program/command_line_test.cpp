@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -89,9 +90,17 @@ class CommandLineTest : public QObject {
   std::unique_ptr<TableScreenGuard> guard_;
   QPointer<QWidget> screen_;
 
-  Run Hallbrook(const QStringList& arguments) {
+  Run Hallbrook(const QStringList& arguments, const QStringList& locale = {}) {
     QProcess process;
     process.setWorkingDirectory(folder_.path());
+    if (!locale.isEmpty()) {
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) environment.remove(variable);
+      for (const QString& setting : locale) {
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+      }
+      process.setProcessEnvironment(environment);
+    }
     process.start(program_, arguments);
     Run run;
     if (!process.waitForFinished(kEventWaitMs)) return run;
@@ -310,6 +319,67 @@ class CommandLineTest : public QObject {
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(folder_.path()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"offer.pdf"});
     QVERIFY(QFile::remove(pdf.fileName()));
+  }
+
+  // The report's paper: the locale's country's (the locales need not be installed), or --paper's.
+  void reportPaperFollowsTheCountryOrTheOption_data() {
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QStringList>("paperOption");
+    QTest::addColumn<QString>("paper");  // as pdfinfo names it
+    QTest::newRow("LANG en_CA: Letter") << QStringList{"LANG=en_CA.UTF-8"} << QStringList() << "letter";
+    QTest::newRow("LC_ALL en_CA: Letter") << QStringList{"LC_ALL=en_CA.UTF-8", "LANG=de_DE.UTF-8"}
+                                           << QStringList() << "letter";
+    QTest::newRow("LANG de_DE: A4") << QStringList{"LANG=de_DE.UTF-8"} << QStringList() << "A4";
+    QTest::newRow("LC_ALL de_DE: A4") << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=en_CA.UTF-8"}
+                                       << QStringList() << "A4";
+    QTest::newRow("the C locale: A4") << QStringList{"LANG=C.UTF-8"} << QStringList() << "A4";
+    QTest::newRow("en_CA with --paper a4") << QStringList{"LANG=en_CA.UTF-8"} << QStringList{"--paper", "a4"}
+                                           << "A4";
+    QTest::newRow("de_DE with --paper=Letter") << QStringList{"LC_ALL=de_DE.UTF-8"}
+                                               << QStringList{"--paper=Letter"} << "letter";
+  }
+
+  void reportPaperFollowsTheCountryOrTheOption() {
+    QFETCH(QStringList, locale);
+    QFETCH(QStringList, paperOption);
+    QFETCH(QString, paper);
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+    const Run run = Hallbrook(QStringList{"report", "--principal", "100000", "--rate", "10.125", "--years", "25",
+                                          "--view", "all", "--pdf", "offer.pdf"} +
+                                  paperOption,
+                              locale);
+    QCOMPARE(run.status, 0);
+    QProcess info;
+    info.start(pdfinfo, {folder_.filePath("offer.pdf")});
+    QVERIFY(info.waitForFinished(kEventWaitMs));
+    const QString output = QString::fromUtf8(info.readAllStandardOutput());
+    QCOMPARE(QRegularExpression("Page size:.*\\((.*)\\)").match(output).captured(1), paper);
+    // Every payment of the 25 years, 55 lines a page, on either paper.
+    QCOMPARE(QRegularExpression("Pages:\\s+(\\d+)").match(output).captured(1), QString("7"));
+    QVERIFY(QFile::remove(folder_.filePath("offer.pdf")));
+  }
+
+  void badPaperIsRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("legal") << QStringList{"report", "--paper", "legal", "--pdf", "offer.pdf"}
+                           << "hallbrook: --paper: \"legal\" is not one of letter, a4\n";
+    QTest::newRow("no value") << QStringList{"report", "--pdf", "offer.pdf", "--paper"}
+                              << "hallbrook: --paper: needs a value\n";
+    QTest::newRow("the schedule prints no paper") << QStringList{"schedule", "--paper", "a4"}
+                                                  << "hallbrook: --paper: belongs to the report command\n";
+  }
+
+  void badPaperIsRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const QStringList loan{"--principal", "100000", "--rate", "10.125", "--years", "25"};
+    const Run run = Hallbrook(QStringList{arguments.front()} + loan + arguments.mid(1));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, message);
+    QVERIFY(!QFile::exists(folder_.filePath("offer.pdf")));
   }
 };
 

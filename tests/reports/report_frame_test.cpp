@@ -20,6 +20,7 @@
 #include "engine/comparison.h"
 #include "reports/comparison_report.h"
 #include "reports/report_dates.h"
+#include "reports/report_painter.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
@@ -38,6 +39,7 @@ struct PdfWord {
   double xMin = 0;
   double yMin = 0;
   double xMax = 0;
+  double yMax = 0;
 };
 
 QString Run(const QString& program, const QStringList& arguments) {
@@ -50,13 +52,14 @@ QString Run(const QString& program, const QStringList& arguments) {
 std::vector<PdfWord> PdfWords(const QString& pdf) {
   const QString html = Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
   static const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::vector<PdfWord> words;
   for (auto match = word.globalMatch(html); match.hasNext();) {
     const QRegularExpressionMatch m = match.next();
-    QString text = m.captured(4);
+    QString text = m.captured(5);
     text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
-    words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()});
   }
   // pdftotext reads aligned columns as blocks; line by line, left to right is the page's own order.
   std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
@@ -284,6 +287,53 @@ class ReportFrameTest : public QObject {
       QVERIFY2(std::abs(found[i].xMin - (left + (expected[i].column - 1) * width)) < 0.01, qPrintable(where));
       QVERIFY2(std::abs(found[i].yMin - (top + (expected[i].line - 1) * pitch)) < 0.01, qPrintable(where));
     }
+  }
+
+  // The fullest page a report can have, 62 lines of 80 characters, fits on Letter (shorter than A4)
+  // and on A4, in either face: every line there, the last character of each line inside the page.
+  void aFullPageFitsOnLetterAndA4_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("font");
+    QTest::newRow("Letter, standard font") << int(QPageSize::Letter) << int(ReportFont::Standard);
+    QTest::newRow("Letter, Courier New 11") << int(QPageSize::Letter) << int(ReportFont::CourierNew11);
+    QTest::newRow("A4, standard font") << int(QPageSize::A4) << int(ReportFont::Standard);
+    QTest::newRow("A4, Courier New 11") << int(QPageSize::A4) << int(ReportFont::CourierNew11);
+  }
+
+  void aFullPageFitsOnLetterAndA4() {
+    QFETCH(int, paper);
+    QFETCH(int, font);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("poppler-utils (pdftotext) are not installed");
+    }
+    ReportPages pages;
+    pages.font = static_cast<ReportFont>(font);
+    pages.pages.emplace_back();
+    for (int line = 1; line <= 62; ++line) {
+      // "L<n>" at column 1, then a word that ends at column 80.
+      const std::string number = "L" + std::to_string(line);
+      pages.pages[0].push_back(number + std::string(80 - number.size() - 4, ' ') + "E" +
+                               std::to_string(line % 10) + "xy");
+    }
+    const QString file = folder_->filePath("full.pdf");
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
+      QVERIFY(PaintReport(printer, pages));
+    }
+    const QSizeF page = QPageSize(static_cast<QPageSize::PageSizeId>(paper)).size(QPageSize::Point);
+    const std::vector<PdfWord> words = PdfWords(file);
+    QCOMPARE(static_cast<int>(words.size()), 2 * 62);
+    for (const PdfWord& word : words) {
+      QVERIFY2(word.xMin >= 0 && word.yMin >= 0 && word.xMax <= page.width() && word.yMax <= page.height(),
+               qPrintable(word.text));
+    }
+    // The last line is the 62nd, below the 61st; the page is ordered top to bottom.
+    QCOMPARE(words.back().text, QString("E2xy"));
+    QCOMPARE(words[words.size() - 2].text, QString("L62"));
+    QVERIFY(words[words.size() - 2].yMin > words[words.size() - 4].yMin);
   }
 
   void comparisonsPrintTheStoredRows() {

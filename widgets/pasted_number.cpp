@@ -8,17 +8,16 @@ namespace {
 // A pasted text is shown in its message up to this many characters.
 constexpr qsizetype kShownLength = 40;
 
-bool IsPlainDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsPlainDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-bool IsSign(QChar c) {
-  return c == u'+' || c == u'-' || c == QChar(0x2212) || c == QChar(0xFF0B) || c == QChar(0xFF0D);
-}
+// Plus and minus, the mathematical minus and their full-width forms.
+bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == 0x2212 || c == 0xFF0B || c == 0xFF0D; }
 
 // A field's own sign is taken off only when it cannot be part of a number: a currency symbol that is
 // a digit or a point stays a character of the number, as it does when typed.
 bool CanTakeOff(const QString& sign) {
   for (const QChar c : sign) {
-    if (!IsPlainDigit(c) && c != u'.' && c != u',' && !c.isSpace()) return true;
+    if (!IsPlainDigit(c.unicode()) && c != u'.' && c != u',' && !c.isSpace()) return true;
   }
   return false;
 }
@@ -33,7 +32,7 @@ bool IsWholePart(const QString& text) {
 void CheckSeparators(const QString& body, const NumberForm& form, QStringList& problems) {
   QString core;
   for (const QChar c : body) {
-    if (IsPlainDigit(c) || c == u',' || c == u'.') core += c;
+    if (IsPlainDigit(c.unicode()) || c == u',' || c == u'.') core += c;
   }
   const qsizetype point = core.indexOf(u'.');
   const QString wholePart = point < 0 ? core : core.left(point);
@@ -74,25 +73,27 @@ PastedNumber ReadPastedNumber(const QString& text, const NumberForm& form) {
   bool sign = false;
   bool blankInside = false;
   bool exponent = false;
-  QString others;
-  for (qsizetype i = 0; i < body.size(); ++i) {
-    const QChar c = body[i];
-    const QChar before = i > 0 ? body[i - 1] : QChar();
-    const QChar after = i + 1 < body.size() ? body[i + 1] : QChar();
+  QList<char32_t> others;
+  // Read by code point: digits and letters beyond the first 65,536 are one character each.
+  const QList<uint> codes = body.toUcs4();
+  for (qsizetype i = 0; i < codes.size(); ++i) {
+    const char32_t c = codes[i];
+    const char32_t before = i > 0 ? codes[i - 1] : 0;
+    const char32_t after = i + 1 < codes.size() ? codes[i + 1] : 0;
     if (IsPlainDigit(c)) {
       anyDigit = true;
-    } else if (c.isDigit()) {
+    } else if (QChar::isDigit(c)) {
       anyDigit = otherDigits = true;
-    } else if ((c == u'e' || c == u'E') && (IsPlainDigit(before) || before == u'.') &&
+    } else if ((c == U'e' || c == U'E') && (IsPlainDigit(before) || before == U'.') &&
                (IsPlainDigit(after) || IsSign(after))) {
       exponent = true;
       if (IsSign(after)) ++i;  // the exponent's own sign
     } else if (IsSign(c)) {
       sign = true;
-    } else if (c.isSpace()) {
+    } else if (QChar::isSpace(c)) {
       blankInside = true;
-    } else if (c != u',' && c != u'.' && !others.contains(c)) {
-      others += c;
+    } else if (c != U',' && c != U'.' && !others.contains(c)) {
+      others << c;
     }
   }
 
@@ -102,11 +103,11 @@ PastedNumber ReadPastedNumber(const QString& text, const NumberForm& form) {
   if (exponent) read.problems << QStringLiteral("an exponent (\"e\") is not read here");
   if (blankInside) read.problems << QStringLiteral("a blank inside the number is not read here");
   CheckSeparators(body, form, read.problems);
-  if (others.size() == 1) {
-    read.problems << QStringLiteral("the character \"%1\" is not read here").arg(others);
-  } else if (others.size() > 1) {
-    QStringList shown;
-    for (const QChar c : others) shown << QStringLiteral("\"%1\"").arg(c);
+  QStringList shown;
+  for (const char32_t c : others) shown << QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1));
+  if (shown.size() == 1) {
+    read.problems << QStringLiteral("the character %1 is not read here").arg(shown.front());
+  } else if (shown.size() > 1) {
     read.problems
         << QStringLiteral("the characters %1 are not read here").arg(shown.join(QStringLiteral(", ")));
   }
@@ -119,7 +120,7 @@ PastedNumber ReadPastedNumber(const QString& text, const NumberForm& form) {
 
 QString PastedNumberMessage(const QString& text, const QStringList& problems) {
   QString shown;
-  for (const QChar c : text) shown += c.isPrint() ? c : QChar(u' ');
+  for (const QChar c : text) shown += c.category() == QChar::Other_Control ? QChar(u' ') : c;
   if (shown.size() > kShownLength) shown = shown.left(kShownLength) + QStringLiteral("...");
   return QStringLiteral("The pasted text \"%1\" is not a number in this field's form: %2.")
       .arg(shown, problems.join(QStringLiteral("; ")));

@@ -306,6 +306,14 @@ class EntryRulesTest : public QObject {
         << "1,20,000" << asItWas << "grouping separator" << 1;
     QTest::newRow("principal, full-width digits") << "InPrincipal" << QString::fromUtf8("\uff11\uff12\uff13")
                                                   << asItWas << "only the digits 0 to 9" << 1;
+    QTest::newRow("principal, mathematical digits")
+        << "InPrincipal" << QString::fromUtf8("\U0001D7CF\U0001D7D0") << asItWas << "only the digits 0 to 9"
+        << 1;
+    QTest::newRow("principal, a blank and a money bag after it")
+        << "InPrincipal" << QString::fromUtf8("500 \U0001F4B0") << asItWas
+        << QString::fromUtf8(
+               "a blank inside the number is not read here; the character \"\U0001F4B0\" is not read")
+        << 1;
     QTest::newRow("principal, another currency")
         << "InPrincipal" << QString::fromUtf8("\u20ac500") << asItWas << QString::fromUtf8("\"\u20ac\"") << 1;
     QTest::newRow("principal, no number") << "InPrincipal"

@@ -175,6 +175,7 @@ void ComparisonScreen::BuildControls() {
   calculate_ = MakeButton(this, "Calc1", "&Calculate", 7770, 6000, 1545, 325);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
+  AddTableKey(this, {rows_, applied_});
 
   // A term chosen from the list only resets the screen here: the additional payments stay.
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, TermUnit::Years,

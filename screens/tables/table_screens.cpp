@@ -191,6 +191,7 @@ void TableScreen::BuildControls() {
   calculate_ = MakeButton(this, setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};
   SetTabOrder();
+  AddTableKey(this, {grid_});
 
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, setup_.termUnit,
                    [this] { ClearResults(); }, [this] { ChooseTerm(); }},

@@ -1,6 +1,7 @@
 // The program by keyboard alone, as a person who never touches the mouse uses it: every key goes to
 // the widget that has the focus, and what each step shows is read from the screens. Message boxes are
 // answered by the shared helper; the print step's dialog is replaced by its seam, which prints to PDF.
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -63,6 +64,42 @@ T* Child(QWidget* window, const char* name) {
   return window->findChild<T*>(name);
 }
 
+// Stands in for the print dialog: each printout goes to a new PDF file in a temporary folder.
+class Printouts {
+ public:
+  Printouts() {
+    SetPrinterChoiceSeam([this](QPrinter& printer) {
+      files << folder_.filePath(QString("printout %1.pdf").arg(files.size() + 1));
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(files.back());
+      return true;
+    });
+  }
+  ~Printouts() { SetPrinterChoiceSeam({}); }
+  Printouts(const Printouts&) = delete;
+  Printouts& operator=(const Printouts&) = delete;
+
+  int size() const { return static_cast<int>(files.size()); }
+  const QString& back() const { return files.back(); }
+
+  QStringList files;
+
+ private:
+  QTemporaryDir folder_;
+};
+
+// Starts the program as its executable does, in a fresh folder with "$" as the currency symbol;
+// returns the menu.
+QWidget* Start(const QTemporaryDir& directory) {
+  InstallFocusRules(*qApp);
+  QFile settings(directory.filePath("Personal.Mtg"));
+  if (!settings.open(QIODevice::WriteOnly)) return nullptr;
+  settings.write("0,\"\",\"$\",0\r\n");
+  settings.close();
+  RegisterScreens();
+  return StartHallbrook(directory.path());
+}
+
 QString Text(QWidget* window, const char* name) {
   if (auto* label = Child<QLabel>(window, name)) return label->text();
   if (auto* box = Child<QLineEdit>(window, name)) return box->text();
@@ -76,28 +113,15 @@ class KeyboardTest : public QObject {
 
  private slots:
   void mortgageTablesByKeysAlone();
+  void comparisonsAndSettingsByKeysAlone();
 };
 
 void KeyboardTest::mortgageTablesByKeysAlone() {
   testing::ShellGuard guard;
-  InstallFocusRules(*qApp);
+  Printouts printed;
   QTemporaryDir directory;
-  QVERIFY(directory.isValid());
-  QFile settings(directory.filePath("Personal.Mtg"));
-  QVERIFY(settings.open(QIODevice::WriteOnly));
-  settings.write("0,\"\",\"$\",0\r\n");
-  settings.close();
-  QStringList printed;
-  SetPrinterChoiceSeam([&](QPrinter& printer) {
-    const QString file = directory.filePath(QString("printed %1.pdf").arg(printed.size() + 1));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printed << file;
-    return true;
-  });
-  const auto restorePrinter = qScopeGuard([] { SetPrinterChoiceSeam({}); });
-  RegisterScreens();
-  QWidget* menu = StartHallbrook(directory.path());
+  QWidget* menu = Start(directory);
+  QVERIFY(menu);
   QVERIFY(testing::WaitForWindowActive(menu));
 
   // The menu: its first command has the focus, and Alt+T opens Mortgage Tables.
@@ -116,9 +140,18 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
   Type("6.5");
   Key(Qt::Key_Return);
   QCOMPARE(Focused(), Child<QWidget>(screen, "InTerm"));
-  Type("20");
+  // The term from its list: F4 opens it, an arrow key and Enter choose, Enter moves on.
+  auto* term = Child<QComboBox>(screen, "InTerm");
+  Key(Qt::Key_F4);
+  WAIT_VERIFY(term->view()->isVisible());
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Return);
+  WAIT_VERIFY(!term->view()->isVisible());
+  QCOMPARE(Focused(), term);
+  QCOMPARE(Text(screen, "InTerm"), QString("30"));
   Key(Qt::Key_Return);
   QCOMPARE(Focused(), Child<QWidget>(screen, "Comperiod"));
+  QCOMPARE(WorkingEntriesOf(screen)->LoanInputsTable->at(3, 0), Money::FromWhole(30));
   const QString compounding = Text(screen, "Comperiod");
   Key(Qt::Key_Down);
   QCOMPARE_NE(Text(screen, "Comperiod"), compounding);
@@ -241,6 +274,115 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
   Key(Qt::Key_X, Qt::AltModifier);
   WAIT_VERIFY(menu->isVisible());
   QVERIFY(testing::WaitForWindowActive(menu));
+  WAIT_VERIFY(Focused() && Focused()->window() == menu);
+}
+
+void KeyboardTest::comparisonsAndSettingsByKeysAlone() {
+  testing::ShellGuard guard;
+  Printouts printed;
+  QTemporaryDir directory;
+  QWidget* menu = Start(directory);
+  QVERIFY(menu);
+  QVERIFY(testing::WaitForWindowActive(menu));
+  WAIT_VERIFY(Focused() && Focused()->window() == menu);
+
+  // Mortgage Comparisons: two alternatives, typed and calculated by keys.
+  Key(Qt::Key_C, Qt::AltModifier);
+  QWidget* screen = nullptr;
+  WAIT_VERIFY((screen = ShownWindow("MortComp")) != nullptr);
+  QVERIFY(testing::WaitForWindowActive(screen));
+  WAIT_COMPARE(Focused(), Child<QWidget>(screen, "InPrincipal"));
+
+  // The quick help: Alt+H shows it with the focus in it, Enter goes back to the principal, Alt+H
+  // closes it.
+  auto* help = Child<QWidget>(screen, "HlpTxtBox");
+  Key(Qt::Key_H, Qt::AltModifier);
+  QVERIFY(help->isVisible());
+  QCOMPARE(Focused(), help);
+  Key(Qt::Key_Return);
+  QCOMPARE(Focused(), Child<QWidget>(screen, "InPrincipal"));
+  Key(Qt::Key_H, Qt::AltModifier);
+  QVERIFY(!help->isVisible());
+  WAIT_VERIFY(Focused() && Focused()->window() == screen);
+  QVERIFY(TabTo(Child<QWidget>(screen, "InPrincipal")));
+  Type("200000");
+  Key(Qt::Key_Return);
+  Type("5");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_C, Qt::AltModifier);
+  auto* rows = Child<Grid>(screen, "Grid1");
+  QVERIFY(rows->Text(1, 0).startsWith("01"));
+  QVERIFY(TabTo(Child<QWidget>(screen, "InTerm"), Qt::Key_Backtab));
+  Type("15");
+  Key(Qt::Key_C, Qt::AltModifier);
+  QVERIFY(rows->Text(2, 0).startsWith("02"));
+
+  // Both tables by F6: the comparison rows, then the applied payments, then back.
+  QWidget* before = Focused();
+  Key(Qt::Key_F6);
+  QCOMPARE(Focused(), rows);
+  QGuiApplication::clipboard()->clear();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  QVERIFY2(QGuiApplication::clipboard()->text().contains("200000"),
+           qPrintable(QGuiApplication::clipboard()->text().left(200)));
+  Key(Qt::Key_F6);
+  QCOMPARE(Focused(), Child<QWidget>(screen, "Grid2"));
+  Key(Qt::Key_F6);
+  QCOMPARE(Focused(), before);
+
+  // The comparison's graph and back, then its report.
+  Key(Qt::Key_S, Qt::AltModifier);
+  QWidget* graphs = nullptr;
+  WAIT_VERIFY((graphs = ShownWindow("Graphics")) != nullptr);
+  QVERIFY(testing::WaitForWindowActive(graphs));
+  WAIT_VERIFY(Focused() && Focused()->window() == graphs);
+  Key(Qt::Key_3, Qt::AltModifier);
+  QCOMPARE(Child<BarGraph>(graphs, "Graph1")->Shown().type, GraphType::Bar3D);
+  Key(Qt::Key_X, Qt::AltModifier);
+  QVERIFY(testing::WaitForWindowActive(screen));
+  WAIT_VERIFY(Focused() && Focused()->window() == screen);
+  QVERIFY(!DriveDialog([] { Key(Qt::Key_P, Qt::AltModifier); },
+                       [](QDialog* dialog) {
+                         WAIT_COMPARE(Focused(), Child<QWidget>(dialog, "InFName"));
+                         Type("Two offers");
+                         Key(Qt::Key_Return);
+                         Key(Qt::Key_Return);
+                       }));
+  QCOMPARE(printed.size(), 1);
+  QVERIFY(QFile(printed.back()).size() > 0);
+  WAIT_VERIFY(Focused() && Focused()->window() == screen);
+  Key(Qt::Key_X, Qt::AltModifier);
+  WAIT_VERIFY(menu->isVisible());
+  QVERIFY(testing::WaitForWindowActive(menu));
+  WAIT_VERIFY(Focused() && Focused()->window() == menu);
+
+  // Personalize: Tab through the choices, an arrow key changes the compounding, the name is typed,
+  // Enter goes to Exit and Enter again leaves; the menu shows the name.
+  Key(Qt::Key_P, Qt::AltModifier);
+  QWidget* settingsScreen = nullptr;
+  WAIT_VERIFY((settingsScreen = ShownWindow("ChangeFnt")) != nullptr);
+  QVERIFY(testing::WaitForWindowActive(settingsScreen));
+  WAIT_VERIFY(Focused() && Focused()->window() == settingsScreen);
+  auto* firstCompounding = Child<QRadioButton>(settingsScreen, "CPeriod0");
+  QVERIFY(TabTo(firstCompounding));
+  Key(Qt::Key_Down);
+  QCOMPARE(Globals().DefaultCompounding, std::int16_t{1});
+  QVERIFY(TabTo(Child<QWidget>(settingsScreen, "InMyName")));
+  Type("Robin");
+  Key(Qt::Key_Return);
+  QCOMPARE(Focused(), Child<QWidget>(settingsScreen, "ExitFonts"));
+  Key(Qt::Key_Return);
+  WAIT_VERIFY(menu->isVisible());
+  QVERIFY(testing::WaitForWindowActive(menu));
+  QCOMPARE(Text(menu, "MyName"), QString("Robin"));
+
+  // About, answered; the menu keeps the keyboard.
+  WAIT_VERIFY(Focused() && Focused()->window() == menu);
+  {
+    const auto about = AnswerNextMessageBox();
+    Key(Qt::Key_A, Qt::AltModifier);
+    QVERIFY(about->text.startsWith("     Hallbrook"));
+  }
   WAIT_VERIFY(Focused() && Focused()->window() == menu);
 }
 

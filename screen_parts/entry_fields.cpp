@@ -66,9 +66,10 @@ EntryFields::EntryFields(EntryFieldControls controls, std::shared_ptr<WorkingEnt
       {controls_.principal, [] { return AmountForm(QString::fromStdString(Globals().CurrencySymbol)); }},
       {controls_.rate, [] { return PercentForm(); }},
       {controls_.term, [] { return WholeNumberForm(); }}};
-  for (const auto& [field, form] : numberFields) {
+  for (const auto& numberField : numberFields) {
+    QWidget* field = numberField.first;
     field->installEventFilter(this);
-    OnTypedNumber(field, form,
+    OnTypedNumber(field, numberField.second,
                   [this, field](int character) { return NumericFieldCharacter(field, character); });
   }
   for (QWidget* list : std::initializer_list<QWidget*>{controls_.compounding, controls_.frequency}) {

@@ -50,9 +50,10 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 void Type(const QString& text) { QTest::keyClicks(Focused(), text); }
 
-// Tab until `target` has the focus; false when a whole round of the window's tab chain never reaches it.
+// Tab until `target` has the focus; false when a whole round of the window's Tab chain (under 20 stops
+// on every screen and dialog) never reaches it.
 bool TabTo(QWidget* target, Qt::Key key = Qt::Key_Tab) {
-  for (int step = 0; step < 40 && Focused() != target; ++step) {
+  for (int step = 0; step < 20 && Focused() != target; ++step) {
     if (!Focused()) return false;
     Key(key);
   }
@@ -188,6 +189,9 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
                          Type("5000");
                          Key(Qt::Key_Return);
                          QCOMPARE(Child<Grid>(dialog, "Grid2")->Text(2, 1), QString("5,000.00"));
+                         // Tab passes through the grid to the commands, rather than through its cells.
+                         QVERIFY(TabTo(Child<QWidget>(dialog, "UsePrePay")));
+                         QVERIFY(TabTo(Child<QWidget>(dialog, "InYear")));
                          Key(Qt::Key_O, Qt::AltModifier);
                        }));
   QCOMPARE(WorkingEntriesOf(screen)->ExtraPaymentCount, std::int16_t{1});

@@ -62,10 +62,15 @@ int FilterNumberKey(int code) {
 EntryFields::EntryFields(EntryFieldControls controls, std::shared_ptr<WorkingEntries> entries)
     : QObject(controls.principal), controls_(std::move(controls)), entries_(std::move(entries)) {
   if (!controls_.termChosen) controls_.termChosen = controls_.reset;
-  for (QWidget* field :
-       std::initializer_list<QWidget*>{controls_.principal, controls_.rate, controls_.term}) {
+  const std::pair<QWidget*, std::function<NumberForm()>> numberFields[] = {
+      {controls_.principal, [] { return AmountForm(QString::fromStdString(Globals().CurrencySymbol)); }},
+      {controls_.rate, [] { return PercentForm(); }},
+      {controls_.term, [] { return WholeNumberForm(); }}};
+  for (const auto& numberField : numberFields) {
+    QWidget* field = numberField.first;
     field->installEventFilter(this);
-    OnTypedCharacter(field, [this, field](int character) { return NumericFieldCharacter(field, character); });
+    OnTypedNumber(field, numberField.second,
+                  [this, field](int character) { return NumericFieldCharacter(field, character); });
   }
   for (QWidget* list : std::initializer_list<QWidget*>{controls_.compounding, controls_.frequency}) {
     OnTypedCharacter(list, [this, list](int character) { return ChoiceListCharacter(list, character); });

@@ -49,8 +49,9 @@ int FilterNumberKey(int code);
 // Gives the controls the shared behaviour: key filtering with beeps, Enter moving the focus, the
 // first keystroke starting a new entry, Delete and list choices resetting the results, and the
 // lost-focus checks that store each field in the screen's LoanInputs and rewrite it in its display
-// form. Pasted text goes through the same key rules (see OnTypedCharacter). Lives as long as the
-// principal field's window.
+// form. A pasted number goes in through the same key rules, whole or not at all (see OnTypedNumber):
+// the principal's form has the currency symbol, the rate's the percent sign, the term takes whole
+// numbers. Lives as long as the principal field's window.
 class EntryFields : public QObject {
   Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/app_globals.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
@@ -42,8 +43,11 @@ class PrePayDialog : public FixedDialog {
     auto* ok = MakeButton(this, "UsePrePay", "&OK", 90, 5220, 705, 315);
     auto* erase = MakeButton(this, "DoNotUse", "&Erase all", 1110, 5220, 1125, 315);
 
-    OnTypedCharacter(year_, [this](int character) { return YearKeyPress(character); });
-    OnTypedCharacter(payment_, [this](int character) { return PaymentKeyPress(character); });
+    OnTypedNumber(
+        year_, [] { return WholeNumberForm(); }, [this](int character) { return YearKeyPress(character); });
+    OnTypedNumber(
+        payment_, [] { return AmountForm(QString::fromStdString(Globals().CurrencySymbol)); },
+        [this](int character) { return PaymentKeyPress(character); });
     OnFieldLeft(year_, [this] { CheckYear(); });
     OnFieldLeft(payment_, [this] { CheckPayment(); });
     OnCommand(ok, [this] { UsePayments(); });

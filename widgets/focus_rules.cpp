@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShortcutEvent>
+#include <algorithm>
 
 #include "widgets/keys.h"
 
@@ -77,7 +79,37 @@ class LostFocusWatcher : public QObject {
   std::function<void()> check_;
 };
 
+class TableKey : public QObject {
+ public:
+  TableKey(QWidget* window, std::vector<QWidget*> tables) : QObject(window) {
+    for (QWidget* table : tables) tables_.emplace_back(table);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F6), window);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] { Next(); });
+  }
+
+ private:
+  void Next() {
+    QWidget* focused = QApplication::focusWidget();
+    const auto at = std::find(tables_.begin(), tables_.end(), focused);
+    if (at == tables_.end()) cameFrom_ = focused;
+    for (auto next = at == tables_.end() ? tables_.begin() : at + 1; next != tables_.end(); ++next) {
+      if (*next && (*next)->isVisible() && (*next)->isEnabled()) {
+        (*next)->setFocus(Qt::ShortcutFocusReason);
+        return;
+      }
+    }
+    if (cameFrom_ && cameFrom_->isVisible() && cameFrom_->isEnabled())
+      cameFrom_->setFocus(Qt::ShortcutFocusReason);
+  }
+
+  std::vector<QPointer<QWidget>> tables_;
+  QPointer<QWidget> cameFrom_;
+};
+
 }  // namespace
+
+void AddTableKey(QWidget* window, std::vector<QWidget*> tables) { new TableKey(window, std::move(tables)); }
 
 void InstallFocusRules(QApplication& app) {
   static QPointer<QObject> rules;

@@ -2,6 +2,7 @@
 
 #include <Qt>
 #include <functional>
+#include <vector>
 
 class QApplication;
 class QWidget;
@@ -22,5 +23,11 @@ bool RunsLostFocusCheck(Qt::FocusReason reason);
 // Calls `check` each time the focus leaves `widget` in a way that runs its check. The check belongs
 // to the widget's lifetime.
 void OnLostFocus(QWidget* widget, std::function<void()> check);
+
+// The tables of a window stand outside its Tab order, so F6 reaches them from the keyboard: it moves
+// the focus into the first of `tables` that is shown, then to the next, and from the last back to the
+// control it came from. The focus leaves a table by Tab as well (the arrow keys move between cells),
+// and the control being left is checked as on any other move.
+void AddTableKey(QWidget* window, std::vector<QWidget*> tables);
 
 }  // namespace hallbrook

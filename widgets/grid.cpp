@@ -255,6 +255,9 @@ Grid::Grid(QWidget* parent, const QString& objectName, const QString& accessible
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(TwipsToPixels(240));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The arrow keys move between the cells; Tab leaves the table, which would otherwise hold the focus
+  // for a Tab per cell.
+  setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
   // The same menu over the cells and over the heading row.

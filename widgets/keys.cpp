@@ -11,6 +11,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "widgets/message_box.h"
+#include "widgets/pasted_number.h"
+#include "widgets/seams.h"
+
 namespace hallbrook {
 namespace {
 
@@ -23,8 +27,13 @@ QString WithShortcut(const QString& caption, QKeySequence::StandardKey key) {
 
 class CharacterHook : public QObject {
  public:
-  CharacterHook(QWidget* field, QLineEdit* box, std::function<bool(int)> handler)
-      : QObject(field), field_(field), box_(box), handler_(std::move(handler)) {
+  CharacterHook(QWidget* field, QLineEdit* box, std::function<bool(int)> handler,
+                std::function<NumberForm()> numberForm = {})
+      : QObject(field),
+        field_(field),
+        box_(box),
+        handler_(std::move(handler)),
+        numberForm_(std::move(numberForm)) {
     field->installEventFilter(this);
     if (!box) return;
     // A drop puts text in without moving the focus, so no lost-focus check would ever read it; moving
@@ -62,9 +71,21 @@ class CharacterHook : public QObject {
     return IsAltChord(key) && !key.text().isEmpty();
   }
 
-  // Puts `text` in as if typed: each character the handler lets through goes in at the cursor.
-  void Insert(const QString& text) {
+  // Puts `text` in as if typed: each character the handler lets through goes in at the cursor. A
+  // number field first reads the text whole, and takes only the number's own keys or nothing.
+  void Insert(QString text) {
     if (Box()->isReadOnly()) return;
+    if (numberForm_) {
+      const PastedNumber number = ReadPastedNumber(text, numberForm_());
+      if (!number.accepted) {
+        Beep();
+        if (!number.problems.isEmpty()) {
+          ShowMessage(field_->window(), "Entry error", PastedNumberMessage(text, number.problems));
+        }
+        return;
+      }
+      text = number.characters;
+    }
     // Pasting into a field is working in it: the field being left is checked first, as on a click.
     if (!field_->hasFocus()) field_->setFocus(Qt::OtherFocusReason);
     if (!field_ || !Box() || !field_->hasFocus()) return;
@@ -100,7 +121,14 @@ class CharacterHook : public QObject {
   QPointer<QWidget> field_;
   QPointer<QObject> box_;
   std::function<bool(int)> handler_;
+  std::function<NumberForm()> numberForm_;  // empty: not a number field
 };
+
+// The text box of a field: the field itself, an editable list's box, or none.
+QLineEdit* TextBoxOf(QWidget* field) {
+  if (auto* list = qobject_cast<QComboBox*>(field)) return list->lineEdit();
+  return qobject_cast<QLineEdit*>(field);
+}
 
 }  // namespace
 
@@ -123,9 +151,12 @@ int TypedCharacter(const QKeyEvent& key) {
 }
 
 void OnTypedCharacter(QWidget* field, std::function<bool(int character)> handler) {
-  QLineEdit* box = qobject_cast<QLineEdit*>(field);
-  if (auto* list = qobject_cast<QComboBox*>(field)) box = list->lineEdit();
-  new CharacterHook(field, box, std::move(handler));
+  new CharacterHook(field, TextBoxOf(field), std::move(handler));
+}
+
+void OnTypedNumber(QWidget* field, std::function<NumberForm()> form,
+                   std::function<bool(int character)> handler) {
+  new CharacterHook(field, TextBoxOf(field), std::move(handler), std::move(form));
 }
 
 }  // namespace hallbrook

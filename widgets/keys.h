@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "widgets/pasted_number.h"
+
 class QKeyEvent;
 class QWidget;
 
@@ -34,5 +36,15 @@ int TypedCharacter(const QKeyEvent& key);
 // context menu offers Copy, Paste and Select All only: its Undo, Redo, Cut and Delete would change
 // the text behind the handler's back. The hook lives as long as `field`.
 void OnTypedCharacter(QWidget* field, std::function<bool(int character)> handler);
+
+// OnTypedCharacter for a numeric field, whose pasted text is a number taken whole or not at all: a
+// paste (or middle click) is read by ReadPastedNumber in the field's `form` (asked at each paste, as
+// the currency symbol can change). A number goes in as the keys of its digits and point would, through
+// `handler`, so a paste too long for the field or beyond its limits fares as typing it would; any
+// other text leaves the field as it was, with a beep and, when it looks like a number written another
+// way, a message that says what was not understood. Typed keys are read exactly as OnTypedCharacter
+// reads them.
+void OnTypedNumber(QWidget* field, std::function<NumberForm()> form,
+                   std::function<bool(int character)> handler);
 
 }  // namespace hallbrook

@@ -199,6 +199,7 @@ void ComparisonScreen::BuildControls() {
   PlaceTwips(terms_, 1950, 6420, 7500, kRenewalAreaHeight - 120);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
+  AddTableKey(this, {rows_, applied_});
 
   // A term chosen from the list only resets the screen here: the additional payments stay.
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, TermUnit::Years,

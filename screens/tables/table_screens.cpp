@@ -207,6 +207,7 @@ void TableScreen::BuildControls() {
   termFigures_ = MakeLabel(this, "TermFigures", QString(), 1935, 6390, 7500, 420, figures);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};
   SetTabOrder();
+  AddTableKey(this, {grid_});
 
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, setup_.termUnit,
                    [this] { ClearResults(); }, [this] { ChooseTerm(); }},

@@ -28,35 +28,6 @@
 namespace hallbrook::testing {
 namespace {
 
-// Answers the next Yes/No questions in turn with the given buttons and records what they asked.
-class QuestionAnswerer {
- public:
-  explicit QuestionAnswerer(QList<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
-    poll_.start(5);
-  }
-
-  QStringList asked;  // "title: text" of each box
-
- private:
-  void Answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == answered_ || answers_.isEmpty()) return;
-    answered_ = box;
-    asked << box->windowTitle() + ": " + box->text();
-    QAbstractButton* button = box->button(answers_.takeFirst());
-    if (button) {
-      QTest::mouseClick(button, Qt::LeftButton);
-    } else {
-      box->reject();
-    }
-  }
-
-  QList<QMessageBox::StandardButton> answers_;
-  QPointer<QMessageBox> answered_;
-  QTimer poll_;
-};
-
 // Replaces the print dialog for a test: counts the printouts and writes them to a PDF in a temporary
 // folder, recording how the graph looked while it was printed.
 class PrintRecorder {

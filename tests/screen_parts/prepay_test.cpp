@@ -212,7 +212,8 @@ class PrePayTest : public QObject {
                 });
   }
 
-  // A pasted amount is taken as its keys would be, one character after another.
+  // A pasted amount in the field's form goes in as its keys would, one character after another: the
+  // field's eight characters cut a longer one as they cut typing.
   void pastedAmountFollowsTheKeyRules_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
@@ -220,10 +221,10 @@ class PrePayTest : public QObject {
     QTest::addColumn<double>("stored");
     QTest::newRow("digits and a point") << "1500.75"
                                         << "1500.75" << 0 << 1500.75;
-    QTest::newRow("a separator and a letter") << "1,5x00"
-                                              << "1500" << 2 << 1500.0;
-    QTest::newRow("a symbol, and eight characters at most") << "$123456789"
-                                                            << "12345678" << 1 << 12345678.0;
+    QTest::newRow("grouped, with the currency symbol") << " $1,500 "
+                                                       << "1500" << 0 << 1500.0;
+    QTest::newRow("the currency symbol, and eight characters at most") << "$123456789"
+                                                                       << "12345678" << 0 << 12345678.0;
   }
 
   void pastedAmountFollowsTheKeyRules() {
@@ -232,6 +233,7 @@ class PrePayTest : public QObject {
     QFETCH(int, beeps);
     QFETCH(double, stored);
     SetTerm(25);
+    Globals().CurrencySymbol = std::string("$");  // start-up always sets one
     DriveDialog([this] { RunPrePay(nullptr, entries_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
@@ -241,7 +243,9 @@ class PrePayTest : public QObject {
                   WAIT_COMPARE(QApplication::focusWidget(), controls.payment);
 
                   QGuiApplication::clipboard()->setText(pasted);
+                  const auto refused = AnswerNextMessageBox();
                   QTest::keyClick(controls.payment, Qt::Key_V, Qt::ControlModifier);
+                  QCOMPARE(refused->text, QString());
                   QCOMPARE(controls.payment->text(), shown);
                   QCOMPARE(guard_->beeps, beeps);
                   QTest::keyClick(controls.payment, Qt::Key_Return);
@@ -250,6 +254,62 @@ class PrePayTest : public QObject {
                 });
     QCOMPARE(entries_.ExtraPaymentsTable->at(3, 2), Amount(stored));
     QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
+  }
+
+  // A paste that is no number in the field's form leaves the field as it was, with a beep and a word
+  // on what was not understood; the dialog goes on with the year and amount typed since.
+  void pasteThatIsNoNumberIsRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");  // a part of the message; empty: a beep alone
+    QTest::newRow("year with a point") << "InYear"
+                                       << "3.0"
+                                       << "whole numbers only";
+    QTest::newRow("year with a sign") << "InYear"
+                                      << "-3"
+                                      << "a sign";
+    QTest::newRow("amount with a decimal comma") << "InPayment"
+                                                 << "1 500,75"
+                                                 << "decimal comma";
+    QTest::newRow("amount with a letter") << "InPayment"
+                                          << "1,5x00"
+                                          << "\"x\"";
+    QTest::newRow("amount in words") << "InPayment"
+                                     << "fifteen hundred" << QString();
+  }
+
+  void pasteThatIsNoNumberIsRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    SetTerm(25);
+    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+                [&](QDialog* dialog) {
+                  const PrePayControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  QTest::keyClicks(controls.year, "3");
+                  QLineEdit* box = dialog->findChild<QLineEdit*>(field);
+                  if (box == controls.payment) QTest::keyClick(controls.year, Qt::Key_Return);
+                  WAIT_COMPARE(QApplication::focusWidget(), box);
+                  const QString before = box->text();
+
+                  QGuiApplication::clipboard()->setText(pasted);
+                  const auto seen = AnswerNextMessageBox();
+                  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                  QCOMPARE(box->text(), before);
+                  QCOMPARE(guard_->beeps, 1);
+                  QCOMPARE(seen->seen, !message.isEmpty());
+                  QVERIFY2(seen->text.contains(message), qPrintable(seen->text));
+                  WAIT_COMPARE(QApplication::focusWidget(), box);
+
+                  if (box == controls.year) QTest::keyClick(controls.year, Qt::Key_Return);
+                  WAIT_COMPARE(QApplication::focusWidget(), controls.payment);
+                  QTest::keyClicks(controls.payment, "250");
+                  QTest::keyClick(controls.payment, Qt::Key_Return);
+                  QTest::mouseClick(controls.ok, Qt::LeftButton);
+                  QVERIFY(!dialog->isVisible());
+                });
+    QCOMPARE(entries_.ExtraPaymentsTable->at(3, 2), Amount(250));
   }
 
   void yearAndAmountMessages() {

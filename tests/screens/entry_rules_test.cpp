@@ -12,6 +12,7 @@
 
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_state.h"
 
@@ -210,33 +211,37 @@ class EntryRulesTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");  // before the field is left
-    QTest::addColumn<int>("beeps");
     QTest::addColumn<int>("cell");
     QTest::addColumn<double>("stored");
     QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("limitMessage");  // the field's limit message when it is left
     QTest::newRow("principal") << "InPrincipal"
                                << "250000"
-                               << "250000" << 0 << 1 << 250000.0 << Right("$250,000.00", 16);
-    QTest::newRow("principal with letters and a separator")
+                               << "250000" << 1 << 250000.0 << Right("$250,000.00", 16) << false;
+    QTest::newRow("principal as the field shows it")
         << "InPrincipal"
-        << "12a,34.5x"
-        << "1234.5" << 3 << 1 << 1234.5 << Right("$1,234.50", 16);
+        << "  $1,234.50 "
+        << "1234.50" << 1 << 1234.5 << Right("$1,234.50", 16) << false;
     QTest::newRow("rate with a percent sign") << "InRate"
                                               << "8.5%"
-                                              << "8.5" << 1 << 2 << 8.5 << QString("          8.500%");
-    QTest::newRow("term with a point") << "InTerm"
-                                       << "2.0"
-                                       << "20" << 1 << 3 << 20.0 << Right("20", 16);
+                                              << "8.5" << 2 << 8.5 << QString("          8.500%") << false;
+    QTest::newRow("term") << "InTerm"
+                          << "20"
+                          << "20" << 3 << 20.0 << Right("20", 16) << false;
+    // Beyond the field's limit: the term's check on leaving applies, as to a typed 45.
+    QTest::newRow("term beyond 40 years") << "InTerm"
+                                          << "45"
+                                          << "45" << 3 << 40.0 << Right("40", 16) << true;
   }
 
   void pastedEntryFollowsTheTypingRules() {
     QFETCH(QString, field);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
-    QFETCH(int, beeps);
     QFETCH(int, cell);
     QFETCH(double, stored);
     QFETCH(QString, display);
+    QFETCH(bool, limitMessage);
     QVERIFY(Open(Screen::Mortgage));
     Calculate();
     QVERIFY(!ResultsCleared());
@@ -246,12 +251,136 @@ class EntryRulesTest : public QObject {
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(FieldText(screen_, name.constData()), shown);
-    QCOMPARE(guard_->beeps, beeps);
+    QCOMPARE(guard_->beeps, 0);
     QVERIFY(ResultsCleared());
 
+    const auto limit = AnswerNextMessageBox();
     Leave();
+    QCOMPARE(limit->seen, limitMessage);
     QCOMPARE(LoanInput(cell), stored);
     QCOMPARE(FieldText(screen_, name.constData()), display);
+  }
+
+  // A pasted text is read whole in the field's own form (digits, one point where the field takes
+  // decimals, commas between thousands, the currency symbol or percent sign, blanks at the ends). Any
+  // other text leaves the field and the results as they were, with a beep, and a message naming what
+  // was not understood when it holds a digit. The first rows are the texts a user pasted and got a
+  // different amount from.
+  void pastedTextIsTakenWholeOrNotAtAll_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");    // the field's text after the paste; empty: as it was
+    QTest::addColumn<QString>("message");  // a part of the message; empty: no message
+    QTest::addColumn<int>("beeps");
+    const QString asItWas;
+    const QString none;
+    QTest::newRow("principal, blank grouping and decimal comma")
+        << "InPrincipal"
+        << " 12 000,50 " << asItWas << "the comma is read here as a grouping separator" << 1;
+    QTest::newRow("principal, exponent") << "InPrincipal"
+                                         << "1e308" << asItWas << "an exponent" << 1;
+    QTest::newRow("principal, sign") << "InPrincipal"
+                                     << "-5,000" << asItWas << "a sign is not read" << 1;
+    QTest::newRow("principal, plain") << "InPrincipal"
+                                      << "12000.50"
+                                      << "12000.50" << none << 0;
+    QTest::newRow("principal, grouped") << "InPrincipal"
+                                        << "1,250,000"
+                                        << "1250000" << none << 0;
+    QTest::newRow("principal, currency symbol") << "InPrincipal"
+                                                << "$12,000.50"
+                                                << "12000.50" << none << 0;
+    QTest::newRow("principal, blanks and a line break at the ends") << "InPrincipal"
+                                                                    << "\t 75,000 \n"
+                                                                    << "75000" << none << 0;
+    QTest::newRow("principal, decimal comma") << "InPrincipal"
+                                              << "12,5" << asItWas << "decimal comma" << 1;
+    QTest::newRow("principal, point grouping")
+        << "InPrincipal"
+        << "1.250.000" << asItWas << "the point is read here as the decimal point" << 1;
+    QTest::newRow("principal, point grouping and decimal comma")
+        << "InPrincipal"
+        << "12.000,50" << asItWas << "grouping separator" << 1;
+    QTest::newRow("principal, commas in the wrong places")
+        << "InPrincipal"
+        << "1,20,000" << asItWas << "grouping separator" << 1;
+    QTest::newRow("principal, full-width digits") << "InPrincipal" << QString::fromUtf8("\uff11\uff12\uff13")
+                                                  << asItWas << "only the digits 0 to 9" << 1;
+    QTest::newRow("principal, mathematical digits")
+        << "InPrincipal" << QString::fromUtf8("\U0001D7CF\U0001D7D0") << asItWas << "only the digits 0 to 9"
+        << 1;
+    QTest::newRow("principal, a blank and a money bag after it")
+        << "InPrincipal" << QString::fromUtf8("500 \U0001F4B0") << asItWas
+        << QString::fromUtf8(
+               "a blank inside the number is not read here; the character \"\U0001F4B0\" is not read")
+        << 1;
+    QTest::newRow("principal, another currency")
+        << "InPrincipal" << QString::fromUtf8("\u20ac500") << asItWas << QString::fromUtf8("\"\u20ac\"") << 1;
+    QTest::newRow("principal, no number") << "InPrincipal"
+                                          << "hello" << asItWas << none << 1;
+    QTest::newRow("principal, blanks only") << "InPrincipal"
+                                            << "   " << asItWas << none << 1;
+    QTest::newRow("rate, plain") << "InRate"
+                                 << "6.75"
+                                 << "6.75" << none << 0;
+    QTest::newRow("rate, percent sign and blanks") << "InRate"
+                                                   << " 6.75 % "
+                                                   << "6.75" << none << 0;
+    QTest::newRow("rate, decimal comma") << "InRate"
+                                         << "6,75" << asItWas << "decimal comma" << 1;
+    QTest::newRow("rate, sign") << "InRate"
+                                << "+6.75" << asItWas << "a sign is not read" << 1;
+    QTest::newRow("rate, exponent") << "InRate"
+                                    << "6.75E0" << asItWas << "an exponent" << 1;
+    QTest::newRow("rate, currency symbol") << "InRate"
+                                           << "$6" << asItWas << "\"$\"" << 1;
+    QTest::newRow("term, plain") << "InTerm"
+                                 << "30"
+                                 << "30" << none << 0;
+    QTest::newRow("term, blanks at the ends") << "InTerm"
+                                              << " 15 "
+                                              << "15" << none << 0;
+    QTest::newRow("term, a point") << "InTerm"
+                                   << "2.0" << asItWas << "whole numbers only" << 1;
+    QTest::newRow("term, sign") << "InTerm"
+                                << "-30" << asItWas << "a sign is not read" << 1;
+    QTest::newRow("term, blank inside") << "InTerm"
+                                        << "3 0" << asItWas << "a blank inside the number" << 1;
+    QTest::newRow("term, full-width digits")
+        << "InTerm" << QString::fromUtf8("\uff13\uff10") << asItWas << "only the digits 0 to 9" << 1;
+    QTest::newRow("term, words") << "InTerm"
+                                 << "thirty" << asItWas << none << 1;
+  }
+
+  void pastedTextIsTakenWholeOrNotAtAll() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    QFETCH(int, beeps);
+    QVERIFY(Open(Screen::Mortgage));
+    Calculate();
+    QVERIFY(!ResultsCleared());
+    const QByteArray name = field.toLatin1();
+    ClickInto(name.constData());
+    const QString before = FieldText(screen_, name.constData());
+
+    QGuiApplication::clipboard()->setText(pasted);
+    const auto seen = AnswerNextMessageBox();
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(FieldText(screen_, name.constData()), shown.isEmpty() ? before : shown);
+    QCOMPARE(guard_->beeps, beeps);
+    QCOMPARE(seen->seen, !message.isEmpty());
+    if (seen->seen) {
+      QCOMPARE(seen->title, QString("Entry error"));
+      QVERIFY2(
+          seen->text.startsWith("The pasted text \"" + pasted + "\" is not a number in this field's form: "),
+          qPrintable(seen->text));
+      QVERIFY2(seen->text.contains(message), qPrintable(seen->text));
+    }
+    QCOMPARE(ResultsCleared(), !shown.isEmpty());
+    WAIT_COMPARE(Focused(), Child<QWidget>(screen_, name.constData()));
   }
 
   // A drop would change a field without the focus, and no check would ever store it.

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -56,5 +58,34 @@ inline std::shared_ptr<const SeenMessageBox> AnswerNextMessageBox(int delayMs = 
   poll->start();
   return seen;
 }
+
+// Answers the next Yes/No questions in turn with the given buttons and records what they asked.
+class QuestionAnswerer {
+ public:
+  explicit QuestionAnswerer(QList<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
+    poll_.start(5);
+  }
+
+  QStringList asked;  // "title: text" of each box
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == answered_ || answers_.isEmpty()) return;
+    answered_ = box;
+    asked << box->windowTitle() + ": " + box->text();
+    QAbstractButton* button = box->button(answers_.takeFirst());
+    if (button) {
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      box->reject();
+    }
+  }
+
+  QList<QMessageBox::StandardButton> answers_;
+  QPointer<QMessageBox> answered_;
+  QTimer poll_;
+};
 
 }  // namespace hallbrook::testing

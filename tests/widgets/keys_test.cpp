@@ -8,10 +8,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
+#include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
+#include "widgets/seams.h"
 
 using namespace hallbrook;
 
@@ -87,7 +91,29 @@ QStringList Captions(const QMenu* menu) {
   return captions;
 }
 
-enum class Paste { CtrlV, ShiftInsert, ContextMenu };
+enum class Paste { CtrlV, ShiftInsert, ContextMenu, MiddleClick };
+
+// Puts `text` where `paste` takes it from and pastes it into `field` that way.
+bool PasteInto(QWidget* field, QLineEdit* text, Paste paste, const QString& clipboard) {
+  QGuiApplication::clipboard()->setText(
+      clipboard, paste == Paste::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard);
+  switch (paste) {
+    case Paste::CtrlV:
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      return true;
+    case Paste::ShiftInsert:
+      QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+      return true;
+    case Paste::ContextMenu: {
+      QMenu* menu = OpenContextMenu(text);
+      return menu && ClickMenuItem(menu, "&Paste");
+    }
+    case Paste::MiddleClick:
+      QTest::mouseClick(text, Qt::MiddleButton);
+      return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -99,6 +125,8 @@ class KeysTest : public QObject {
   void typedCharacter();
   void handlerSeesEachCharacterPutIn_data();
   void handlerSeesEachCharacterPutIn();
+  void numberFieldTakesAPasteWholeOrNotAtAll_data();
+  void numberFieldTakesAPasteWholeOrNotAtAll();
   void altChordTypesNothing();
   void pasteIntoAFieldWithoutTheFocusMovesTheFocusFirst();
   void contextMenuOffersNoEditAroundTheHandler();
@@ -178,26 +206,79 @@ void KeysTest::handlerSeesEachCharacterPutIn() {
   QLineEdit* text = form.TextOf(field);
   text->setText("79");
   text->setCursorPosition(1);
-  QGuiApplication::clipboard()->setText(clipboard);
-
-  switch (paste) {
-    case Paste::CtrlV:
-      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-      break;
-    case Paste::ShiftInsert:
-      QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-      break;
-    case Paste::ContextMenu: {
-      QMenu* menu = OpenContextMenu(text);
-      QVERIFY(menu);
-      QVERIFY(ClickMenuItem(menu, "&Paste"));
-      break;
-    }
-  }
+  QVERIFY(PasteInto(field, text, paste, clipboard));
 
   QCOMPARE(text->text(), shown);
   QCOMPARE(form.seen, Codes(seen));
   QCOMPARE(QApplication::focusWidget(), field);
+}
+
+// Every way of pasting reads a number field's paste whole: a number in the field's form goes in as the
+// keys of its digits, anything else leaves the field as it was with a beep (and a message when it
+// looks like a number). The middle click's selection exists only where the platform has one.
+void KeysTest::numberFieldTakesAPasteWholeOrNotAtAll_data() {
+  QTest::addColumn<bool>("inList");
+  QTest::addColumn<Paste>("paste");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("message");
+  std::vector<std::pair<Paste, const char*>> ways = {
+      {Paste::CtrlV, "Ctrl+V"}, {Paste::ShiftInsert, "Shift+Insert"}, {Paste::ContextMenu, "context menu"}};
+  if (QGuiApplication::clipboard()->supportsSelection())
+    ways.emplace_back(Paste::MiddleClick, "middle click");
+  // The field holds "7|9" with the cursor after the 7.
+  for (const bool inList : {false, true}) {
+    const char* field = inList ? "editable list" : "text field";
+    for (const auto& [paste, way] : ways) {
+      QTest::addRow("%s, %s, grouped number", field, way) << inList << paste << " 1,234 "
+                                                          << "712349" << false;
+      QTest::addRow("%s, %s, decimal number", field, way) << inList << paste << "1.5"
+                                                          << "79" << true;
+      QTest::addRow("%s, %s, words", field, way) << inList << paste << "one"
+                                                 << "79" << false;
+    }
+  }
+}
+
+void KeysTest::numberFieldTakesAPasteWholeOrNotAtAll() {
+  QFETCH(bool, inList);
+  QFETCH(Paste, paste);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, shown);
+  QFETCH(bool, message);
+  int beeps = 0;
+  SetBeepHandler([&beeps] { ++beeps; });
+  const auto restoreBeep = qScopeGuard([] { SetBeepHandler({}); });
+  auto window = std::make_unique<QWidget>();
+  auto* box = new QLineEdit(window.get());
+  auto* list = new QComboBox(window.get());
+  list->setEditable(true);
+  list->move(0, 40);
+  QWidget* field = inList ? static_cast<QWidget*>(list) : box;
+  QLineEdit* text = inList ? list->lineEdit() : box;
+  QString seen;
+  OnTypedNumber(
+      field, [] { return WholeNumberForm(); },
+      [&seen](int character) {
+        seen += QChar(character);
+        return !(character >= '0' && character <= '9');
+      });
+  window->show();
+  QVERIFY(testing::WaitForWindowActive(window.get()));
+  field->setFocus(Qt::OtherFocusReason);
+  text->setText("79");
+  text->setCursorPosition(1);
+
+  const auto answered = testing::AnswerNextMessageBox();
+  QVERIFY(PasteInto(field, text, paste, clipboard));
+
+  QCOMPARE(text->text(), shown);
+  QCOMPARE(seen, shown == "79" ? QString() : QString("1234"));
+  QCOMPARE(beeps, shown == "79" ? 1 : 0);
+  QCOMPARE(answered->seen, message);
+  if (message)
+    QCOMPARE(answered->text, QString("The pasted text \"1.5\" is not a number in this field's form: "
+                                     "the point is not read here: this field takes whole numbers only."));
 }
 
 void KeysTest::altChordTypesNothing() {

@@ -17,6 +17,7 @@
 #include "widgets/keys.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/pasted_number.h"
 #include "widgets/seams.h"
 #include "widgets/twips.h"
 
@@ -67,10 +68,13 @@ class RenewalsDialog : public FixedDialog {
     auto* eraseOne = MakeButton(this, "EraseRenewal", "Erase o&ne", 1845, 5220, 1275, 315);
     auto* eraseAll = MakeButton(this, "EraseRenewals", "&Erase all", 3195, 5220, 1275, 315);
 
-    OnTypedCharacter(term_, [this](int c) { return Typed(c, IsEditingCharacter(c), year_); });
-    OnTypedCharacter(year_, [this](int c) { return Typed(c, IsEditingCharacter(c), rate_); });
-    OnTypedCharacter(rate_, [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, raise_); });
-    OnTypedCharacter(raise_, [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, nullptr); });
+    // A paste is taken whole, in the field's own form, or refused; typed keys follow the rules below.
+    OnTypedNumber(term_, WholeNumberForm, [this](int c) { return Typed(c, IsEditingCharacter(c), year_); });
+    OnTypedNumber(year_, WholeNumberForm, [this](int c) { return Typed(c, IsEditingCharacter(c), rate_); });
+    OnTypedNumber(rate_, PercentForm,
+                  [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, raise_); });
+    OnTypedNumber(raise_, PercentForm,
+                  [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, nullptr); });
     OnFieldLeft(term_, [this] { CheckTerm(true); });
     OnCommand(add, [this] { Add(); });
     OnCommand(ok, [this] { Use(); });

@@ -1,5 +1,7 @@
 #include "screen_parts/renewals_dialog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -195,10 +197,21 @@ class RenewalsDialogTest : public QObject {
                   QCOMPARE(controls.term->text(), QString("1"));
                   QTest::keyClicks(controls.rate, "-7.5%");
                   QCOMPARE(controls.rate->text(), QString("7.5"));
+                  // A paste is taken whole or refused whole: "7,5" is not 75 here.
+                  controls.raise->setFocus();
+                  QGuiApplication::clipboard()->setText("12.5%");
+                  QTest::keyClick(controls.raise, Qt::Key_V, Qt::ControlModifier);
+                  QCOMPARE(controls.raise->text(), QString("12.5"));
+                  controls.raise->clear();
+                  QGuiApplication::clipboard()->setText("7,5");
+                  const auto seen = AnswerNextMessageBox();
+                  QTest::keyClick(controls.raise, Qt::Key_V, Qt::ControlModifier);
+                  QCOMPARE(controls.raise->text(), QString());
+                  WAIT_VERIFY(seen->seen);
                   QVERIFY(dialog->isVisible());
                 });
     SetBeepHandler({});
-    QCOMPARE(beeps, 4);
+    QCOMPARE(beeps, 5);
   }
 
   void eraseOneEraseAllAndCancel() {

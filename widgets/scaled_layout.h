@@ -17,7 +17,8 @@ namespace hallbrook {
 // Every window is drawn in design pixels (twips at the screen's DPI). A window grows as a whole: its
 // controls keep their places relative to each other, at one scale for geometry, fonts and what
 // controls paint themselves, and the design stays in its aspect, centred, extra space becoming margin.
-inline constexpr double kSmallestScale = 0.75;
+// Never below the design: smaller faces lose pixels unevenly, and captions that fit would be cut.
+inline constexpr double kSmallestScale = 1.0;
 inline constexpr double kLargestScale = 4.0;
 // Ctrl+Plus and Ctrl+Minus step through these; Ctrl+0 goes back to 1.
 inline constexpr std::array<double, 7> kZoomSteps{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
@@ -49,7 +50,7 @@ void SetScaleMemory(ScaleMemory memory);
 // scale = min(width / design width, height / design height), clamped to kSmallestScale..kLargestScale,
 // to the controls of the window and of its plain containers (QWidget, QFrame, QGroupBox); a control's
 // own parts follow its font and size. At scale 1 nothing is touched. Ctrl+Plus, Ctrl+Minus and Ctrl+0
-// resize the window to the next zoom step; the mouse resizes it down to kSmallestScale.
+// resize the window to the next zoom step; the mouse resizes it, down to its design size.
 class ScaledLayout : public QObject {
   Q_OBJECT
 

@@ -134,6 +134,7 @@ double ScaledLayout::OpeningScale() const {
 void ScaledLayout::Place(QWidget* widget, const QRect& design) {
   Record& record = RecordOf(widget);
   record.design = design;
+  record.applied = widget->geometry();  // the design is the one given, not what the widget has now
   record.sizedByItself = false;
   ApplyTo(widget, record, widget->parentWidget() == window_);
 }
@@ -142,6 +143,7 @@ void ScaledLayout::PlaceSizedByItself(QWidget* widget, QPoint designTopLeft) {
   Record& record = RecordOf(widget);
   record.sizedByItself = true;
   record.design = QRect(designTopLeft, widget->size());
+  record.applied = widget->geometry();
   ApplyTo(widget, record, widget->parentWidget() == window_);
 }
 

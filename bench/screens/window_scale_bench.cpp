@@ -56,8 +56,8 @@ void ResizeAndPaint(benchmark::State& state, const std::vector<double>& scales) 
   for (auto _ : state) {
     const double scale = scales[next++ % scales.size()];
     screen->resize(std::lround(design.width() * scale), std::lround(design.height() * scale));
-    QCoreApplication::processEvents();  // the layout requests the new fonts and sizes posted
-    screen->repaint();
+    QCoreApplication::sendPostedEvents();  // the layout requests the new fonts and sizes posted
+    screen->repaint();                     // the whole window, at once, as the resize shows it
   }
   if (std::abs(ScaleOf(screen.get()) - scales[(next - 1) % scales.size()]) > 0.01) {
     state.SkipWithError("the window is not at the scale it was resized to");

@@ -17,11 +17,13 @@
 #include <functional>
 #include <memory>
 
+#include "app/main_menu.h"
 #include "app/preferences.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
 #include "widgets/grid.h"
 #include "widgets/look.h"
@@ -329,6 +331,38 @@ class WindowScaleTest : public QObject {
     WAIT_VERIFY(std::abs(ScaleOf(screen_) - 1.1) < 0.005);
     QCOMPARE(restarted.WindowScale(), 1.1);
     KeepWindowScaleIn(nullptr);
+  }
+
+  // The menu grows too, and its name label, fitted to the name, stays fitted at every scale and stands
+  // where the design puts it; a new name shown while the menu is scaled is fitted at that scale.
+  void menuNameFitsAtEveryScale() {
+    ShellGuard shell;
+    QTemporaryDir programDirectory;
+    QWidget* menu = StartHallbrook(programDirectory.path());
+    QVERIFY(WaitForWindowActive(menu));
+    Globals().UserName = "Alexandra Whitcombe-Hallbrook";
+    UpdateNameLabel();
+    auto* name = Child<QLabel>(menu, "MyName");
+    QVERIFY(name->isVisible());
+    const QPoint designPlace = name->pos();
+    const auto fitted = [name] { return name->sizeHint() == name->size(); };
+    QVERIFY(fitted());
+    for (const double scale : {1.5, 2.0}) {
+      ScaledLayout::Of(menu)->SetScale(scale);
+      WAIT_COMPARE(ScaleOf(menu), scale);
+      QVERIFY2(fitted(), qPrintable(QString("the name does not fit at %1").arg(scale)));
+      QVERIFY(Proportional(name->x(), designPlace.x(), scale));
+      QVERIFY(Proportional(name->y(), designPlace.y(), scale));
+      QCOMPARE(Child<QPushButton>(menu, "MortCalc")->font().pointSizeF(), SansFont(9.75).pointSizeF() * scale);
+    }
+    Globals().UserName = "Al";
+    UpdateNameLabel();
+    QVERIFY2(fitted(), "a new name is not fitted at the menu's scale");
+    QVERIFY(Proportional(name->x(), designPlace.x(), 2.0));
+    Zoom(menu, Qt::Key_0);
+    WAIT_COMPARE(ScaleOf(menu), 1.0);
+    QCOMPARE(name->pos(), designPlace);
+    QVERIFY(fitted());
   }
 
   // A stored scale that is no scale opens the windows at their design size, or the nearest scale.

@@ -194,7 +194,8 @@ void ScaledLayout::Relayout() {
   const QSize size = window_->size();
   double scale = size == requestedSize_
                      ? requestedScale_
-                     : std::min(size.width() / double(design_.width()), size.height() / double(design_.height()));
+                     : std::min(size.width() / static_cast<double>(design_.width()),
+                                size.height() / static_cast<double>(design_.height()));
   scale = ClampScale(scale);
   const QPoint offset((size.width() - Scaled(design_.width(), scale)) / 2,
                       (size.height() - Scaled(design_.height(), scale)) / 2);

@@ -13,13 +13,16 @@
 #include <QPushButton>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "app/app_globals.h"
 #include "engine/day_counts.h"
+#include "app/preferences.h"
 #include "app/settings_file.h"
 #include "widgets/date_text.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/scaled_layout.h"
 #include "widgets/seams.h"
 #include "widgets/twips.h"
 
@@ -64,6 +67,7 @@ constexpr std::array<Command, 7> kCommands{{
 struct ShellState {
   QPointer<QWidget> background;
   QPointer<QWidget> menu;
+  std::unique_ptr<Preferences> preferences;
   std::map<MenuCommand, std::function<QWidget*()>> screens;
 };
 
@@ -208,6 +212,9 @@ QWidget* StartHallbrook(const QString& programDirectory) {
   ShellState& shell = Shell();
   AppGlobals& globals = Globals();
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+  // Every window opens at the scale the user last chose.
+  shell.preferences = std::make_unique<Preferences>();
+  KeepWindowScaleIn(shell.preferences.get());
   shell.menu = MakeMenu();
   EnableRegisteredCommands();
 
@@ -251,8 +258,13 @@ void UpdateNameLabel() {
   label->setText(name);
   label->setAccessibleName(name);
   label->adjustSize();
-  // The left edge stays put and the label grows to the right with the name.
-  label->move(TwipsToPixels(kNameLabelLeft), TwipsToPixels(kNameLabelTop));
+  // The left edge stays put and the label grows to the right with the name, at any scale.
+  const QPoint place(TwipsToPixels(kNameLabelLeft), TwipsToPixels(kNameLabelTop));
+  if (ScaledLayout* layout = ScaledLayout::Of(label)) {
+    layout->PlaceSizedByItself(label, place);
+  } else {
+    label->move(place);
+  }
   label->show();
 }
 
@@ -267,6 +279,8 @@ void CloseHallbrook() {
   shell.screens.clear();
   delete shell.menu;
   delete shell.background;
+  KeepWindowScaleIn(nullptr);
+  shell.preferences.reset();
 }
 
 }  // namespace hallbrook

@@ -17,7 +17,8 @@ enum class MenuCommand { MortgageTables, MortgageComparisons, PersonalLoanTables
 // when it closes. An empty function disables the command again.
 void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create);
 
-// The program's start: loads the main menu `MenuMain`, whose load runs the start-up sequence
+// The program's start: opens the user's preferences (windows open at the scale kept there), loads the
+// main menu `MenuMain`, whose load runs the start-up sequence
 // (`programDirectory` becomes the current directory, unless it cannot be entered; LoadSettings, then
 // the name label; the "365 Normal" day count; the background screen `bakgnd`; today as the first
 // payment date), then shows the menu in front of the background. Returns the menu.
@@ -41,8 +42,8 @@ void ShowAboutBox();
 // ../share/hallbrook from there, where an installation puts it.
 inline constexpr char kHelpFileName[] = "Hbkuse.html";
 
-// Deletes the menu, the background screen and every screen still open, and forgets the registered
-// screens, so that a test can start the program afresh. The program itself never calls it.
+// Deletes the menu, the background screen and every screen still open, forgets the registered
+// screens and lets the preferences go, so that a test can start the program afresh. The program itself never calls it.
 void CloseHallbrook();
 
 }  // namespace hallbrook

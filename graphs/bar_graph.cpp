@@ -91,7 +91,7 @@ void BarGraph::PaintShown(QPainter& painter, const QRectF& area, bool forPrint) 
     painter.fillRect(area, Qt::white);
     return;
   }
-  PaintGraph(painter, area, shown_, forPrint ? shown_.printStyle : GraphStyle::Colour);
+  PaintGraph(painter, area, shown_, forPrint ? shown_.printStyle : GraphStyle::Colour, forPrint ? 1.0 : textScale_);
 }
 
 QImage BarGraph::ShownImage() const {

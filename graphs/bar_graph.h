@@ -5,14 +5,15 @@
 #include <QWidget>
 
 #include "graphs/graph_painter.h"
+#include "widgets/scaled_layout.h"
 
 namespace hallbrook {
 
 // The program's graph control: one series of bars, in 2D or in 3D, painted with QPainter.
 // The next drawing is given whole (SetContent) or set up step by step (points, titles, texts, values,
 // type), and nothing shows until Draw or Redraw. Its accessible description names the title and every
-// bar's text and value.
-class BarGraph : public QWidget {
+// bar's text and value. On the screen its texts follow its window's scale; on paper they do not.
+class BarGraph : public QWidget, public ScaledContent {
  public:
   explicit BarGraph(QWidget* parent = nullptr);
 
@@ -39,6 +40,11 @@ class BarGraph : public QWidget {
   void SetLegendText(const QString& text);
   void SetValue(double value);
   void SetGraphType(GraphType type) { next_.type = type; }
+
+  void SetContentScale(double scale) override {
+    textScale_ = scale;
+    update();
+  }
 
   // Shows everything set so far.
   void Draw();
@@ -75,6 +81,7 @@ class BarGraph : public QWidget {
   int dataSets_ = 1;
   int thisPoint_ = 1;
   bool autoAdvance_ = false;
+  double textScale_ = 1.0;
 };
 
 }  // namespace hallbrook

@@ -538,15 +538,16 @@ void PaintLegend(QPainter& painter, const GraphLayout& layout, const GraphConten
 
 }  // namespace
 
-void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& content, GraphStyle style) {
+void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& content, GraphStyle style,
+                double textScale) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setClipRect(area, Qt::IntersectClip);
   painter.fillRect(area, Qt::white);
 
-  const QFont textFont = SansFont(9, false);
-  const QFont titleFont = SansFont(12, true);
+  const QFont textFont = SansFont(9 * textScale, false);
+  const QFont titleFont = SansFont(12 * textScale, true);
   const QFontMetricsF textMetrics(textFont, painter.device());
   const QFontMetricsF titleMetrics(titleFont, painter.device());
   const GraphLayout layout = LayOutGraph(content, area, textMetrics, titleMetrics);

@@ -100,7 +100,9 @@ GraphLayout LayOutGraph(const GraphContent& content, const QRectF& area, const Q
 
 // Paints the graph into `area` with the painter's device and transform, whatever they are (a widget, an
 // image, a printer): text sizes follow the device's resolution and everything else follows the text.
-// `style` chooses the bars' colours or greys; the legend follows the content's legend style.
-void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& content, GraphStyle style);
+// `style` chooses the bars' colours or greys; the legend follows the content's legend style. The texts
+// are `textScale` times their design size: the scale of the window that shows the graph.
+void PaintGraph(QPainter& painter, const QRectF& area, const GraphContent& content, GraphStyle style,
+                double textScale = 1.0);
 
 }  // namespace hallbrook

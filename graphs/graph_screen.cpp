@@ -6,16 +6,13 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/engine_error.h"
 #include "graphs/bar_graph.h"
@@ -23,6 +20,7 @@
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/print_step.h"
+#include "widgets/scaled_layout.h"
 #include "widgets/twips.h"
 
 namespace hallbrook {
@@ -59,15 +57,6 @@ class Graphics : public QWidget {
     Load(graph);
   }
 
- protected:
-  // The graph takes whatever height the window gets (for the printout); the strip stays at the bottom.
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    const int extra = height() - TwipsToPixels(kHeight);
-    graph_->setGeometry(TwipsRect(0, 30, 9465, kGraphHeight).adjusted(0, 0, 0, extra));
-    for (const auto& [widget, top] : bottomEdge_) widget->move(widget->x(), top + extra);
-  }
-
  private:
   void BuildControls();
   void Load(const ResultGraph& graph);
@@ -76,7 +65,6 @@ class Graphics : public QWidget {
   void SwitchTo3D();
   void Print();
   bool PrintWindowImage(QPrinter& printer);
-  void SetOuterHeight(int pixels);
   void Exit();
   GraphStyle PrintStyle() const { return printInColour_ == 1 ? GraphStyle::Colour : GraphStyle::Monochrome; }
 
@@ -87,7 +75,6 @@ class Graphics : public QWidget {
   QPushButton* printer_ = nullptr;
   QPushButton* show2D_ = nullptr;
   QPushButton* threeDee_ = nullptr;
-  std::vector<std::pair<QWidget*, int>> bottomEdge_;  // the strip and its buttons, at their design tops
 
   bool shows3D_ = false;
   int printInColour_ = 0;  // 1 when the last print was asked for in colour
@@ -111,9 +98,6 @@ void Graphics::BuildControls() {
   show2D_ = MakeButton(this, "Sav2D", "Show Graph in &2D", 4920, kButtonTop, 2220, 325);
   threeDee_ = MakeButton(this, "ThreeDee", "Show Graph in &3D", 7245, kButtonTop, 2130, 325);
   show2D_->hide();
-  for (QWidget* widget : std::initializer_list<QWidget*>{strip_, exit_, printer_, show2D_, threeDee_}) {
-    bottomEdge_.emplace_back(widget, widget->y());
-  }
   setTabOrder(exit_, printer_);
   setTabOrder(printer_, show2D_);
   setTabOrder(show2D_, threeDee_);
@@ -176,43 +160,47 @@ void Graphics::Print() {
   PrintDocument(this, "Hallbrook graph", [this](QPrinter& printer) { return PrintWindowImage(printer); });
 }
 
-// The window's image as one page: the window made 0.88 of the screen's height (the graph grows with
-// it), put on the page as large as it fits, then back to its design height. The graph is painted in
-// the printer's own resolution and in the print style; the strip of buttons as the window shows it.
+// The window's image as one page, as the window would show it made 0.88 of the screen's height at its
+// design scale: the graph takes the extra height and the strip of buttons stays below it. The page is
+// the same at any scale the window is shown at. The graph is painted in the printer's own resolution and
+// in the print style; the strip of buttons as the window shows it.
 bool Graphics::PrintWindowImage(QPrinter& printer) {
   BusyCursor busy;
+  const QRect design = TwipsRect(0, 0, kWidth, kHeight);
+  const QRect graphDesign = TwipsRect(0, 30, 9465, kGraphHeight);
+  const QRect stripDesign(0, graphDesign.bottom() + 1, design.width(), design.height() - graphDesign.bottom() - 1);
   const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (display) SetOuterHeight(static_cast<int>(std::lround(0.88 * display->availableGeometry().height())));
+  const int frame = frameGeometry().height() - height();
+  const int tall =
+      display ? static_cast<int>(std::lround(0.88 * display->availableGeometry().height())) - frame : 0;
+  const int extra = std::max(0, tall - design.height());
+  const QSize page(design.width(), design.height() + extra);
+  const QRect graphOnPage = graphDesign.adjusted(0, 0, 0, extra);
+  const QRect stripOnPage = stripDesign.translated(0, extra);
+
   bool printed = false;
   QPainter painter;
   if (painter.begin(&printer)) {
-    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const double scale = std::min(page.width() / width(), page.height() / height());
-    const QPointF origin((page.width() - width() * scale) / 2, 0);
-    const auto onPage = [&](const QRect& rect) {
+    const QSizeF paper = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const double scale = std::min(paper.width() / page.width(), paper.height() / page.height());
+    const QPointF origin((paper.width() - page.width() * scale) / 2, 0);
+    const auto onPaper = [&](const QRect& rect) {
       return QRectF(origin + QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale);
     };
-    painter.fillRect(onPage(rect()), palette().color(QPalette::Window));
-    const int graphBottom = graph_->geometry().bottom() + 1;
-    const QRect strip(0, graphBottom, width(), height() - graphBottom);
+    painter.fillRect(onPaper(QRect(QPoint(), page)), palette().color(QPalette::Window));
+    const ScaledLayout* layout = ScaledLayout::Of(this);
+    const QRect stripShown = layout ? layout->ToWindow(stripDesign) : stripDesign;
     constexpr int kStripResolution = 4;  // times the screen's: sharp on paper, small in the file
-    QImage image(strip.size() * kStripResolution, QImage::Format_RGB32);
+    QImage image(stripShown.size() * kStripResolution, QImage::Format_RGB32);
     image.setDevicePixelRatio(kStripResolution);
     image.fill(palette().color(QPalette::Window));
-    render(&image, QPoint(), QRegion(strip), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.drawImage(onPage(strip), image);
-    graph_->PaintShown(painter, onPage(graph_->geometry()), true);
+    render(&image, QPoint(), QRegion(stripShown), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.drawImage(onPaper(stripOnPage), image);
+    graph_->PaintShown(painter, onPaper(graphOnPage), true);
     printed = painter.end();
   }
-  // Back to the design height (6,765 twips with its frame, as it opened).
-  setFixedHeight(TwipsToPixels(kHeight));
   busy.Restore();
   return printed;
-}
-
-void Graphics::SetOuterHeight(int pixels) {
-  const int frame = frameGeometry().height() - height();
-  setFixedHeight(std::max(TwipsToPixels(kHeight), pixels - frame));
 }
 
 void Graphics::Exit() {

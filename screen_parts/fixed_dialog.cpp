@@ -7,6 +7,7 @@
 #include "widgets/focus_rules.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
+#include "widgets/scaled_layout.h"
 
 namespace hallbrook {
 
@@ -17,6 +18,7 @@ FixedDialog::FixedDialog(QWidget* parent, const QString& objectName, const QStri
   // A dialog window (kept on top of its screen, out of the task bar) with a title and no buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
+  if (ScaledLayout* layout = ScaledLayout::Of(this)) layout->FollowOpener(parent);
 }
 
 int FixedDialog::exec() {

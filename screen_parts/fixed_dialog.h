@@ -8,7 +8,8 @@ class QPushButton;
 
 namespace hallbrook {
 
-// A modal dialog of the table screens: fixed size, placed in twips, with no close button; its
+// A modal dialog of the table screens: placed in twips and shown at the scale of the screen that opened
+// it, with no close button; its
 // command buttons are the only way out (Escape and the window manager's close do nothing). Its fields
 // read what is typed into them with OnTypedCharacter (widgets/keys.h).
 class FixedDialog : public QDialog {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "widgets/date_text.h"
@@ -248,12 +249,13 @@ Grid::Grid(QWidget* parent, const QString& objectName, const QString& accessible
   cells.setColor(QPalette::Base, colour::kWhite);
   setPalette(cells);
   setFont(SansFont(8.25, false));
-  horizontalHeader()->setFont(SansFont(8.25, true));
+  headingFont_ = SansFont(8.25, true);
+  horizontalHeader()->setFont(headingFont_);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(TwipsToPixels(240));
+  verticalHeader()->setDefaultSectionSize(Scaled(240));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The arrow keys move between the cells; Tab leaves the table, which would otherwise hold the focus
   // for a Tab per cell.
@@ -278,7 +280,7 @@ void Grid::SetRows(int rows) { model_->Resize(std::max(rows, 1), model_->Cols())
 void Grid::SetCols(int cols) {
   model_->Resize(model_->Rows(), std::max(cols, 0));
   widths_.resize(cols, kDefaultColumnWidth);
-  for (int c = 0; c < cols; ++c) setColumnWidth(c, TwipsToPixels(widths_[c]));
+  ApplyColumnWidths();
 }
 
 int Grid::Rows() const { return model_->Rows(); }
@@ -322,10 +324,38 @@ int Grid::ColWidth(int column) const {
 void Grid::SetColWidth(int column, int twips) {
   if (column < 0 || column >= static_cast<int>(widths_.size())) return;
   widths_[column] = twips;
-  setColumnWidth(column, TwipsToPixels(twips));
+  ApplyColumnWidths();
 }
 
-void Grid::SetHeadingHeight(int twips) { horizontalHeader()->setFixedHeight(TwipsToPixels(twips)); }
+void Grid::SetHeadingHeight(int twips) {
+  headingHeight_ = twips;
+  horizontalHeader()->setFixedHeight(Scaled(twips));
+}
+
+int Grid::Scaled(int twips) const {
+  const int pixels = TwipsToPixels(twips);
+  return scale_ == 1.0 ? pixels : static_cast<int>(std::lround(pixels * scale_));
+}
+
+// Column edges are scaled, not widths, so the table keeps its width in proportion to the design.
+void Grid::ApplyColumnWidths() {
+  int designEdge = 0;
+  int edge = 0;
+  for (int c = 0; c < static_cast<int>(widths_.size()); ++c) {
+    designEdge += TwipsToPixels(widths_[c]);
+    const int next = static_cast<int>(std::lround(designEdge * scale_));
+    setColumnWidth(c, next - edge);
+    edge = next;
+  }
+}
+
+void Grid::SetContentScale(double scale) {
+  scale_ = scale;
+  horizontalHeader()->setFont(ScaledFont(headingFont_, scale));
+  verticalHeader()->setDefaultSectionSize(Scaled(240));
+  if (headingHeight_ > 0) horizontalHeader()->setFixedHeight(Scaled(headingHeight_));
+  ApplyColumnWidths();
+}
 
 void Grid::SetColAlignment(int column, Qt::Alignment alignment) {
   model_->SetAlignment(false, column, alignment);

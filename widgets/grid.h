@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/cell_value.h"
+#include "widgets/scaled_layout.h"
 
 namespace hallbrook {
 
@@ -21,8 +22,9 @@ inline constexpr int kCellValueRole = Qt::UserRole;
 // The grid every screen's table uses: rows and columns of texts, each with the value it stands for,
 // row 0 a fixed heading row, widths and the heading height in twips, body and heading alignments.
 // Row and column indexes are the grid's own (row 0 = the heading row); the cells live in a model,
-// not in item objects, so a table of two thousand payments fills in a few milliseconds.
-class Grid : public QTableView {
+// not in item objects, so a table of two thousand payments fills in a few milliseconds. Widths and
+// heights follow its window's scale.
+class Grid : public QTableView, public ScaledContent {
   Q_OBJECT
 
  public:
@@ -62,6 +64,9 @@ class Grid : public QTableView {
   int ColWidth(int column) const;  // twips
   void SetColWidth(int column, int twips);
   void SetHeadingHeight(int twips);
+
+  // Rows, columns, the heading row and its font at `scale` times their design size.
+  void SetContentScale(double scale) override;
   void SetColAlignment(int column, Qt::Alignment alignment);    // body cells
   void SetFixedAlignment(int column, Qt::Alignment alignment);  // heading cell
   // Leaves the grid's highlight on a body cell (the selection end of the screens).
@@ -92,8 +97,14 @@ class Grid : public QTableView {
  private:
   void ShowTableMenu(const QPoint& globalPosition);
 
+  void ApplyColumnWidths();
+  int Scaled(int twips) const;
+
   GridModel* model_;
   std::vector<int> widths_;
+  int headingHeight_ = 0;  // twips; 0 until set
+  double scale_ = 1.0;
+  QFont headingFont_;
   ExportSource exportSource_;
 };
 

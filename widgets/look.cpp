@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "widgets/scaled_layout.h"
 #include "widgets/twips.h"
 
 namespace hallbrook {
@@ -82,7 +83,8 @@ void MakeFixedWindow(QWidget* window, const QString& objectName, const QString& 
   window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   const QRect rect = TwipsRect(left, top, width, height);
   window->move(rect.topLeft());
-  window->setFixedSize(rect.size());
+  window->resize(rect.size());
+  ScaledLayout::Install(window);
   window->installEventFilter(new LeftOnlyByCommands(window));
 }
 

@@ -34,8 +34,10 @@ QFont FixedFont(double points);  // "Courier New", which resolves to Liberation 
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
 
-// A fixed-size window without minimise, maximise or close buttons, placed in twips. It is left only
-// through its own commands: the frame's close and Escape do nothing; close() from the program works.
+// A window without minimise, maximise or close buttons, placed in twips. It is left only through its
+// own commands: the frame's close and Escape do nothing; close() from the program works. Its design is
+// the size given: it grows and shrinks as a whole (widgets/scaled_layout.h), so its controls are
+// placed with PlaceTwips (or the Make functions here) after this call.
 void MakeFixedWindow(QWidget* window, const QString& objectName, const QString& caption, int left,
                      int top, int width, int height);
 

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace hallbrook {
 
-// A modal message box with the information icon and one OK button.
+// A modal message box with the information icon and one OK button. Message boxes read at the scale of
+// `parent`'s window.
 void ShowMessage(QWidget* parent, const QString& title, const QString& text);
 
 // A modal Yes/No question; true for Yes.

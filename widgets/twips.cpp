@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "widgets/scaled_layout.h"
+
 namespace hallbrook {
 namespace {
 
@@ -25,7 +27,11 @@ QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsRect(left, top, width, height));
+  if (ScaledLayout* layout = ScaledLayout::Of(widget); layout && widget->parentWidget()) {
+    layout->Place(widget, TwipsRect(left, top, width, height));
+  } else {
+    widget->setGeometry(TwipsRect(left, top, width, height));
+  }
 }
 
 }  // namespace hallbrook

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace hallbrook {
+
+// The user's preferences: how the program looks for this user, apart from the settings file
+// Personal.Mtg, whose fields are fixed. One INI file, `hallbrook/hallbrook.ini` in the user's
+// configuration folder (what QSettings names for organization and application "hallbrook"), each
+// preference a key in its own group, so later ones sit beside the window scale without touching it.
+// Written from the event loop, at Sync and when the object goes.
+class Preferences {
+ public:
+  // The user's file, in the configuration folder as it stands now (XDG_CONFIG_HOME, or the test
+  // folder of QStandardPaths' test mode).
+  Preferences();
+  explicit Preferences(const QString& filePath);
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  QString FilePath() const { return store_.fileName(); }
+
+  // The scale the windows were last shown at; 1 when none is kept or the kept one is not a scale.
+  double WindowScale() const;
+  void SetWindowScale(double scale);
+
+  // Writes what has changed now.
+  void Sync() { store_.sync(); }
+
+  static QString UserFilePath();
+
+ private:
+  QSettings store_;
+};
+
+// Makes the windows open at the scale kept in `preferences` and keep the scale they are shown at
+// there (see widgets/scaled_layout.h); null forgets it again, and windows open at their design size.
+// The preferences must outlive the windows, or be forgotten first.
+void KeepWindowScaleIn(Preferences* preferences);
+
+}  // namespace hallbrook

@@ -12,8 +12,9 @@ set(allowed_screen_parts engine widgets app)
 set(allowed_reports engine widgets app screen_parts)
 set(allowed_graphs engine widgets app screen_parts)
 set(allowed_settings engine widgets app)
-set(allowed_screens engine widgets app screen_parts reports graphs)
-set(folders engine widgets app screen_parts reports graphs settings screens)
+set(allowed_plans engine)
+set(allowed_screens engine widgets app screen_parts reports graphs plans)
+set(folders engine widgets plans app screen_parts reports graphs settings screens)
 
 # Sources that must compile without Qt: the engine, the report pages and the command line's options.
 set(qt_free_files

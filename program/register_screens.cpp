@@ -1,5 +1,7 @@
 #include "program/register_screens.h"
 
+#include <variant>
+
 #include "app/main_menu.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
@@ -12,6 +14,10 @@ void RegisterScreens() {
   SetWorkingScreen(MenuCommand::MortgageComparisons, [] { return CreateMortgageComparisons(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
+  SetPlanScreen([](const Plan& plan, const QString& path) -> QWidget* {
+    if (const auto* table = std::get_if<TablePlan>(&plan)) return OpenTablePlan(*table, path, ShowMainMenu);
+    return OpenComparisonPlan(std::get<ComparisonPlan>(plan), path, ShowMainMenu);
+  });
 }
 
 }  // namespace hallbrook

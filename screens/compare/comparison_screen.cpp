@@ -15,13 +15,17 @@
 #include <string>
 
 #include "app/app_globals.h"
+#include "app/plan_files.h"
 #include "engine/choices.h"
 #include "engine/comparison.h"
+#include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/result_texts.h"
 #include "graphs/graph_screen.h"
 #include "reports/report_frame.h"
 #include "screen_parts/entry_fields.h"
+#include "screen_parts/plan_keeper.h"
+#include "screen_parts/plan_loans.h"
 #include "screen_parts/prepay.h"
 #include "screen_parts/screen_parts.h"
 #include "widgets/focus_rules.h"
@@ -40,6 +44,8 @@ const QString kTermCaption = " Amortization period    in years.";
 
 // The comparison grid: a heading row and one row per alternative.
 constexpr int kComparisonGridRows = 13;
+// The strip of plans lies under everything else of the screen.
+constexpr int kPlanStripTop = 6360;
 
 QString QuickHelpText() {
   return JoinLines(
@@ -83,6 +89,9 @@ class ComparisonScreen : public WorkingScreen {
     Load();
   }
 
+  // Calculates the plan's rows in order, each as its entries typed and a click on Calculate would.
+  void ShowPlan(const ComparisonPlan& plan, const QString& path);
+
  private:
   void BuildControls();
   void SetTabOrder();
@@ -99,8 +108,11 @@ class ComparisonScreen : public WorkingScreen {
   void ShowGraph();
   void ToPrinter();
   void Exit();
+  void Discard();
+  std::optional<Plan> PlanNow() const;
 
   ComparisonState state_;
+  std::vector<PlanLoan> planRows_;  // each row as its Calculate read it
 
   QLabel* inDays_ = nullptr;
   QLabel* periodicRate_ = nullptr;
@@ -122,11 +134,12 @@ class ComparisonScreen : public WorkingScreen {
   QPushButton* graphs_ = nullptr;
   QPushButton* help_ = nullptr;
   QPushButton* calculate_ = nullptr;
+  PlanKeeper* plans_ = nullptr;
   QuickHelp quickHelp_;
 };
 
 void ComparisonScreen::BuildControls() {
-  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, 6360);
+  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, kPlanStripTop + kPlanStripHeight);
   setFont(SansFont(8.25));
 
   const QLabel* days = MakeCaption(this, "Label10", " Days     in year.", 0, 60, 765, 765);
@@ -173,6 +186,7 @@ void ComparisonScreen::BuildControls() {
   graphs_ = MakeButton(this, "Graphs1", "&Show Graph", 4110, 6000, 1545, 325);
   help_ = MakeButton(this, "Help1", kQuickHelpCaption, 5880, 6000, 1545, 325);
   calculate_ = MakeButton(this, "Calc1", "&Calculate", 7770, 6000, 1545, 325);
+  plans_ = new PlanKeeper(this, kCaption, kPlanStripTop, [this] { return PlanNow(); }, [this] { Discard(); });
   quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
 
@@ -300,6 +314,7 @@ void ComparisonScreen::Calculate() {
   entries.frequency = FrequencyFromItem(frequency_->currentText().toStdString());
   entries.dayCount = globals.Days;
   entries.extraPayments = *working.ExtraPaymentsTable;
+  entries.renewals = working.Renewals;
   entries.currencySymbol = globals.CurrencySymbol;
   const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
     inDays_->setText(Text(labels.InDays));
@@ -311,6 +326,8 @@ void ComparisonScreen::Calculate() {
     ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
     return;
   }
+  planRows_.push_back(PlanLoanOf(entries.principal, entries.ratePercent, entries.termYears, TermUnit::Years,
+                                 entries.compounding, entries.frequency, entries.extraPayments, entries.renewals));
   ShowRow(std::get<ComparisonRow>(outcome));
 }
 
@@ -386,11 +403,17 @@ void ComparisonScreen::ToPrinter() {
 }
 
 void ComparisonScreen::Exit() {
+  if (plans_->MayLeave()) Discard();
+}
+
+// What leaving the screen does once nothing is to be kept.
+void ComparisonScreen::Discard() {
   WorkingEntries& working = Working();
   working.LoanInputsTable.reset();
   working.ExtraPaymentsTable.reset();
   working.LastTableResult.reset();
   state_ = ComparisonState{};
+  planRows_.clear();
   helpText_->clear();
   working.ResultRowCount = 0;
   working.View = TableView::None;
@@ -399,8 +422,35 @@ void ComparisonScreen::Exit() {
   Leave();
 }
 
+// The rows calculated so far and the day count they were calculated with; nothing before the first row.
+std::optional<Plan> ComparisonScreen::PlanNow() const {
+  if (planRows_.empty()) return std::nullopt;
+  return ComparisonPlan{planRows_, Globals().Days.DaysInYear};
+}
+
+void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path) {
+  AppGlobals& globals = Globals();
+  // The rows were calculated with their day count: it is the one in force from now on, as if chosen
+  // in Personalize.
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+    globals.DayCountChoice = *choice;
+    globals.Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
+  }
+  for (const PlanLoan& row : plan.rows) {
+    ShowPlanLoan(row, TermUnit::Years, Working(), {principal_, rate_, term_, compounding_, frequency_});
+    Calculate();
+  }
+  if (const std::optional<Plan> shown = PlanNow()) plans_->Keep(*shown, path);
+}
+
 }  // namespace
 
 QWidget* CreateMortgageComparisons(std::function<void()> onExit) { return new ComparisonScreen(std::move(onExit)); }
+
+QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const QString& path, std::function<void()> onExit) {
+  auto* screen = new ComparisonScreen(std::move(onExit));
+  screen->ShowPlan(plan, path);
+  return screen;
+}
 
 }  // namespace hallbrook

@@ -19,7 +19,7 @@
 namespace hallbrook {
 namespace {
 
-const QString kNoPlanText = " Keep what this screen holds in a file (Ctrl+S), or open one kept before (Ctrl+O).";
+const QString kNoPlanText = " Keep this screen in a file (Ctrl+S), or open one kept before (Ctrl+O).";
 
 }  // namespace
 

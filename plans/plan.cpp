@@ -85,45 +85,55 @@ std::string IsoText(Date date) {
 
 // QJsonObject keeps its keys in alphabetical order, and a plan's reader (a person, or another
 // program) wants "format" and "version" first: each object is written from its members in order,
-// every value through QJsonDocument.
+// every single value through QJsonDocument. Small entries (a year and an amount) take one line each.
 class OrderedObject {
  public:
   OrderedObject& Add(const char* key, const QJsonValue& value) {
-    members_.emplace_back(key, Text(value));
+    members_.emplace_back(key, ValueText(value));
     return *this;
   }
   OrderedObject& Add(const char* key, const OrderedObject& object) {
     members_.emplace_back(key, object.Text());
     return *this;
   }
-  OrderedObject& Add(const char* key, const std::vector<OrderedObject>& objects) {
+  // Entries of a year and a value, one line each; or whole loans, one block each.
+  OrderedObject& Add(const char* key, const std::vector<OrderedObject>& objects, bool oneLineEach) {
     QByteArray text = "[";
-    for (std::size_t i = 0; i < objects.size(); ++i) text += (i ? ", " : "") + objects[i].Text();
-    members_.emplace_back(key, text + "]");
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (oneLineEach) {
+        text += (i ? ",\n    " : "\n    ") + objects[i].Line();
+      } else {
+        text += (i ? ",\n    " : "\n    ") + Shifted(objects[i].Text());
+      }
+    }
+    members_.emplace_back(key, text + (objects.empty() ? "]" : "\n]"));
     return *this;
   }
 
-  QByteArray Text(int indent = 0) const {
-    if (members_.empty()) return "{}";
-    const QByteArray inner(4 * (indent + 1), ' ');
-    QByteArray text = "{\n";
+  // Four blanks a level, as QJsonDocument indents; nested text is shifted by its parent.
+  QByteArray Text() const {
+    QByteArray text = "{";
     for (std::size_t i = 0; i < members_.size(); ++i) {
-      text += inner + '"' + members_[i].first + "\": " + Indented(members_[i].second, inner);
-      text += i + 1 < members_.size() ? ",\n" : "\n";
+      text += (i ? ",\n    \"" : "\n    \"") + members_[i].first + "\": " + Shifted(members_[i].second);
     }
-    return text + QByteArray(4 * indent, ' ') + "}";
+    return text + (members_.empty() ? "}" : "\n}");
+  }
+
+  QByteArray Line() const {
+    QByteArray text = "{";
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      text += (i ? ", \"" : "\"") + members_[i].first + "\": " + members_[i].second;
+    }
+    return text + "}";
   }
 
  private:
-  static QByteArray Text(const QJsonValue& value) {
+  static QByteArray ValueText(const QJsonValue& value) {
     // A one-element array is the smallest document that holds any value.
-    QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return text.mid(1, text.size() - 2);
   }
-  // A nested object's lines moved in by its depth.
-  static QByteArray Indented(QByteArray text, const QByteArray& inner) {
-    return text.replace("\n", "\n" + inner);
-  }
+  static QByteArray Shifted(QByteArray text) { return text.replace("\n", "\n    "); }
 
   std::vector<std::pair<QByteArray, QByteArray>> members_;
 };
@@ -141,7 +151,7 @@ OrderedObject LoanObject(const PlanLoan& loan) {
   for (const auto& [year, amount] : loan.additionalPayments) {
     payments.push_back(OrderedObject().Add("year", year).Add("amount", Decimal(amount)));
   }
-  object.Add("additionalPayments", payments);
+  object.Add("additionalPayments", payments, true);
   if (!loan.renewals.Empty()) {
     OrderedObject renewals;
     if (loan.renewals.TermYears != 0) renewals.Add("term", loan.renewals.TermYears);
@@ -153,7 +163,7 @@ OrderedObject LoanObject(const PlanLoan& loan) {
     for (const PaymentIncrease& increase : loan.renewals.Increases) {
       increases.push_back(OrderedObject().Add("year", increase.Year).Add("percent", Decimal(increase.Percent)));
     }
-    renewals.Add("rateChanges", changes).Add("increases", increases);
+    renewals.Add("rateChanges", changes, true).Add("increases", increases, true);
     object.Add("renewals", renewals);
   }
   return object;
@@ -466,7 +476,7 @@ QByteArray WritePlan(const Plan& plan) {
     for (const PlanLoan& row : comparison.rows) rows.push_back(LoanObject(row));
     object.Add("plan", "comparison")
         .Add("daysInYear", QString::fromStdString(DayCountName(comparison.daysInYear)))
-        .Add("rows", rows);
+        .Add("rows", rows, false);
   }
   return object.Text() + "\n";
 }

@@ -290,8 +290,8 @@ QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path,
   if (leave && !leave()) return nullptr;
   QWidget* screen = shell.planScreen(plan, path);
   if (!screen) return nullptr;
-  RememberPlan(path);
   PresentScreen(screen, false);
+  RememberPlan(path);
   return screen;
 }
 

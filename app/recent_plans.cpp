@@ -25,6 +25,8 @@ QStringList RecentPlans() {
 void RememberPlan(const QString& path) {
   const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
   QStringList plans = RecentPlans();
+  // Opening the newest again changes nothing, and spares a write (and its flush to the disk).
+  if (!plans.isEmpty() && plans.first() == file) return;
   plans.removeAll(file);
   plans.prepend(file);
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, "hallbrook", "hallbrook");

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -564,6 +565,36 @@ ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCo
   entries.renewals = row.renewals;
   entries.currencySymbol = currencySymbol;
   return entries;
+}
+
+TablePlan TablePlanOf(const TableEntries& entries) {
+  TablePlan plan;
+  plan.kind = entries.kind;
+  plan.loan.principal = entries.principal;
+  plan.loan.ratePercent = entries.ratePercent;
+  plan.loan.termInMonths = entries.kind == LoanKind::PersonalLoan;
+  // The loan field shows 12 x the stored years, rounded: the months that were typed.
+  plan.loan.term = plan.loan.termInMonths ? Money::FromWhole(std::llround(entries.termYears.ToDouble() * 12))
+                                          : entries.termYears;
+  plan.loan.compounding = entries.compounding;
+  plan.loan.frequency = entries.frequency;
+  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
+  for (int year = 1; year <= years; ++year) {
+    const Money amount = entries.extraPayments.at(year, kExtraAmountColumn);
+    if (amount > Money()) plan.loan.additionalPayments.emplace_back(year, amount);
+  }
+  plan.loan.renewals = entries.renewals;
+  plan.view = entries.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
+  plan.showDates = entries.showDates;
+  if (entries.showDates) plan.firstPaymentDate = entries.firstPaymentDate;
+  return plan;
+}
+
+DayCount DayCountOf(float daysInYear) {
+  for (const DayCountChoiceRow& choice : kDayCountChoices) {
+    if (choice.days.DaysInYear == daysInYear) return choice.days;
+  }
+  return kDayCountChoices[kDefaultDayCountChoice].days;
 }
 
 }  // namespace hallbrook

@@ -73,5 +73,10 @@ std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan);
 // Between plans and what the engine calculates.
 TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount);      // for the command line
 ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCount, const std::string& currencySymbol);
+// The plan of a table calculation's entries (the command line's --save-plan): the term in months on
+// the personal loan screen, the additional payments above 0, the date only when dates are shown.
+TablePlan TablePlanOf(const TableEntries& entries);
+// The day count whose DaysInYear is `daysInYear` (kDayCountChoices); "365 Normal" for any other.
+DayCount DayCountOf(float daysInYear);
 
 }  // namespace hallbrook

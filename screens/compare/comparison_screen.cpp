@@ -248,15 +248,12 @@ void ComparisonScreen::SetUpComparisonGrid() {
   rows_->SetRows(kComparisonGridRows);
   rows_->SetHeadingHeight(660);
   constexpr std::array<int, kComparisonColumns> kWidening{450, 100, 140, 230, 675, 160, 440, 740};
-  const std::array<QString, kComparisonColumns> headings{
-      "Row Compound Frequency", "Amorti- zation Period",           "Retired at end of Year",
-      "Number Annual Paymts",   "  Amount     of    Mortgage",     "Annual Interest Rate",
-      " Principal  + Interest  Payment", "Total     Interest  Payments"};
   for (int column = 0; column < kComparisonColumns; ++column) {
     rows_->SetColWidth(column, Grid::kDefaultColumnWidth + kWidening[column]);
     rows_->SetColAlignment(column, column <= 3 ? Qt::AlignHCenter : Qt::AlignRight);
     rows_->SetFixedAlignment(column, Qt::AlignHCenter);
-    rows_->SetText(0, column, headings[column]);
+    const std::string_view heading = kComparisonHeadings[static_cast<std::size_t>(column)];
+    rows_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
   }
   rows_->SetSelectionEnd(1, 0);
 }

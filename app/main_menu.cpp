@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -155,9 +156,16 @@ void OpenScreen(MenuCommand command) {
 }
 
 // The recent plans' buttons show the newest first, "&1 offer.hallbrook"; the ones without a plan hide.
+// A plan whose file has gone (deleted, or on a disk not mounted now) is not offered; it stays in the
+// list and comes back with its file.
 void ShowRecentPlans() {
   if (!Shell().menu) return;
-  const QStringList plans = RecentPlans();
+  QStringList plans;
+  for (const QString& plan : RecentPlans()) {
+    if (QFileInfo::exists(plan)) plans << plan;
+  }
+  QStringList names;
+  for (const QString& plan : plans) names << QFileInfo(plan).fileName();
   for (int i = 0; i < kRecentPlanCount; ++i) {
     auto* button = Shell().menu->findChild<QPushButton*>(QString("RecentPlan%1").arg(i + 1));
     if (!button) continue;
@@ -167,13 +175,23 @@ void ShowRecentPlans() {
     }
     const QString name = QFileInfo(plans[i]).fileName();
     const QString number = QString("&%1 ").arg(i + 1);
+    const QFontMetrics metrics = button->fontMetrics();
     // A long name loses its middle, never the number that is its accelerator (Alt+1 to Alt+5).
-    const int room = button->width() - 16 - button->fontMetrics().horizontalAdvance(number.mid(1));
-    QString shown = button->fontMetrics().elidedText(name, Qt::ElideMiddle, room);
+    const int room = button->width() - 16 - metrics.horizontalAdvance(number.mid(1));
+    QString shown = metrics.elidedText(name, Qt::ElideMiddle, room);
+    // Two plans of one name are told apart by their folders, shortened before the name is.
+    if (names.count(name) > 1) {
+      const QString folder = QFileInfo(QFileInfo(plans[i]).absolutePath()).fileName();
+      const int folderRoom = room - metrics.horizontalAdvance(name + " ()");
+      shown = folderRoom > metrics.horizontalAdvance("W\u2026W")
+                  ? name + " (" + metrics.elidedText(folder, Qt::ElideMiddle, folderRoom) + ")"
+                  : metrics.elidedText(name + " (" + folder + ")", Qt::ElideMiddle, room);
+    }
     shown.replace('&', "&&");
     button->setText(number + shown);
     button->setToolTip(QDir::toNativeSeparators(plans[i]));
-    button->setAccessibleName(QString("Recent plan %1: ").arg(i + 1) + name);
+    button->setAccessibleName(QString("Recent plan %1: ").arg(i + 1) + name + ", in " +
+                              QDir::toNativeSeparators(QFileInfo(plans[i]).absolutePath()));
     button->setProperty("planPath", plans[i]);
     button->show();
   }

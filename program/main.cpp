@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QString>
+#include <optional>
 
 #include "app/main_menu.h"
 #include "program/command_line.h"
@@ -16,5 +18,10 @@ int main(int argc, char* argv[]) {
   hallbrook::InstallFocusRules(app);
   hallbrook::RegisterScreens();
   hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());
+  // "hallbrook offer.hallbrook" (a file manager's Open): the plan's screen in place of the menu, or the
+  // menu with the message that refuses it.
+  if (const std::optional<QString> plan = hallbrook::PlanFileArgument(QCoreApplication::arguments())) {
+    hallbrook::OpenPlanFile(hallbrook::MainMenu(), "Hallbrook", *plan, [] { return true; });
+  }
   return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_preferences.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_state.h"
 
@@ -70,7 +71,7 @@ class PlansTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir config_;
+  QString config_;
   std::unique_ptr<TableScreenGuard> guard_;
   std::unique_ptr<QTemporaryDir> folder_;
   QPointer<QWidget> screen_;
@@ -136,15 +137,14 @@ class PlansTest : public QObject {
  private slots:
   void initTestCase() {
     // The recent plans go to a folder of the test's own, never to the user's preferences.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+    config_ = UseTestPreferences();
   }
 
   void init() {
     guard_ = std::make_unique<TableScreenGuard>();
     folder_ = std::make_unique<QTemporaryDir>();
     menuShown_ = 0;
-    QFile::remove(config_.filePath("hallbrook/hallbrook.ini"));
+    QFile::remove(config_ + "/hallbrook/hallbrook.ini");
     RegisterScreens();
   }
 
@@ -412,6 +412,22 @@ class PlansTest : public QObject {
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QString::fromUtf8("Mortgage Tables \u2014 plan4.hallbrook"));
     QCOMPARE(RecentPlans().first(), QFileInfo(PathOf("plan4.hallbrook")).absoluteFilePath());
+    QTest::mouseClick(screen->findChild<QPushButton*>("ExitButt"), Qt::LeftButton);
+    WAIT_VERIFY(menu->isVisible());
+
+    // A plan of the same name elsewhere is told apart by its folder; a plan whose file has gone is
+    // not offered.
+    QVERIFY(QDir().mkpath(PathOf("other")));
+    QVERIFY(!WritePlanFile(PathOf("other/plan4.hallbrook"), table));
+    RememberPlan(PathOf("other/plan4.hallbrook"));
+    QVERIFY(QFile::remove(PathOf("plan5.hallbrook")));
+    ShowMainMenu();
+    const auto caption = [menu](int i) { return menu->findChild<QPushButton*>(QString("RecentPlan%1").arg(i))->text(); };
+    QCOMPARE(caption(1), QString("&1 plan4.hallbrook (other)"));
+    QVERIFY2(caption(2).startsWith("&2 plan4.hallbrook ("), qPrintable(caption(2)));
+    QCOMPARE(caption(3), QString("&3 plan6.hallbrook"));
+    QCOMPARE(caption(4), QString("&4 plan3.hallbrook"));
+    QVERIFY(!menu->findChild<QPushButton*>("RecentPlan5")->isVisible());
   }
 };
 

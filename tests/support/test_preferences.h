@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace hallbrook::testing {
+
+// Points the program's preferences (QSettings, INI format, user scope: the recent plans) at a folder
+// of this test process's own, made once and removed when the process ends, so no test reads or
+// writes the user's. Returns the folder.
+inline QString UseTestPreferences() {
+  static QTemporaryDir folder;
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  return folder.path();
+}
+
+}  // namespace hallbrook::testing

@@ -64,6 +64,14 @@ QString PlanWindowTitle(const QString& caption, const QString& path) {
 }
 
 bool SavePlan(QWidget* parent, const QString& title, const QString& path, const Plan& plan) {
+  // A plan that could not be opened again (a rate of 0 typed and never calculated) is not written.
+  const std::variant<Plan, PlanRefusal> reread = ReadPlan(WritePlan(plan));
+  if (const auto* refusal = std::get_if<PlanRefusal>(&reread)) {
+    ShowMessage(parent, title,
+                "The plan was not saved: it could not be opened again.\n" +
+                    QString::fromStdString(refusal->reason));
+    return false;
+  }
   if (const std::optional<PlanRefusal> failure = WritePlanFile(path, plan)) {
     ShowMessage(parent, title,
                 "The plan could not be saved:\n" + QString::fromStdString(failure->reason) +

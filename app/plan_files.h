@@ -30,7 +30,9 @@ QString SuggestedPlanPath(const QString& caption);
 QString PlanWindowTitle(const QString& caption, const QString& path);
 
 // Writes `plan` to `path` (a failure leaves an older file as it was and is shown in a message box over
-// `parent`, titled `title`) and puts it first among the recent plans. True when written.
+// `parent`, titled `title`) and puts it first among the recent plans. A plan that reading would refuse
+// (a value against a field's rule, as a rate of 0 typed and never calculated) is not written, and the
+// box says why. True when written.
 bool SavePlan(QWidget* parent, const QString& title, const QString& path, const Plan& plan);
 
 // What a person answers when the changes to a plan would be lost.

@@ -359,6 +359,91 @@ class PlansTest : public QObject {
     QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).loan.ratePercent, Money::FromDouble(rateInFile.toDouble()));
   }
 
+  // Ctrl+S stores the entry being typed first, as leaving its field would; a plan that could not be
+  // opened again is not written.
+  void ctrlSKeepsTheEntryBeingTyped() {
+    Show(CreateMortgageTables([this] { ++menuShown_; }));
+    const QString path = PathOf("typed.hallbrook");
+    AnswerDialogs(path);
+    QTest::mouseClick(Child<QComboBox>(screen_, "InRate")->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "6.5");
+    QTest::keyClick(screen_, Qt::Key_S, Qt::ControlModifier);
+    const auto read = ReadPlanFile(path);
+    QVERIFY(std::holds_alternative<Plan>(read));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).loan.ratePercent, Money::FromDouble(6.5));
+    QCOMPARE(FieldText(screen_, "InRate").trimmed(), QString("6.500%"));
+
+    TypeInto("InRate", "0");
+    const auto seen = AnswerNextMessageBox();
+    QTest::keyClick(screen_, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(seen->text, QString("The plan was not saved: it could not be opened again.\nWrong entry, try again"));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(path))).loan.ratePercent, Money::FromDouble(6.5));
+  }
+
+  // Opening a plan of another kind from a screen leaves it (asking first) for the plan's own screen.
+  void aPlanOfAnotherKindReplacesTheScreen() {
+    Show(CreateMortgageTables([this] { ++menuShown_; }));
+    AnswerDialogs(PathOf("table.hallbrook"));
+    Click("SavePlan");
+    TypeInto("InPrincipal", "123456");
+    ComparisonPlan comparison;
+    PlanLoan loan;
+    loan.principal = Money::FromWhole(90000);
+    loan.ratePercent = Money::FromDouble(3.875);
+    loan.term = Money::FromWhole(15);
+    comparison.rows.assign(2, loan);
+    comparison.daysInYear = 360.0f;
+    QVERIFY(!WritePlanFile(PathOf("two.hallbrook"), comparison));
+
+    AnswerDialogs(PathOf("two.hallbrook"));
+    const auto seen = AnswerNextMessageBox(0, QMessageBox::Discard);
+    Click("OpenPlan");
+    QCOMPARE(seen->text, QString("Save the changes to table.hallbrook?"));
+    QCOMPARE(menuShown_, 1);
+    WAIT_VERIFY(!screen_);
+    QWidget* opened = ShownScreen();
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), QString::fromUtf8("Mortgage Comparisons \u2014 two.hallbrook"));
+    QCOMPARE(Child<Grid>(opened, "Grid1")->Text(2, 4), QString("$90,000.00"));
+    // The rows' day count is the one in force.
+    QCOMPARE(Globals().Days.DaysInYear, 360.0f);
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(PathOf("table.hallbrook")))).loan.principal,
+             Money::FromWhole(100000));
+  }
+
+  // Every accelerator of a window is its own: the plans' commands take letters no other command has.
+  void acceleratorsAreUniquePerWindow() {
+    ShellGuard shell;
+    QTemporaryDir program;
+    QWidget* menu = StartHallbrook(program.path());
+    for (const QString& name : {QString("plan1"), QString("plan2")}) {
+      TablePlan table;
+      table.loan.principal = Money::FromWhole(1000);
+      table.loan.ratePercent = Money::FromWhole(5);
+      table.loan.term = Money::FromWhole(5);
+      QVERIFY(!WritePlanFile(PathOf(name), table));
+      RememberPlan(PathOf(name));
+    }
+    ShowMainMenu();
+    std::vector<std::unique_ptr<QWidget>> screens;
+    screens.emplace_back(CreateMortgageTables({}));
+    screens.emplace_back(CreatePersonalLoanTables({}));
+    screens.emplace_back(CreateMortgageComparisons({}));
+    std::vector<QWidget*> windows{menu};
+    for (const auto& screen : screens) windows.push_back(screen.get());
+    for (QWidget* window : windows) {
+      QMap<QString, QString> keys;
+      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->shortcut().isEmpty()) continue;
+        const QString key = button->shortcut().toString();
+        QVERIFY2(!keys.contains(key), qPrintable(window->objectName() + ": " + key + " on " + keys[key] + " and " +
+                                                 button->text()));
+        keys[key] = button->text();
+      }
+      QVERIFY2(keys.contains("Alt+O"), qPrintable(window->objectName()));
+    }
+  }
+
   // Without a plan open, or with one unchanged, the screen is left as it always was.
   void noQuestionWithoutChanges() {
     Show(CreateMortgageComparisons([this] { ++menuShown_; }));

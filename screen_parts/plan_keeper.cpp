@@ -81,6 +81,8 @@ void PlanKeeper::ShowPlace() {
   place_->setAccessibleName(text.trimmed());
 }
 
+void PlanKeeper::Release() { kept_.reset(); }
+
 bool PlanKeeper::HasChanges() const { return kept_ && current_() != kept_; }
 
 bool PlanKeeper::MayLeave() {

@@ -29,6 +29,8 @@ class PlanKeeper : public QObject {
 
   // The screen shows `plan`, as read from or written to `path`: the title and the strip name the file.
   void Keep(const Plan& plan, const QString& path);
+  // The screen is being left with nothing to keep: no question comes after this.
+  void Release();
   // A plan is kept and the screen no longer holds it as it was opened or saved.
   bool HasChanges() const;
   // Before the screen is left: with changes, asks Save / Discard / Cancel. True when it may go.

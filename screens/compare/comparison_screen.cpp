@@ -406,6 +406,7 @@ void ComparisonScreen::Exit() {
 // What leaving the screen does once nothing is to be kept.
 void ComparisonScreen::Discard() {
   WorkingEntries& working = Working();
+  plans_->Release();
   working.LoanInputsTable.reset();
   working.ExtraPaymentsTable.reset();
   working.LastTableResult.reset();

@@ -549,6 +549,7 @@ void TableScreen::Exit() {
 // What leaving the screen does once nothing is to be kept.
 void TableScreen::Discard() {
   WorkingEntries& working = Working();
+  plans_->Release();
   working.View = TableView::None;
   working.LoanInputsTable.reset();
   working.ExtraPaymentsTable.reset();

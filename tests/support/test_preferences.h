@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,7 +11,7 @@ namespace hallbrook::testing {
 // writes the user's. Returns the folder.
 inline QString UseTestPreferences() {
   static QTemporaryDir folder;
-  QStandardPaths::setTestModeEnabled(true);
+  // Only the preferences move: tests of the settings file set the configuration folder themselves.
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
   return folder.path();
 }

@@ -16,5 +16,9 @@ int main(int argc, char* argv[]) {
   hallbrook::InstallFocusRules(app);
   hallbrook::RegisterScreens();
   hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());
+  // Qt has taken its own options out of the arguments by now: what is left may name a plan to open.
+  if (const std::optional<QString> plan = hallbrook::PlanFileArgument(QCoreApplication::arguments())) {
+    hallbrook::OpenPlanAtStart(*plan);
+  }
   return app.exec();
 }

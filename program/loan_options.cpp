@@ -523,13 +523,17 @@ std::optional<std::string> PlanOption(const std::vector<std::string>& arguments)
 std::string UsageText() {
   return "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
+         "  hallbrook FILE.hallbrook       start the windows with that plan open\n"
          "  hallbrook schedule LOAN [--view all|annual] [--first-payment yyyy-mm-dd]\n"
          "                      [--extra YEAR=AMOUNT ...] [--term YEARS] [--renew YEAR=RATE ...]\n"
-         "                      [--raise YEAR=PERCENT ...] [--format text|csv]\n"
+         "                      [--raise YEAR=PERCENT ...] [--format text|csv] [--save-plan FILE]\n"
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
+         "  hallbrook compare --plan FILE [--format text|csv]\n"
          "  hallbrook --help | --version\n"
          "\n"
          "LOAN:\n"
+         "  --plan FILE                    a table plan (.hallbrook) saved by the windows or --save-plan;\n"
+         "                                 the options after it override its values\n"
          "  --principal AMOUNT             e.g. 250000 (digits and one point)\n"
          "  --rate PERCENT                 annual interest rate, e.g. 5.29\n"
          "  --years N | --months N         a mortgage in years (up to 40), or a personal loan in months\n"
@@ -551,8 +555,11 @@ std::string UsageText() {
          "\n"
          "The schedule prints the summary and the table as the Tables screens show them; with\n"
          "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
-         "The report writes the printed table report to a PDF file.\n"
-         "A value that cannot be used ends the run with a message and exit status 2; nothing is written.\n";
+         "--save-plan also writes the loan as a plan file. The report writes the printed table report\n"
+         "to a PDF file. The compare command calculates a comparison plan's rows in order and prints\n"
+         "the Mortgage Comparisons grid and each row's term figures.\n"
+         "A value or plan that cannot be used ends the run with a message and exit status 2; nothing is\n"
+         "written.\n";
 }
 
 }  // namespace hallbrook

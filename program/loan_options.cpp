@@ -175,6 +175,7 @@ struct TypedLoan {
     std::string typed;
     int year;
     Money amount;
+    bool fromPlan = false;
   };
   std::vector<Extra> extras;  // a plan's first, so a later --extra for the same year replaces it
   // --term, --renew and --raise as typed: they are checked against the amortization at the end.
@@ -334,7 +335,7 @@ Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanD
   const int years = ToInt16(plan.termYears.ToDouble());
   for (int year = 1; year <= years; ++year) {
     const Money amount = plan.extraPayments.at(year, kExtraAmountColumn);
-    if (amount > Money()) loan.extras.push_back({std::to_string(year) + "=" + PlainValue(CellValue{amount}), year, amount});
+    if (amount > Money()) loan.extras.push_back({std::to_string(year) + "=" + PlainValue(CellValue{amount}), year, amount, true});
   }
   loan.planRenewals = plan.renewals;
   return std::nullopt;
@@ -462,7 +463,9 @@ Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
   NumberExtraPaymentYears(entries.extraPayments, years);
   for (const TypedLoan::Extra& extra : loan.extras) {
     if (extra.year < 1 || extra.year > years) {
-      return Refuse("--extra", Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
+      const std::string where = extra.fromPlan ? "additional payment " : "";
+      return Refuse(extra.fromPlan ? "--plan" : "--extra",
+                    where + Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
     }
     entries.extraPayments.at(extra.year, kExtraAmountColumn) = extra.amount;
   }

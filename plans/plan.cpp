@@ -253,8 +253,8 @@ Money DecimalValue(const QJsonValue& value, const char* key, const std::string& 
 // A whole number in JSON: 3, never "3" or 3.5.
 int WholeValue(const QJsonValue& value, const char* key, const std::string& where) {
   const double number = value.toDouble(-1.5);
-  if (!value.isDouble() || number != static_cast<double>(static_cast<int>(number)) || number < -1000 ||
-      number > 1000) {
+  // The range first: a cast of a number beyond int's range is undefined.
+  if (!value.isDouble() || !(number >= -1000 && number <= 1000) || number != std::floor(number)) {
     throw Refused{where + Quoted(key) + " must be a whole number"};
   }
   return static_cast<int>(number);
@@ -447,11 +447,11 @@ Plan ReadPlanObject(const QJsonObject& object) {
   if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refused{"not a Hallbrook plan"};
   const QJsonValue version = object.value(QLatin1String("version"));
   const double number = version.toDouble(0);
-  if (!version.isDouble() || number != static_cast<double>(static_cast<long long>(number)) || number < 1) {
+  if (!version.isDouble() || !(number >= 1) || number != std::floor(number)) {
     throw Refused{"\"version\" must be a whole number from 1"};
   }
   if (number > kPlanVersion) {
-    throw Refused{"written by a newer Hallbrook (version " + std::to_string(static_cast<long long>(number)) + ")"};
+    throw Refused{"written by a newer Hallbrook (version " + QString::number(number, 'g', 16).toStdString() + ")"};
   }
   const std::string kind = Text(Required(object, "plan", ""), "plan", "");
   if (kind == "table") return ReadTablePlan(object);

@@ -175,6 +175,7 @@ struct TypedLoan {
     std::string typed;
     int year;
     Money amount;
+    bool fromPlan = false;
   };
   std::vector<Extra> extras;  // a plan's first, so a later --extra for the same year replaces it
   // --term, --renew and --raise as typed: they are checked against the amortization at the end.
@@ -334,7 +335,7 @@ Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanD
   const int years = ToInt16(plan.termYears.ToDouble());
   for (int year = 1; year <= years; ++year) {
     const Money amount = plan.extraPayments.at(year, kExtraAmountColumn);
-    if (amount > Money()) loan.extras.push_back({std::to_string(year) + "=" + PlainValue(CellValue{amount}), year, amount});
+    if (amount > Money()) loan.extras.push_back({std::to_string(year) + "=" + PlainValue(CellValue{amount}), year, amount, true});
   }
   loan.planRenewals = plan.renewals;
   return std::nullopt;
@@ -462,7 +463,9 @@ Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
   NumberExtraPaymentYears(entries.extraPayments, years);
   for (const TypedLoan::Extra& extra : loan.extras) {
     if (extra.year < 1 || extra.year > years) {
-      return Refuse("--extra", Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
+      const std::string where = extra.fromPlan ? "additional payment " : "";
+      return Refuse(extra.fromPlan ? "--plan" : "--extra",
+                    where + Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
     }
     entries.extraPayments.at(extra.year, kExtraAmountColumn) = extra.amount;
   }
@@ -523,13 +526,17 @@ std::optional<std::string> PlanOption(const std::vector<std::string>& arguments)
 std::string UsageText() {
   return "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
+         "  hallbrook FILE.hallbrook       start the windows with that plan open\n"
          "  hallbrook schedule LOAN [--view all|annual] [--first-payment yyyy-mm-dd]\n"
          "                      [--extra YEAR=AMOUNT ...] [--term YEARS] [--renew YEAR=RATE ...]\n"
-         "                      [--raise YEAR=PERCENT ...] [--format text|csv]\n"
+         "                      [--raise YEAR=PERCENT ...] [--format text|csv] [--save-plan FILE]\n"
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
+         "  hallbrook compare --plan FILE [--format text|csv]\n"
          "  hallbrook --help | --version\n"
          "\n"
          "LOAN:\n"
+         "  --plan FILE                    a table plan (.hallbrook) saved by the windows or --save-plan;\n"
+         "                                 the options after it override its values\n"
          "  --principal AMOUNT             e.g. 250000 (digits and one point)\n"
          "  --rate PERCENT                 annual interest rate, e.g. 5.29\n"
          "  --years N | --months N         a mortgage in years (up to 40), or a personal loan in months\n"
@@ -551,8 +558,11 @@ std::string UsageText() {
          "\n"
          "The schedule prints the summary and the table as the Tables screens show them; with\n"
          "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
-         "The report writes the printed table report to a PDF file.\n"
-         "A value that cannot be used ends the run with a message and exit status 2; nothing is written.\n";
+         "--save-plan also writes the loan as a plan file. The report writes the printed table report\n"
+         "to a PDF file. The compare command calculates a comparison plan's rows in order and prints\n"
+         "the Mortgage Comparisons grid and each row's term figures.\n"
+         "A value or plan that cannot be used ends the run with a message and exit status 2; nothing is\n"
+         "written.\n";
 }
 
 }  // namespace hallbrook

@@ -18,10 +18,9 @@ int main(int argc, char* argv[]) {
   hallbrook::InstallFocusRules(app);
   hallbrook::RegisterScreens();
   hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());
-  // "hallbrook offer.hallbrook" (a file manager's Open): the plan's screen in place of the menu, or the
-  // menu with the message that refuses it.
+  // Qt has taken its own options out of the arguments by now: what is left may name a plan to open.
   if (const std::optional<QString> plan = hallbrook::PlanFileArgument(QCoreApplication::arguments())) {
-    hallbrook::OpenPlanFile(hallbrook::MainMenu(), "Hallbrook", *plan, [] { return true; });
+    hallbrook::OpenPlanAtStart(*plan);
   }
   return app.exec();
 }

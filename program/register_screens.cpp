@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/main_menu.h"
+#include "plans/plan.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "settings/personalize.h"
@@ -19,5 +20,7 @@ void RegisterScreens() {
     return OpenComparisonPlan(std::get<ComparisonPlan>(plan), path, ShowMainMenu);
   });
 }
+
+void OpenPlanAtStart(const QString& path) { OpenPlanFile(MainMenu(), "Hallbrook", path, [] { return true; }); }
 
 }  // namespace hallbrook

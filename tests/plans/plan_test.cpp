@@ -237,6 +237,11 @@ TEST(PlanReading, RefusalsGiveTheFieldsOwnMessages) {
       {"a JSON list", "[1, 2]", "not a Hallbrook plan"},
       {"another format", top("format", "hallbrook-settings"), "not a Hallbrook plan"},
       {"version as text", top("version", "1"), "\"version\" must be a whole number from 1"},
+      // Numbers far beyond any int: refused by their value, never cast (the fuzz target found this).
+      {"version beyond any int", top("version", 4.4e68), "written by a newer Hallbrook (version 4.4e+68)"},
+      {"version 0", top("version", 0), "\"version\" must be a whole number from 1"},
+      {"year beyond any int", payment7(R"([{"year": 1e300, "amount": "100"}])"),
+       "row 7: \"year\" must be a whole number"},
       {"thirteen rows", QJsonDocument(thirteen).toJson(), "12 row limit."},
       {"no rows", R"({"format": "hallbrook-plan", "version": 1, "plan": "comparison", "rows": []})",
        "a comparison needs at least one row"},

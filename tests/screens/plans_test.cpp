@@ -411,6 +411,41 @@ class PlansTest : public QObject {
              Money::FromWhole(100000));
   }
 
+  // "hallbrook offer.hallbrook": the plan's screen in place of the menu; a refused one leaves the
+  // menu up with the message.
+  void aPlanNamedAtStartOpensInPlaceOfTheMenu() {
+    ShellGuard shell;
+    QTemporaryDir program;
+    QWidget* menu = StartHallbrook(program.path());
+    QVERIFY(WaitForWindowActive(menu));
+    RegisterScreens();
+    TablePlan loan;
+    loan.kind = LoanKind::PersonalLoan;
+    loan.loan.termInMonths = true;
+    loan.loan.principal = Money::FromWhole(15000);
+    loan.loan.ratePercent = Money::FromDouble(8.9);
+    loan.loan.term = Money::FromWhole(30);
+    QVERIFY(!WritePlanFile(PathOf("car.hallbrook"), loan));
+    QFile bad(PathOf("notes.hallbrook"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{}");
+    bad.close();
+
+    const auto seen = AnswerNextMessageBox();
+    OpenPlanAtStart(PathOf("notes.hallbrook"));
+    QCOMPARE(seen->text, QString("notes.hallbrook: not a Hallbrook plan"));
+    QVERIFY(menu->isVisible());
+    QVERIFY(!ShownScreen());
+
+    OpenPlanAtStart(PathOf("car.hallbrook"));
+    QWidget* screen = ShownScreen();
+    QVERIFY(screen);
+    QCOMPARE(screen->windowTitle(), QString::fromUtf8("Personal Loan Tables \u2014 car.hallbrook"));
+    QCOMPARE(FieldText(screen, "InTerm").trimmed(), QString("30"));
+    QVERIFY(!Child<Grid>(screen, "Grid2")->Text(1, 4).isEmpty());
+    QVERIFY(!menu->isVisible());
+  }
+
   // Every accelerator of a window is its own: the plans' commands take letters no other command has.
   void acceleratorsAreUniquePerWindow() {
     ShellGuard shell;

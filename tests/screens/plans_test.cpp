@@ -367,7 +367,8 @@ class PlansTest : public QObject {
     AnswerDialogs(path);
     QTest::mouseClick(Child<QComboBox>(screen_, "InRate")->lineEdit(), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), "6.5");
-    QTest::keyClick(screen_, Qt::Key_S, Qt::ControlModifier);
+    // Typed in the rate field, which still holds the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     const auto read = ReadPlanFile(path);
     QVERIFY(std::holds_alternative<Plan>(read));
     QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).loan.ratePercent, Money::FromDouble(6.5));

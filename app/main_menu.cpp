@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -14,8 +15,11 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <variant>
 
 #include "app/app_globals.h"
+#include "app/plan_files.h"
+#include "app/recent_plans.h"
 #include "engine/day_counts.h"
 #include "app/preferences.h"
 #include "app/settings_file.h"
@@ -64,11 +68,20 @@ constexpr std::array<Command, 7> kCommands{{
     {"EndMort", "E&xit Program", 2800},
 }};
 
+// The plans panel right of the commands: "&Open Plan..." and the recent plans, "&1" to "&5".
+constexpr int kPlansLeft = 6795;
+constexpr int kPlansWidth = 2505;
+constexpr int kPlanButtonLeft = 6975;
+constexpr int kPlanButtonWidth = 2145;
+constexpr int kRecentTop = 2480;
+constexpr int kRecentStep = 480;
+
 struct ShellState {
   QPointer<QWidget> background;
   QPointer<QWidget> menu;
   std::unique_ptr<Preferences> preferences;
   std::map<MenuCommand, std::function<QWidget*()>> screens;
+  std::function<QWidget*(const Plan&, const QString&)> planScreen;
 };
 
 ShellState& Shell() {
@@ -117,18 +130,15 @@ QIcon ProgramIcon() {
   return QIcon(pixmap);
 }
 
-void OpenScreen(MenuCommand command) {
+// Shows a screen the menu opened (or a plan opened) in front of the background, in place of the menu.
+void PresentScreen(QWidget* screen, bool modal) {
   ShellState& shell = Shell();
-  const auto& create = shell.screens[command];
-  if (!create || !shell.menu) return;
-  QWidget* screen = create();
-  if (!screen) return;
   // A window of the background's stays in front of it, and the window manager lists it only once.
   if (!screen->parentWidget() && shell.background) {
     screen->setParent(shell.background, screen->windowFlags() | Qt::Window);
   }
   screen->setAttribute(Qt::WA_DeleteOnClose);
-  if (command == MenuCommand::PersonalizeSettings) {
+  if (modal) {
     screen->setWindowModality(Qt::ApplicationModal);
     QObject::connect(screen, &QObject::destroyed, shell.menu, [] { ShowMainMenu(); });
   }
@@ -137,7 +147,59 @@ void OpenScreen(MenuCommand command) {
   screen->show();
   screen->raise();
   screen->activateWindow();
-  shell.menu->hide();
+  if (shell.menu) shell.menu->hide();
+}
+
+void OpenScreen(MenuCommand command) {
+  ShellState& shell = Shell();
+  const auto& create = shell.screens[command];
+  if (!create || !shell.menu) return;
+  QWidget* screen = create();
+  if (!screen) return;
+  PresentScreen(screen, command == MenuCommand::PersonalizeSettings);
+}
+
+// The recent plans' buttons show the newest first, "&1 offer.hallbrook"; the ones without a plan hide.
+// A plan whose file has gone (deleted, or on a disk not mounted now) is not offered; it stays in the
+// list and comes back with its file.
+void ShowRecentPlans() {
+  if (!Shell().menu) return;
+  QStringList plans;
+  for (const QString& plan : RecentPlans()) {
+    if (QFileInfo::exists(plan)) plans << plan;
+  }
+  QStringList names;
+  for (const QString& plan : plans) names << QFileInfo(plan).fileName();
+  for (int i = 0; i < kRecentPlanCount; ++i) {
+    auto* button = Shell().menu->findChild<QPushButton*>(QString("RecentPlan%1").arg(i + 1));
+    if (!button) continue;
+    if (i >= plans.size()) {
+      button->hide();
+      continue;
+    }
+    const QString name = QFileInfo(plans[i]).fileName();
+    const QString number = QString("&%1 ").arg(i + 1);
+    const QFontMetrics metrics = button->fontMetrics();
+    // A long name loses its middle, never the number that is its accelerator (Alt+1 to Alt+5).
+    const int room = button->width() - 16 - metrics.horizontalAdvance(number.mid(1));
+    QString shown = metrics.elidedText(name, Qt::ElideMiddle, room);
+    // Two plans of one name are told apart by their folders, shortened before the name is.
+    if (names.count(name) > 1) {
+      const QString folder = QFileInfo(QFileInfo(plans[i]).absolutePath()).fileName();
+      const int folderRoom = room - metrics.horizontalAdvance(name + " ()");
+      shown = folderRoom > metrics.horizontalAdvance("W\u2026W")
+                  ? name + " (" + metrics.elidedText(folder, Qt::ElideMiddle, folderRoom) + ")"
+                  : metrics.elidedText(name + " (" + folder + ")", Qt::ElideMiddle, room);
+    }
+    shown.replace('&', "&&");
+    button->setText(number + shown);
+    button->setToolTip(QDir::toNativeSeparators(plans[i]));
+    button->setAccessibleName(QString("Recent plan %1: ").arg(i + 1) + name + ", in " +
+                              QDir::toNativeSeparators(QFileInfo(plans[i]).absolutePath()));
+    button->setProperty("planPath", plans[i]);
+    button->show();
+  }
+  if (auto* none = Shell().menu->findChild<QLabel*>("NoRecentPlans")) none->setVisible(plans.isEmpty());
 }
 
 // The help file beside the program, or where an installation keeps it: share/hallbrook beside bin.
@@ -193,6 +255,27 @@ QWidget* MakeMenu() {
     QObject::connect(button, &QPushButton::clicked, menu, actions[i]);
   }
 
+  MakeLabel(menu, "PlansFrame", "", kPlansLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey});
+  MakeLabel(menu, "PlansPanel", "", kPlansLeft, 1200, kPlansWidth, 4425, {colour::kCyan});
+  QPushButton* open = MakeButton(menu, "OpenPlan", "&Open Plan...", kPlanButtonLeft, 1400, kPlanButtonWidth, 400);
+  open->setToolTip("Open a saved loan or comparison");
+  QObject::connect(open, &QPushButton::clicked, menu, [] { OpenPlanFromMenu(); });
+  LabelStyle recentStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignVCenter, SansFont(8.25)};
+  MakeLabel(menu, "RecentCaption", "Recent plans:", kPlanButtonLeft, 2000, kPlanButtonWidth, 400, recentStyle);
+  LabelStyle noneStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignTop, SansFont(8.25, false)};
+  MakeLabel(menu, "NoRecentPlans", "None yet: the plans you open or save are listed here.", kPlanButtonLeft,
+            kRecentTop, kPlanButtonWidth, 800, noneStyle)
+      ->hide();
+  for (int i = 0; i < kRecentPlanCount; ++i) {
+    QPushButton* recent = MakeButton(menu, QString("RecentPlan%1").arg(i + 1), QString(), kPlanButtonLeft,
+                                     kRecentTop + kRecentStep * i, kPlanButtonWidth, 400, SansFont(8.25));
+    recent->setStyleSheet("text-align: left; padding-left: 6px;");
+    recent->hide();
+    QObject::connect(recent, &QPushButton::clicked, menu, [recent] {
+      OpenPlanFile(Shell().menu, "Hallbrook", recent->property("planPath").toString(), [] { return true; });
+    });
+  }
+
   LabelStyle nameStyle{colour::kCyan, true, Qt::AlignCenter, SansFont(8.25)};
   QLabel* name = MakeLabel(menu, "MyName", "", kNameLabelLeft, kNameLabelTop, 0, 0, nameStyle);
   name->setWordWrap(false);
@@ -206,6 +289,39 @@ QWidget* MakeMenu() {
 void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create) {
   Shell().screens[command] = std::move(create);
   EnableRegisteredCommands();
+}
+
+void SetPlanScreen(std::function<QWidget*(const Plan& plan, const QString& path)> create) {
+  Shell().planScreen = std::move(create);
+}
+
+QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path,
+                      const std::function<bool()>& leave) {
+  ShellState& shell = Shell();
+  if (!shell.planScreen || path.isEmpty()) return nullptr;
+  std::variant<Plan, PlanRefusal> read = ReadPlanFile(path);
+  if (const auto* refusal = std::get_if<PlanRefusal>(&read)) {
+    ShowMessage(from, title, QString::fromStdString(refusal->reason));
+    return nullptr;
+  }
+  const Plan& plan = std::get<Plan>(read);
+  if (const std::optional<PlanRefusal> refusal = CalculationRefusal(plan)) {
+    ShowMessage(from, title, QFileInfo(path).fileName() + ": " + QString::fromStdString(refusal->reason));
+    return nullptr;
+  }
+  if (leave && !leave()) return nullptr;
+  QWidget* screen = shell.planScreen(plan, path);
+  if (!screen) return nullptr;
+  PresentScreen(screen, false);
+  RememberPlan(path);
+  return screen;
+}
+
+void OpenPlanFromMenu() {
+  const QStringList recent = RecentPlans();
+  const QString path = AskPlanPath(Shell().menu, PlanDialog::Open,
+                                   recent.isEmpty() ? SuggestedPlanPath("Hallbrook") : recent.first());
+  if (!path.isEmpty()) OpenPlanFile(Shell().menu, "Hallbrook", path, [] { return true; });
 }
 
 QWidget* StartHallbrook(const QString& programDirectory) {
@@ -241,6 +357,7 @@ QWidget* BackgroundScreen() { return Shell().background; }
 void ShowMainMenu() {
   QWidget* menu = Shell().menu;
   if (!menu) return;
+  ShowRecentPlans();
   menu->show();
   menu->raise();
   menu->activateWindow();
@@ -277,6 +394,7 @@ void ShowAboutBox() {
 void CloseHallbrook() {
   ShellState& shell = Shell();
   shell.screens.clear();
+  shell.planScreen = {};
   delete shell.menu;
   delete shell.background;
   KeepWindowScaleIn(nullptr);

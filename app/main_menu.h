@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "plans/plan.h"
+
 class QWidget;
 
 namespace hallbrook {
@@ -16,6 +18,21 @@ enum class MenuCommand { MortgageTables, MortgageComparisons, PersonalLoanTables
 // ShowMainMenu when they are left; the Personalize screen is shown modally and the menu comes back
 // when it closes. An empty function disables the command again.
 void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create);
+
+// What opens a plan: makes the screen of its kind (Mortgage Tables, Personal Loan Tables, Mortgage
+// Comparisons) showing `plan` as its Calculate would, titled with the file `path`. Registered by the
+// executable, like the screens; an empty function leaves plans unopened.
+void SetPlanScreen(std::function<QWidget*(const Plan& plan, const QString& path)> create);
+
+// Reads the plan in `path` and opens its screen in place of `from` (a working screen, or the menu).
+// A refusal (not a plan, a newer version, a value against a field's rule, a row whose calculation
+// fails) is shown in a message box over `from`, titled `title`, naming the file and the reason, and
+// changes nothing. `leave` runs once the plan is known to open: false stays (a Cancel), true once
+// `from` has been left. The plan becomes the first of the recent plans. Returns the screen opened.
+QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path, const std::function<bool()>& leave);
+
+// The main menu's "&Open Plan..." command: the open dialog, then OpenPlanFile.
+void OpenPlanFromMenu();
 
 // The program's start: opens the user's preferences (windows open at the scale kept there), loads the
 // main menu `MenuMain`, whose load runs the start-up sequence

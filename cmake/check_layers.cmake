@@ -7,13 +7,14 @@ cmake_minimum_required(VERSION 3.25)
 # Each folder and the folders it may include from, lowest first (its own is always allowed).
 set(allowed_engine "nothing else")
 set(allowed_widgets engine)
-set(allowed_app engine widgets)
-set(allowed_screen_parts engine widgets app)
+set(allowed_app engine widgets plans)
+set(allowed_screen_parts engine widgets plans app)
 set(allowed_reports engine widgets app screen_parts)
 set(allowed_graphs engine widgets app screen_parts)
 set(allowed_settings engine widgets app)
-set(allowed_screens engine widgets app screen_parts reports graphs)
-set(folders engine widgets app screen_parts reports graphs settings screens)
+set(allowed_plans engine)
+set(allowed_screens engine widgets app screen_parts reports graphs plans)
+set(folders engine widgets plans app screen_parts reports graphs settings screens)
 
 # Sources that must compile without Qt: the engine, the report pages and the command line's options.
 set(qt_free_files

@@ -162,6 +162,11 @@ struct ComparisonFigures {
 
 inline constexpr int kComparisonColumns = 8;
 using ComparisonRowCells = std::array<ResultCell, kComparisonColumns>;
+// The comparison grid's headings as its heading row holds them: their blanks wrap them in the cell.
+inline constexpr std::array<std::string_view, kComparisonColumns> kComparisonHeadings{
+    "Row Compound Frequency", "Amorti- zation Period",           "Retired at end of Year",
+    "Number Annual Paymts",   "  Amount     of    Mortgage",     "Annual Interest Rate",
+    " Principal  + Interest  Payment", "Total     Interest  Payments"};
 
 // The eight cells of a comparison grid row. The grid aligns them, so they are never padded or cut.
 ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol);

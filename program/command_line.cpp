@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include "engine/day_counts.h"
 #include "app/settings_file.h"
 #include "engine/engine_error.h"
+#include "plans/plan.h"
 #include "program/loan_options.h"
 #include "program/schedule_output.h"
 #include "reports/report_frame.h"
@@ -117,7 +119,28 @@ void NameTheProgram() {
 struct Calculated {
   LoanRequest request;
   std::shared_ptr<const TableResult> result;
+  std::optional<ComparisonPlan> comparison;  // compare: the plan to run
 };
+
+std::string PlanName(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
+
+// The plan --plan names, read before the options so that they can override it; a comparison plan for
+// the compare command, a table plan for the others. A plan that cannot be used ends the run here.
+std::variant<std::optional<Plan>, int> PlanBeforeOptions(const std::vector<std::string>& arguments) {
+  const std::optional<std::string> path = PlanOption(arguments);
+  if (!path || path->empty()) return std::optional<Plan>();
+  auto read = ReadPlanFile(QString::fromStdString(*path));
+  if (const auto* refusal = std::get_if<PlanRefusal>(&read)) return Refuse("hallbrook: " + refusal->reason);
+  const bool compare = arguments.front() == "compare";
+  const Plan& plan = std::get<Plan>(read);
+  if (compare && !std::holds_alternative<ComparisonPlan>(plan)) {
+    return Refuse("hallbrook: " + PlanName(*path) + ": a table plan (run it with hallbrook schedule --plan)");
+  }
+  if (!compare && !std::holds_alternative<TablePlan>(plan)) {
+    return Refuse("hallbrook: " + PlanName(*path) + ": a comparison plan (run it with hallbrook compare --plan)");
+  }
+  return std::optional<Plan>(plan);
+}
 
 std::variant<Calculated, int> Calculate(const std::vector<std::string>& arguments) {
   LoadProgramSettings();
@@ -126,14 +149,25 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
   // Every run of the windows starts with this day count too.
   defaults.dayCount = kDayCountChoices[kDefaultDayCountChoice].days;
   defaults.today = FromQDate(Today());
+  std::optional<ComparisonPlan> comparison;
+  if (!arguments.empty()) {
+    auto read = PlanBeforeOptions(arguments);
+    if (const int* status = std::get_if<int>(&read)) return *status;
+    if (const std::optional<Plan>& plan = std::get<std::optional<Plan>>(read)) {
+      if (const auto* table = std::get_if<TablePlan>(&*plan)) defaults.plan = TableEntriesOf(*table, defaults.dayCount);
+      if (const auto* rows = std::get_if<ComparisonPlan>(&*plan)) comparison = *rows;
+    }
+  }
   auto parsed = ParseLoanOptions(arguments, defaults);
   if (const auto* error = std::get_if<OptionError>(&parsed)) return Refuse(error->message);
-  Calculated calculated{std::move(std::get<LoanRequest>(parsed)), nullptr};
+  Calculated calculated{std::move(std::get<LoanRequest>(parsed)), nullptr, std::move(comparison)};
   switch (calculated.request.command) {
     case Command::Help:
       return Print(UsageText());
     case Command::Version:
       return Print("Hallbrook " + QCoreApplication::applicationVersion().toStdString() + "\n");
+    case Command::Compare:
+      return calculated;
     case Command::Schedule:
     case Command::Report:
       break;
@@ -146,12 +180,60 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
   return calculated;
 }
 
+// compare --plan: each row calculated in order as a person's Calculate adds it. A row the screen
+// would refuse ends the run with its message; nothing is printed.
+int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
+  const std::string& symbol = Globals().CurrencySymbol;
+  const DayCount dayCount = DayCountOf(plan.daysInYear);
+  ComparisonState state;
+  for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+    const ComparisonOutcome outcome = CalculateComparison(state, ComparisonEntriesOf(plan.rows[r], dayCount, symbol));
+    if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
+      return Refuse("hallbrook: " + PlanName(request.planPath) + ": row " + std::to_string(r + 1) + ": " +
+                    refusal->Message);
+    }
+  }
+  if (request.format == OutputFormat::Csv) return Print(ComparisonCsv(state, symbol));
+  return Print(ComparisonText(state, plan.daysInYear, symbol));
+}
+
+// schedule --save-plan: the plan of the options, refused (status 2) when a plan could not hold them
+// as they are, so that the file always opens again to the same loan.
+int SavePlan(const LoanRequest& request) {
+  const Plan plan = TablePlanOf(request.entries);
+  const std::string name = PlanName(request.savePlanPath);
+  const auto check = ReadPlan(WritePlan(plan));
+  if (const auto* refusal = std::get_if<PlanRefusal>(&check)) {
+    return Refuse("hallbrook: --save-plan: " + name + ": a plan cannot hold this loan: " + refusal->reason);
+  }
+  if (const std::optional<PlanRefusal> failed = WritePlanFile(QString::fromStdString(request.savePlanPath), plan)) {
+    std::cerr << "hallbrook: --save-plan: " << failed->reason << '\n';
+    return kCannotWrite;
+  }
+  return kDone;
+}
+
+// A plain file argument rather than a command: a name ending in the plan's suffix, or any file that
+// exists under a name that is no command (a file manager may hand over a plan saved without it).
+bool IsPlanFileName(const QString& argument) {
+  static const QStringList kCommands{"schedule", "report", "compare", "help"};
+  if (argument.isEmpty() || argument.startsWith('-') || kCommands.contains(argument)) return false;
+  if (argument.endsWith(QStringLiteral(".") + QLatin1String(kPlanSuffix))) return true;
+  return QFileInfo(argument).isFile();
+}
+
 }  // namespace
 
 bool WantsCommandLine(int argc, char* argv[]) {
   if (argc < 2) return false;
   const std::string first = argv[1];
+  if (argc == 2 && IsPlanFileName(QString::fromLocal8Bit(argv[1]))) return false;
   return first == "--help" || first == "-h" || first == "--version" || (!first.empty() && first[0] != '-');
+}
+
+std::optional<QString> PlanFileArgument(const QStringList& arguments) {
+  if (arguments.size() != 2 || !IsPlanFileName(arguments[1])) return std::nullopt;
+  return QFileInfo(arguments[1]).absoluteFilePath();
 }
 
 int RunCommandLine(int argc, char* argv[]) {
@@ -162,8 +244,12 @@ int RunCommandLine(int argc, char* argv[]) {
   auto calculated = Calculate(arguments);
   if (const int* status = std::get_if<int>(&calculated)) return *status;
   const Calculated& loan = std::get<Calculated>(calculated);
+  if (loan.request.command == Command::Compare) return RunComparison(*loan.comparison, loan.request);
   const std::string& symbol = Globals().CurrencySymbol;
   if (loan.request.command == Command::Schedule) {
+    if (!loan.request.savePlanPath.empty()) {
+      if (const int status = SavePlan(loan.request); status != kDone) return status;
+    }
     if (loan.request.format == OutputFormat::Csv) return Print(ScheduleCsv(*loan.result, symbol));
     return Print(ScheduleText(*loan.result, symbol, ShortDateFormatter()));
   }

@@ -10,6 +10,7 @@
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
+#include "engine/table_text.h"
 
 namespace hallbrook {
 namespace {
@@ -159,21 +160,34 @@ std::string Quoted(std::string_view text) { return std::string(1, '"').append(te
 // A refusal of the command line, or nothing when the part read was good.
 using Refusal = std::optional<OptionError>;
 
+// A typed number as the field stores it, or nothing when it is beyond what money holds.
+std::optional<Money> AsMoney(double number) {
+  try {
+    return Money::FromDouble(number);
+  } catch (const EngineError&) {
+    return std::nullopt;
+  }
+}
+
 // What the loan options hold while they are read, before they become the entries.
 struct TypedLoan {
-  std::optional<double> principal;
-  std::optional<double> rate;
-  std::optional<double> termYears;
+  std::optional<Money> principal;
+  std::optional<Money> rate;
+  std::optional<Money> termYears;
+  bool termTyped = false;  // --years or --months was given (a plan's term may be overridden once)
   struct Extra {
     std::string typed;
     int year;
-    double amount;
+    Money amount;
+    bool fromPlan = false;
   };
-  std::vector<Extra> extras;
+  std::vector<Extra> extras;  // a plan's first, so a later --extra for the same year replaces it
   // --term, --renew and --raise as typed: they are checked against the amortization at the end.
   std::optional<std::string> term;
   std::vector<std::string> renewals;
   std::vector<std::string> raises;
+  // A plan's renewals: its term unless --term is given, its changes in the years no option changes.
+  Renewals planRenewals;
 };
 
 // The first argument: a command, or a request for the usage or the version.
@@ -186,6 +200,8 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
     request.command = Command::Schedule;
   } else if (first == "report") {
     request.command = Command::Report;
+  } else if (first == "compare") {
+    request.command = Command::Compare;
   } else {
     return OptionError{"hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
   }
@@ -193,10 +209,10 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
 }
 
 bool IsKnownOption(std::string_view name) {
-  static constexpr std::array<std::string_view, 17> kKnown{
+  static constexpr std::array<std::string_view, 19> kKnown{
       "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
       "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--paper",
-      "--term",      "--renew",  "--raise"};
+      "--term",      "--renew",  "--raise",         "--plan",   "--save-plan"};
   return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
 }
 
@@ -215,13 +231,17 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
       return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most 16)");
     }
-    loan.principal = ReadFieldNumber(value);
+    const std::optional<Money> principal = AsMoney(ReadFieldNumber(value));
+    if (!principal) return Refuse(name, kWrongEntryMessage);
+    loan.principal = principal;
   } else if (name == "--rate") {
     if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a rate in percent");
-    loan.rate = ReadFieldNumber(value);
-    if (*loan.rate <= 0) return Refuse(name, kWrongEntryMessage);
+    const double rate = ReadFieldNumber(value);
+    if (rate <= 0) return Refuse(name, kWrongEntryMessage);
+    loan.rate = AsMoney(rate);
+    if (!loan.rate) return Refuse(name, kWrongEntryMessage);
   } else {
-    if (loan.termYears) return Refuse(name, "give either --years or --months, once");
+    if (loan.termTyped) return Refuse(name, "give either --years or --months, once");
     const bool months = name == "--months";
     if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a number");
     const double number = ReadFieldNumber(value);
@@ -230,7 +250,9 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
     }
     if (number <= 0) return Refuse(name, kWrongEntryMessage);
     entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-    loan.termYears = months ? number / 12 : number;
+    loan.termYears = AsMoney(months ? number / 12 : number);
+    if (!loan.termYears) return Refuse(name, kWrongEntryMessage);
+    loan.termTyped = true;
   }
   return std::nullopt;
 }
@@ -274,7 +296,9 @@ Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& 
       year.find_first_not_of("0123456789") != std::string::npos || !IsPlainNumber(amount)) {
     return Refuse(name, Quoted(value) + " is not YEAR=AMOUNT (for example 3=5000)");
   }
-  loan.extras.push_back({value, std::stoi(year), ReadFieldNumber(amount)});
+  const std::optional<Money> money = AsMoney(ReadFieldNumber(amount));
+  if (!money) return Refuse(name, Quoted(value) + ": " + kWrongEntryMessage);
+  loan.extras.push_back({value, std::stoi(year), *money});
   return std::nullopt;
 }
 
@@ -291,13 +315,57 @@ Refusal ReadReportOption(const std::string& name, const std::string& value, Loan
   return std::nullopt;
 }
 
+// --plan: the plan's loan replaces what the options before it gave; the options after it override it.
+Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                  LoanRequest& request, TypedLoan& loan) {
+  if (!request.planPath.empty()) return Refuse(name, "give the plan once");
+  if (value.empty()) return Refuse(name, "needs a file name");
+  request.planPath = value;
+  if (request.command == Command::Compare) return std::nullopt;  // the comparison is read by its runner
+  if (!defaults.plan) return Refuse(name, Quoted(value) + " was not read");
+  const TableEntries& plan = *defaults.plan;
+  TableEntries& entries = request.entries;
+  entries.kind = plan.kind;
+  entries.compounding = plan.compounding;
+  entries.frequency = plan.frequency;
+  entries.view = plan.view;
+  if (plan.showDates) {
+    entries.showDates = true;
+    entries.firstPaymentDate = plan.firstPaymentDate;
+  }
+  loan = TypedLoan{};
+  loan.principal = plan.principal;
+  loan.rate = plan.ratePercent;
+  loan.termYears = plan.termYears;
+  const int years = ToInt16(plan.termYears.ToDouble());
+  for (int year = 1; year <= years; ++year) {
+    const Money amount = plan.extraPayments.at(year, kExtraAmountColumn);
+    if (amount > Money()) loan.extras.push_back({std::to_string(year) + "=" + PlainValue(CellValue{amount}), year, amount, true});
+  }
+  loan.planRenewals = plan.renewals;
+  return std::nullopt;
+}
+
+// The compare command runs a comparison plan: it takes nothing but the plan and the output's format.
+Refusal CheckCompareOption(const std::string& name) {
+  if (name == "--plan" || name == "--format") return std::nullopt;
+  return Refuse(name, "belongs to the schedule and report commands (compare takes --plan and --format)");
+}
+
 // One known option and its value.
-Refusal ReadOption(const std::string& name, const std::string& value, LoanRequest& request, TypedLoan& loan) {
+Refusal ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                   LoanRequest& request, TypedLoan& loan) {
   if (name == "--principal" || name == "--rate" || name == "--years" || name == "--months") {
     return ReadLoanFigure(name, value, loan, request.entries);
   }
   if (name == "--first-payment") return ReadFirstPayment(name, value, request.entries);
   if (name == "--extra") return ReadExtra(name, value, loan);
+  if (name == "--plan") return ApplyPlan(name, value, defaults, request, loan);
+  if (name == "--save-plan") {
+    if (value.empty()) return Refuse(name, "needs a file name");
+    request.savePlanPath = value;
+    return std::nullopt;
+  }
   if (name == "--term") {
     if (loan.term) return Refuse(name, "give the term once");
     loan.term = value;
@@ -319,6 +387,13 @@ Refusal ReadOption(const std::string& name, const std::string& value, LoanReques
 
 // What the command needs and what it cannot take, once every option has been read.
 Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
+  if (request.command == Command::Compare) {
+    if (request.planPath.empty()) return Refuse("--plan", "is required");
+    return std::nullopt;
+  }
+  if (!request.savePlanPath.empty() && request.command != Command::Schedule) {
+    return Refuse("--save-plan", "belongs to the schedule command");
+  }
   if (!loan.principal) return Refuse("--principal", "is required");
   if (!loan.rate) return Refuse("--rate", "is required");
   if (!loan.termYears) return Refuse("--years", "(or --months) is required");
@@ -331,12 +406,41 @@ Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
   return std::nullopt;
 }
 
+// A plan's rate changes and increases in the years the options left alone, checked against the
+// amortization in force (which an option after the plan may have changed).
+Refusal AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& renewals) {
+  const auto yearTaken = [](const auto& entries, int year) {
+    return std::any_of(entries.begin(), entries.end(), [year](const auto& e) { return e.Year == year; });
+  };
+  for (const RateChange& change : plan.RateChanges) {
+    if (yearTaken(renewals.RateChanges, change.Year)) continue;
+    const std::string year = std::to_string(change.Year);
+    const auto checked = ReadRateChange(renewals, year, PlainValue(CellValue{change.RatePercent}), amortizationYears);
+    if (const auto* refusal = std::get_if<std::string>(&checked)) return Refuse("--plan", "rate change in year " + year + ": " + *refusal);
+    AddRateChange(renewals, change);
+  }
+  for (const PaymentIncrease& raise : plan.Increases) {
+    if (yearTaken(renewals.Increases, raise.Year)) continue;
+    const std::string year = std::to_string(raise.Year);
+    const auto checked = ReadPaymentIncrease(renewals, year, PlainValue(CellValue{raise.Percent}), amortizationYears);
+    if (const auto* refusal = std::get_if<std::string>(&checked)) return Refuse("--plan", "payment increase in year " + year + ": " + *refusal);
+    AddPaymentIncrease(renewals, raise);
+  }
+  return std::nullopt;
+}
+
 // The term, the rate changes and the increases, each checked as the Renewals dialog checks it.
 Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
   Renewals& renewals = entries.renewals;
   if (loan.term) {
     const auto years = ReadTermYears(*loan.term, entries.termYears);
     if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--term", Quoted(*loan.term) + ": " + *refusal);
+    renewals.TermYears = std::get<int>(years);
+  } else if (loan.planRenewals.TermYears != 0) {
+    // Checked again: a --years after the plan may have shortened the amortization below its term.
+    const std::string typed = std::to_string(loan.planRenewals.TermYears);
+    const auto years = ReadTermYears(typed, entries.termYears);
+    if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--plan", "term " + typed + ": " + *refusal);
     renewals.TermYears = std::get<int>(years);
   }
   const auto split = [](const std::string& typed) {
@@ -355,30 +459,24 @@ Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
     if (const auto* refusal = std::get_if<std::string>(&raise)) return Refuse("--raise", Quoted(typed) + ": " + *refusal);
     AddPaymentIncrease(renewals, std::get<PaymentIncrease>(raise));
   }
-  return std::nullopt;
+  return AddPlanChanges(loan.planRenewals, entries.termYears, renewals);
 }
 
 // The figures as money, and the additional payments in the years the term offers.
 Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
-  try {
-    entries.principal = Money::FromDouble(*loan.principal);
-    entries.ratePercent = Money::FromDouble(*loan.rate);
-    entries.termYears = Money::FromDouble(*loan.termYears);
-  } catch (const EngineError&) {
-    return Refuse("--principal", kWrongEntryMessage);
-  }
+  entries.principal = *loan.principal;
+  entries.ratePercent = *loan.rate;
+  entries.termYears = *loan.termYears;
 
   const std::int16_t years = ToInt16(entries.termYears.ToDouble());
   NumberExtraPaymentYears(entries.extraPayments, years);
   for (const TypedLoan::Extra& extra : loan.extras) {
     if (extra.year < 1 || extra.year > years) {
-      return Refuse("--extra", Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
+      const std::string where = extra.fromPlan ? "additional payment " : "";
+      return Refuse(extra.fromPlan ? "--plan" : "--extra",
+                    where + Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
     }
-    try {
-      entries.extraPayments.at(extra.year, kExtraAmountColumn) = Money::FromDouble(extra.amount);
-    } catch (const EngineError&) {
-      return Refuse("--extra", Quoted(extra.typed) + ": " + kWrongEntryMessage);
-    }
+    entries.extraPayments.at(extra.year, kExtraAmountColumn) = extra.amount;
   }
   entries.extraPaymentCount = CountExtraPayments(entries.extraPayments, years);
   return AssembleRenewals(loan, entries);
@@ -406,27 +504,49 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
     if (!IsKnownOption(name)) {
       return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
     }
+    if (request.command == Command::Compare) {
+      if (Refusal refused = CheckCompareOption(name)) return *refused;
+    }
     const std::optional<std::string> value = walk.Value();
     if (!value) return Refuse(name, "needs a value");
-    if (Refusal refused = ReadOption(name, *value, request, loan)) return *refused;
+    if (Refusal refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
   }
 
   if (Refusal refused = CheckCompleteness(loan, request)) return *refused;
+  if (request.command == Command::Compare) return request;
   if (Refusal refused = AssembleEntries(loan, request.entries)) return *refused;
   return request;
+}
+
+std::optional<std::string> PlanOption(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2) return std::nullopt;
+  const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  Arguments walk(rest);
+  std::optional<std::string> plan;
+  while (!walk.Done()) {
+    const std::string name = walk.NextName();
+    if (!IsKnownOption(name)) return plan;  // the reader refuses the line there
+    const std::optional<std::string> value = walk.Value();
+    if (name == "--plan" && value) plan = value;
+  }
+  return plan;
 }
 
 std::string UsageText() {
   return "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
+         "  hallbrook FILE.hallbrook       start the windows with that plan open\n"
          "  hallbrook schedule LOAN [--view all|annual] [--first-payment yyyy-mm-dd]\n"
          "                      [--extra YEAR=AMOUNT ...] [--term YEARS] [--renew YEAR=RATE ...]\n"
-         "                      [--raise YEAR=PERCENT ...] [--format text|csv]\n"
+         "                      [--raise YEAR=PERCENT ...] [--format text|csv] [--save-plan FILE]\n"
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
          "                      [--paper letter|a4]\n"
+         "  hallbrook compare --plan FILE [--format text|csv]\n"
          "  hallbrook --help | --version\n"
          "\n"
          "LOAN:\n"
+         "  --plan FILE                    a table plan (.hallbrook) saved by the windows or --save-plan;\n"
+         "                                 the options after it override its values\n"
          "  --principal AMOUNT             e.g. 250000 (digits and one point)\n"
          "  --rate PERCENT                 annual interest rate, e.g. 5.29\n"
          "  --years N | --months N         a mortgage in years (up to 40), or a personal loan in months\n"
@@ -450,8 +570,11 @@ std::string UsageText() {
          "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
          "The report writes the printed table report to a PDF file, on Letter paper where the locale's\n"
          "country uses Letter (LC_ALL, LC_PAPER or LANG: Canada, the United States, Mexico, ...) and A4\n"
-         "elsewhere, unless --paper names one.\n"
-         "A value that cannot be used ends the run with a message and exit status 2; nothing is written.\n";
+         "elsewhere, unless --paper names one. --save-plan also writes the loan as a plan file. The\n"
+         "compare command calculates a comparison plan's rows in order and prints the Mortgage\n"
+         "Comparisons grid and each row's term figures.\n"
+         "A value or plan that cannot be used ends the run with a message and exit status 2; nothing is\n"
+         "written.\n";
 }
 
 }  // namespace hallbrook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace hallbrook {
 
 // What a command line asks for.
-enum class Command { Schedule, Report, Help, Version };
+enum class Command { Schedule, Report, Compare, Help, Version };
 enum class OutputFormat { Text, Csv };
 // The report's paper: the locale's country's (Letter or A4), or the one named.
 enum class Paper { Local, Letter, A4 };
@@ -24,6 +25,8 @@ struct LoanRequest {
   std::string pdfPath;         // report: the PDF to write
   std::string header;          // report: the one-line header the printer's dialog would ask for
   Paper paper = Paper::Local;  // report: --paper
+  std::string planPath;        // --plan: the plan the loan starts from (compare: the comparison to run)
+  std::string savePlanPath;    // schedule --save-plan: where the plan of these options is written
 };
 
 // What the command line cannot hold: one line that names the option.
@@ -37,7 +40,14 @@ struct LoanDefaults {
   std::int16_t compoundingChoice = 0;
   DayCount dayCount;
   Date today{};
+  // The table plan named by --plan, read before the options (reading a file needs Qt, which this
+  // reader does without): its entries take the place of the options before --plan, and the options
+  // after it override them.
+  std::optional<TableEntries> plan;
 };
+
+// The file --plan names (the last one given), found before the options are read; nothing without one.
+std::optional<std::string> PlanOption(const std::vector<std::string>& arguments);
 
 // Reads the arguments after the program's name. The values are read as the screen's fields read what
 // is typed, and refused where the screen would refuse them.

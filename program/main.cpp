@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QString>
+#include <optional>
 
 #include "app/main_menu.h"
 #include "program/command_line.h"
@@ -16,5 +18,9 @@ int main(int argc, char* argv[]) {
   hallbrook::InstallFocusRules(app);
   hallbrook::RegisterScreens();
   hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());
+  // Qt has taken its own options out of the arguments by now: what is left may name a plan to open.
+  if (const std::optional<QString> plan = hallbrook::PlanFileArgument(QCoreApplication::arguments())) {
+    hallbrook::OpenPlanAtStart(*plan);
+  }
   return app.exec();
 }

@@ -1,6 +1,9 @@
 #include "program/register_screens.h"
 
+#include <variant>
+
 #include "app/main_menu.h"
+#include "plans/plan.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "settings/personalize.h"
@@ -12,6 +15,12 @@ void RegisterScreens() {
   SetWorkingScreen(MenuCommand::MortgageComparisons, [] { return CreateMortgageComparisons(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
+  SetPlanScreen([](const Plan& plan, const QString& path) -> QWidget* {
+    if (const auto* table = std::get_if<TablePlan>(&plan)) return OpenTablePlan(*table, path, ShowMainMenu);
+    return OpenComparisonPlan(std::get<ComparisonPlan>(plan), path, ShowMainMenu);
+  });
 }
+
+void OpenPlanAtStart(const QString& path) { OpenPlanFile(MainMenu(), "Hallbrook", path, [] { return true; }); }
 
 }  // namespace hallbrook

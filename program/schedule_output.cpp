@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/day_counts.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
 
@@ -121,6 +122,96 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
 std::string ScheduleCsv(const TableResult& result, std::string_view currencySymbol) {
   std::string csv;
   for (const std::vector<std::string>& fields : TableExportRows(result, currencySymbol)) {
+    csv += CsvLine(fields);
+  }
+  return csv;
+}
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+Fields ComparisonHeadings() {
+  Fields headings;
+  for (const std::string_view heading : kComparisonHeadings) headings.push_back(SingleSpaced(heading));
+  return headings;
+}
+
+// The text the grid shows, or, for a copy, the value the cell stands for.
+Fields ComparisonFields(const ComparisonRowCells& cells, bool values) {
+  Fields fields;
+  for (const ResultCell& cell : cells) {
+    const bool plain = values && !std::holds_alternative<std::monostate>(cell.value);
+    fields.push_back(plain ? PlainValue(cell.value) : TrimBlanks(cell.text));
+  }
+  return fields;
+}
+
+std::string AlignedFields(const std::vector<Fields>& rows) {
+  std::vector<int> widths;
+  for (const Fields& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()));
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], TextLength(row[c]));
+  }
+  std::string text;
+  for (const Fields& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) line += (c == 0 ? "" : "  ") + RightAlign(row[c], widths[c]);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + '\n';
+  }
+  return text;
+}
+
+bool AnyTerm(const ComparisonState& state) {
+  return std::any_of(state.RowTerms.begin(), state.RowTerms.end(), [](const auto& term) { return term.has_value(); });
+}
+
+}  // namespace
+
+std::string ComparisonText(const ComparisonState& state, float daysInYear, std::string_view currencySymbol) {
+  std::string daysText = std::to_string(static_cast<int>(daysInYear));
+  for (const DayCountChoiceRow& choice : kDayCountChoices) {
+    if (choice.days.DaysInYear == daysInYear) daysText = std::string(choice.caption);
+  }
+  std::string text = std::string(kComparisonCaption) + "\n";
+  text += SummaryLine("Days in year", daysText) + '\n';
+  std::vector<Fields> rows{ComparisonHeadings()};
+  for (const ComparisonRowCells& cells : state.RowCells) rows.push_back(ComparisonFields(cells, false));
+  text += AlignedFields(rows);
+  for (std::size_t r = 0; r < state.RowTerms.size(); ++r) {
+    if (!state.RowTerms[r]) continue;
+    text += "\nRow " + std::to_string(r + 1) + ": term of " + TermTexts(*state.RowTerms[r], currencySymbol).Term + '\n';
+    for (const std::string& line : TermFigureLines(*state.RowTerms[r], currencySymbol)) text += "  " + line + '\n';
+  }
+  return text;
+}
+
+std::string ComparisonCsv(const ComparisonState& state, std::string_view currencySymbol) {
+  const bool terms = AnyTerm(state);
+  Fields headings = ComparisonHeadings();
+  if (terms) {
+    headings.insert(headings.end(), {"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                     kPrincipalPaidInTerm, kPaymentAtEndOfTerm});
+  }
+  std::string csv = CsvLine(headings);
+  for (std::size_t r = 0; r < state.RowCells.size(); ++r) {
+    Fields fields = ComparisonFields(state.RowCells[r], true);
+    if (terms) {
+      const std::optional<TermFigures>& term = r < state.RowTerms.size() ? state.RowTerms[r] : std::nullopt;
+      if (term) {
+        // The figures the texts show, as plain numbers; a loan paid off within the term says so.
+        const TermFigureTexts texts = TermTexts(*term, currencySymbol);
+        const auto shown = [&](const std::string& figure) {
+          if (term->PaidOff && figure == PaidOffText(*term)) return figure;
+          return PlainValue(CellValue{Money::FromDouble(ReadDisplayNumber(figure, currencySymbol))});
+        };
+        fields.insert(fields.end(), {std::to_string(term->TermYears), shown(texts.Balance), shown(texts.InterestPaid),
+                                     shown(texts.PrincipalPaid), shown(texts.Payment)});
+      } else {
+        fields.insert(fields.end(), 5, std::string());
+      }
+    }
     csv += CsvLine(fields);
   }
   return csv;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/comparison.h"
 #include "engine/result_texts.h"
 #include "engine/table_result.h"
 
@@ -17,5 +18,14 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
 // The table as comma-separated values, the same bytes as the screen's "Save as CSV…": the rows of
 // TableExportRows (amounts with a point and no symbol, dates yyyy-mm-dd), the Total row last.
 std::string ScheduleCsv(const TableResult& result, std::string_view currencySymbol);
+
+// A comparison as its screen shows it once every row was calculated: the grid's headings and rows,
+// each column as wide as its widest text, then the term figures of each row calculated with a term.
+std::string ComparisonText(const ComparisonState& state, float daysInYear, std::string_view currencySymbol);
+
+// The comparison grid as comma-separated values, as its copy reads the grid: the headings on one
+// line, then each row's values (amounts with a point and no symbol). When a row has a term, five
+// columns follow: the term and its four figures (empty for a row without a term).
+std::string ComparisonCsv(const ComparisonState& state, std::string_view currencySymbol);
 
 }  // namespace hallbrook

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings_reader number_reader date_text line_builder)
+[ ${#targets[@]} -gt 0 ] || targets=(settings_reader number_reader date_text line_builder plan_reader)
 build="$here/build/fuzz"
 
 launcher=()
@@ -24,7 +24,7 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DHALLBROOK_FUZZ=ON -DCMAKE_BU
 CCACHE_BASEDIR="$here" cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 # About what each target runs in 30 seconds on a 2-core machine.
-declare -A runs=([settings_reader]=300000 [number_reader]=900000 [date_text]=500000 [line_builder]=170000)
+declare -A runs=([settings_reader]=300000 [number_reader]=900000 [date_text]=500000 [line_builder]=170000 [plan_reader]=1000000)
 
 findings="$build/findings"
 mkdir -p "$findings"

@@ -15,13 +15,17 @@
 #include <string>
 
 #include "app/app_globals.h"
+#include "app/plan_files.h"
 #include "engine/choices.h"
 #include "engine/comparison.h"
+#include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/result_texts.h"
 #include "graphs/graph_screen.h"
 #include "reports/report_frame.h"
 #include "screen_parts/entry_fields.h"
+#include "screen_parts/plan_keeper.h"
+#include "screen_parts/plan_loans.h"
 #include "screen_parts/prepay.h"
 #include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
@@ -45,6 +49,8 @@ constexpr int kComparisonGridRows = 13;
 // row, and the term figures of the rows calculated with a term. The window grows by it; everything
 // above stands where it always stood.
 constexpr int kRenewalAreaHeight = 1560;
+// The strip of plans lies under everything else of the screen, the renewals area included.
+constexpr int kPlanStripTop = 6360 + kRenewalAreaHeight;
 
 QString QuickHelpText() {
   return JoinLines(
@@ -88,6 +94,9 @@ class ComparisonScreen : public WorkingScreen {
     Load();
   }
 
+  // Calculates the plan's rows in order, each as its entries typed and a click on Calculate would.
+  void ShowPlan(const ComparisonPlan& plan, const QString& path);
+
  private:
   void BuildControls();
   void SetTabOrder();
@@ -108,8 +117,11 @@ class ComparisonScreen : public WorkingScreen {
   void ShowGraph();
   void ToPrinter();
   void Exit();
+  void Discard();
+  std::optional<Plan> PlanNow() const;
 
   ComparisonState state_;
+  std::vector<PlanLoan> planRows_;  // each row as its Calculate read it
 
   QLabel* inDays_ = nullptr;
   QLabel* periodicRate_ = nullptr;
@@ -135,11 +147,12 @@ class ComparisonScreen : public WorkingScreen {
   QLabel* renewalsInForce_ = nullptr;
   Grid* terms_ = nullptr;  // the term figures of the rows calculated with a term
   std::vector<int> termRows_;  // their row numbers, in order
+  PlanKeeper* plans_ = nullptr;
   QuickHelp quickHelp_;
 };
 
 void ComparisonScreen::BuildControls() {
-  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, 6360 + kRenewalAreaHeight);
+  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, kPlanStripTop + kPlanStripHeight);
   setFont(SansFont(8.25));
 
   const QLabel* days = MakeCaption(this, "Label10", " Days     in year.", 0, 60, 765, 765);
@@ -197,6 +210,7 @@ void ComparisonScreen::BuildControls() {
   terms_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   terms_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   PlaceTwips(terms_, 1950, 6420, 7500, kRenewalAreaHeight - 120);
+  plans_ = new PlanKeeper(this, kCaption, kPlanStripTop, [this] { return PlanNow(); }, [this] { Discard(); });
   quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
   AddTableKey(this, {rows_, applied_});
@@ -264,15 +278,12 @@ void ComparisonScreen::SetUpComparisonGrid() {
   rows_->SetRows(kComparisonGridRows);
   rows_->SetHeadingHeight(660);
   constexpr std::array<int, kComparisonColumns> kWidening{450, 100, 140, 230, 675, 160, 440, 740};
-  const std::array<QString, kComparisonColumns> headings{
-      "Row Compound Frequency", "Amorti- zation Period",           "Retired at end of Year",
-      "Number Annual Paymts",   "  Amount     of    Mortgage",     "Annual Interest Rate",
-      " Principal  + Interest  Payment", "Total     Interest  Payments"};
   for (int column = 0; column < kComparisonColumns; ++column) {
     rows_->SetColWidth(column, Grid::kDefaultColumnWidth + kWidening[column]);
     rows_->SetColAlignment(column, column <= 3 ? Qt::AlignHCenter : Qt::AlignRight);
     rows_->SetFixedAlignment(column, Qt::AlignHCenter);
-    rows_->SetText(0, column, headings[column]);
+    const std::string_view heading = kComparisonHeadings[static_cast<std::size_t>(column)];
+    rows_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
   }
   rows_->SetSelectionEnd(1, 0);
 }
@@ -387,6 +398,8 @@ void ComparisonScreen::Calculate() {
     ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
     return;
   }
+  planRows_.push_back(PlanLoanOf(entries.principal, entries.ratePercent, entries.termYears, TermUnit::Years,
+                                 entries.compounding, entries.frequency, entries.extraPayments, entries.renewals));
   ShowRow(std::get<ComparisonRow>(outcome));
 }
 
@@ -471,11 +484,18 @@ void ComparisonScreen::ToPrinter() {
 }
 
 void ComparisonScreen::Exit() {
+  if (plans_->MayLeave()) Discard();
+}
+
+// What leaving the screen does once nothing is to be kept.
+void ComparisonScreen::Discard() {
   WorkingEntries& working = Working();
+  plans_->Release();
   working.LoanInputsTable.reset();
   working.ExtraPaymentsTable.reset();
   working.LastTableResult.reset();
   state_ = ComparisonState{};
+  planRows_.clear();
   helpText_->clear();
   working.ResultRowCount = 0;
   working.View = TableView::None;
@@ -485,8 +505,35 @@ void ComparisonScreen::Exit() {
   Leave();
 }
 
+// The rows calculated so far and the day count they were calculated with; nothing before the first row.
+std::optional<Plan> ComparisonScreen::PlanNow() const {
+  if (planRows_.empty()) return std::nullopt;
+  return ComparisonPlan{planRows_, Globals().Days.DaysInYear};
+}
+
+void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path) {
+  AppGlobals& globals = Globals();
+  // The rows were calculated with their day count: it is the one in force from now on, as if chosen
+  // in Personalize.
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+    globals.DayCountChoice = *choice;
+    globals.Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
+  }
+  for (const PlanLoan& row : plan.rows) {
+    ShowPlanLoan(row, TermUnit::Years, Working(), {principal_, rate_, term_, compounding_, frequency_});
+    Calculate();
+  }
+  if (const std::optional<Plan> shown = PlanNow()) plans_->Keep(*shown, path);
+}
+
 }  // namespace
 
 QWidget* CreateMortgageComparisons(std::function<void()> onExit) { return new ComparisonScreen(std::move(onExit)); }
+
+QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const QString& path, std::function<void()> onExit) {
+  auto* screen = new ComparisonScreen(std::move(onExit));
+  screen->ShowPlan(plan, path);
+  return screen;
+}
 
 }  // namespace hallbrook

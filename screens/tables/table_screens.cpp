@@ -30,6 +30,8 @@
 #include "reports/report_frame.h"
 #include "screen_parts/date_input.h"
 #include "screen_parts/entry_fields.h"
+#include "screen_parts/plan_keeper.h"
+#include "screen_parts/plan_loans.h"
 #include "screen_parts/prepay.h"
 #include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
@@ -55,6 +57,9 @@ class TableScreen : public WorkingScreen {
     BuildControls();
     Load();
   }
+
+  // Shows `plan`, read from `path`, as typing its entries and clicking Calculate would.
+  void ShowPlan(const TablePlan& plan, const QString& path);
 
  private:
   void BuildControls();
@@ -83,6 +88,8 @@ class TableScreen : public WorkingScreen {
   void ShowGraph();
   void ToPrinter();
   void Exit();
+  void Discard();
+  TablePlan PlanNow() const;
 
   ScreenSetup setup_;
 
@@ -115,6 +122,7 @@ class TableScreen : public WorkingScreen {
   QPushButton* graphs_ = nullptr;
   QPushButton* help_ = nullptr;
   QPushButton* calculate_ = nullptr;
+  PlanKeeper* plans_ = nullptr;
   QuickHelp quickHelp_;
 };
 
@@ -136,7 +144,8 @@ QComboBox* TableScreen::List(const QString& name, const QLabel* caption, int lef
 void TableScreen::BuildControls() {
   // The renewals strip under the command row makes the window 480 twips taller; everything above it
   // stands where it always stood.
-  MakeFixedWindow(this, setup_.formName, setup_.caption, 60, 345, 9480, 6360 + kRenewalStripHeight);
+  MakeFixedWindow(this, setup_.formName, setup_.caption, 60, 345, 9480,
+                  6360 + kRenewalStripHeight + kPlanStripHeight);
   setFont(SansFont(9.75));
   if (setup_.greyBackground) SetBackground(this, colour::kLightGrey);
 
@@ -205,6 +214,8 @@ void TableScreen::BuildControls() {
   figures.background = colour::kWhite;
   figures.alignment = Qt::AlignLeft | Qt::AlignVCenter;
   termFigures_ = MakeLabel(this, "TermFigures", QString(), 1935, 6390, 7500, 420, figures);
+  plans_ = new PlanKeeper(this, setup_.caption, 6360 + kRenewalStripHeight, [this] { return Plan(PlanNow()); },
+                          [this] { Discard(); });
   quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};
   SetTabOrder();
   AddTableKey(this, {grid_});
@@ -533,7 +544,13 @@ void TableScreen::ToPrinter() {
 }
 
 void TableScreen::Exit() {
+  if (plans_->MayLeave()) Discard();
+}
+
+// What leaving the screen does once nothing is to be kept.
+void TableScreen::Discard() {
   WorkingEntries& working = Working();
+  plans_->Release();
   working.View = TableView::None;
   working.LoanInputsTable.reset();
   working.ExtraPaymentsTable.reset();
@@ -545,6 +562,36 @@ void TableScreen::Exit() {
   working.Renewals = {};
 
   Leave();
+}
+
+// What the screen holds, as a person typed it: a later Calculate would read exactly this.
+TablePlan TableScreen::PlanNow() const {
+  const WorkingEntries& working = Working();
+  const Money termYears = working.LoanInputsTable->at(3, 0);
+  TablePlan plan;
+  plan.kind = setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
+  plan.loan = PlanLoanOf(working.LoanInputsTable->at(1, 0), working.LoanInputsTable->at(2, 0), termYears,
+                         setup_.termUnit, CompoundingFromItem(compounding_->currentText().toStdString()),
+                         FrequencyFromItem(frequency_->currentText().toStdString()), *working.ExtraPaymentsTable,
+                         working.Renewals);
+  plan.view = working.View == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
+  plan.showDates = working.ShowDates;
+  if (working.ShowDates) plan.firstPaymentDate = Globals().FirstPaymentDate;
+  return plan;
+}
+
+void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
+  WorkingEntries& working = Working();
+  ShowPlanLoan(plan.loan, setup_.termUnit, working, {principal_, rate_, term_, compounding_, frequency_});
+  working.ExtraPaymentYears = ToInt16(working.LoanInputsTable->at(3, 0).ToDouble());
+  working.ExtraPaymentCount = CountExtraPayments(*working.ExtraPaymentsTable, working.ExtraPaymentYears);
+  ChooseView(plan.view);
+  working.ShowDates = plan.showDates;
+  dates_->setText(plan.showDates ? kViewNumbersCaption : kViewDatesCaption);
+  if (plan.firstPaymentDate) Globals().FirstPaymentDate = *plan.firstPaymentDate;
+  ShowRenewals(nullptr);
+  Calculate();
+  plans_->Keep(PlanNow(), path);
 }
 
 QWidget* Create(ScreenSetup setup, std::function<void()> onExit) {
@@ -559,6 +606,13 @@ QWidget* CreateMortgageTables(std::function<void()> onExit) {
 
 QWidget* CreatePersonalLoanTables(std::function<void()> onExit) {
   return Create(PersonalLoanSetup(), std::move(onExit));
+}
+
+QWidget* OpenTablePlan(const TablePlan& plan, const QString& path, std::function<void()> onExit) {
+  auto* screen = new TableScreen(plan.kind == LoanKind::PersonalLoan ? PersonalLoanSetup() : MortgageSetup(),
+                                 std::move(onExit));
+  screen->ShowPlan(plan, path);
+  return screen;
 }
 
 }  // namespace hallbrook

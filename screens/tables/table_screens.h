@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <functional>
+
+#include "plans/plan.h"
 
 class QWidget;
 
@@ -12,5 +15,9 @@ namespace hallbrook {
 // screen, then calls `onExit` (which shows the menu).
 QWidget* CreateMortgageTables(std::function<void()> onExit);
 QWidget* CreatePersonalLoanTables(std::function<void()> onExit);
+
+// The screen of the plan's kind, showing the plan read from `path` as typing its entries and clicking
+// Calculate would (the plan has been checked: its calculation succeeds), titled with the file.
+QWidget* OpenTablePlan(const TablePlan& plan, const QString& path, std::function<void()> onExit);
 
 }  // namespace hallbrook

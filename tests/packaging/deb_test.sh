@@ -34,7 +34,7 @@ dpkg --root="$root" -s hallbrook | grep -q '^Status: install ok installed$'
 
 usr=$root/usr
 for file in bin/hallbrook share/hallbrook/Hbkuse.html share/applications/org.hallbrook.Hallbrook.desktop \
-            share/metainfo/org.hallbrook.Hallbrook.metainfo.xml \
+            share/metainfo/org.hallbrook.Hallbrook.metainfo.xml share/mime/packages/org.hallbrook.Hallbrook.xml \
             share/icons/hicolor/scalable/apps/org.hallbrook.Hallbrook.svg share/man/man1/hallbrook.1.gz \
             share/doc/hallbrook/copyright share/doc/hallbrook/changelog.Debian.gz; do
   [ -f "$usr/$file" ] || { echo "not installed: $file"; exit 1; }
@@ -49,9 +49,15 @@ done
 appstreamcli validate --no-net "$usr/share/metainfo/org.hallbrook.Hallbrook.metainfo.xml" >/dev/null
 [ "$("$usr/bin/hallbrook" --version)" = "Hallbrook 2.16" ]
 
-# Started as the menu entry starts it: its Exec command, found on the PATH.
-command=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.hallbrook.Hallbrook.desktop")
-[ "$command" = hallbrook ]
+# The plans' type is the entry's, and its glob is the plan's suffix.
+grep -qx 'MimeType=application/x-hallbrook-plan;' "$usr/share/applications/org.hallbrook.Hallbrook.desktop"
+update-mime-database "$usr/share/mime"
+grep -qx 'application/x-hallbrook-plan:\*\.hallbrook' "$usr/share/mime/globs"
+
+# Started as the menu entry starts it: its Exec command, found on the PATH, with no file.
+exec=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.hallbrook.Hallbrook.desktop")
+[ "$exec" = "hallbrook %f" ]
+command=${exec% %f}
 export PATH="$usr/bin:$PATH" HOME="$work/home"
 mkdir -p "$HOME"
 unset QT_QPA_PLATFORM

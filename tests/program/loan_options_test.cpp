@@ -136,12 +136,65 @@ TEST(LoanOptions, RefusalsNameTheOption) {
        "hallbrook: --raise: \"3=100.01\": Increase must be from 0.01 to 100 percent."},
       {"personal loan year", {"schedule", "--principal", "1000", "--rate", "5", "--months", "18", "--raise", "3=5"},
        "hallbrook: --raise: \"3=5\": Year 3 is beyond the amortization period of 18 months."},
+      {"compare without a plan", {"compare", "--format", "csv"}, "hallbrook: --plan: is required"},
+      {"compare with a loan option", {"compare", "--plan", "a.hallbrook", "--rate", "5"},
+       "hallbrook: --rate: belongs to the schedule and report commands (compare takes --plan and --format)"},
+      {"two plans", {"compare", "--plan", "a.hallbrook", "--plan", "b.hallbrook"}, "hallbrook: --plan: give the plan once"},
+      {"save-plan on a report",
+       {"report", "--principal", "1000", "--rate", "5", "--years", "3", "--pdf", "a.pdf", "--save-plan", "a.hallbrook"},
+       "hallbrook: --save-plan: belongs to the schedule command"},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseLoanOptions(c.arguments, Defaults());
     ASSERT_TRUE(std::holds_alternative<OptionError>(parsed)) << c.name;
     EXPECT_EQ(std::get<OptionError>(parsed).message, c.message) << c.name;
   }
+}
+
+// --plan: the plan's entries (read by the program before the options) replace the options before it;
+// the options after it override the plan's, year by year for the additional payments and changes.
+TEST(LoanOptions, OptionsAfterThePlanOverrideIt) {
+  LoanDefaults defaults = Defaults();
+  const auto planned = ParseLoanOptions(Loan({"--compounding", "annual", "--frequency", "weekly", "--view", "all",
+                                              "--first-payment", "2028-02-29", "--extra", "3=5000", "--extra",
+                                              "7=100.25", "--term", "5", "--renew", "6=6.5", "--renew", "11=7",
+                                              "--raise", "2=10"}),
+                                        defaults);
+  ASSERT_TRUE(std::holds_alternative<LoanRequest>(planned));
+  defaults.plan = std::get<LoanRequest>(planned).entries;
+
+  const auto parsed = ParseLoanOptions({"schedule", "--rate", "9", "--plan", "offer.hallbrook", "--years", "20",
+                                        "--extra", "3=10", "--renew", "6=8", "--frequency", "monthly"},
+                                       defaults);
+  ASSERT_TRUE(std::holds_alternative<LoanRequest>(parsed)) << std::get<OptionError>(parsed).message;
+  const LoanRequest& request = std::get<LoanRequest>(parsed);
+  EXPECT_EQ(request.planPath, "offer.hallbrook");
+  const TableEntries& entries = request.entries;
+  EXPECT_EQ(entries.principal, Money::FromWhole(250000));
+  EXPECT_EQ(entries.ratePercent, Money::FromUnits(52900));  // the --rate before the plan is replaced
+  EXPECT_EQ(entries.termYears, Money::FromWhole(20));
+  EXPECT_EQ(entries.compounding, Compounding::Annual);
+  EXPECT_EQ(entries.frequency, PaymentFrequency::Monthly);
+  EXPECT_EQ(entries.view, TableView::AllPayments);
+  EXPECT_TRUE(entries.showDates);
+  EXPECT_EQ(entries.firstPaymentDate, sys_days{2028y / February / 29d});
+  EXPECT_EQ(entries.extraPayments.at(3, kExtraAmountColumn), Money::FromWhole(10));
+  EXPECT_EQ(entries.extraPayments.at(7, kExtraAmountColumn), Money::FromUnits(1002500));
+  EXPECT_EQ(entries.extraPaymentCount, 2);
+  EXPECT_EQ(entries.renewals.TermYears, 5);
+  const std::vector<RateChange> changes{{6, Money::FromWhole(8)}, {11, Money::FromWhole(7)}};
+  EXPECT_EQ(entries.renewals.RateChanges, changes);
+  const std::vector<PaymentIncrease> raises{{2, Money::FromWhole(10)}};
+  EXPECT_EQ(entries.renewals.Increases, raises);
+
+  // A shorter amortization after the plan leaves its later changes outside it: refused, naming them.
+  const auto shorter = ParseLoanOptions({"schedule", "--plan", "offer.hallbrook", "--years", "10"}, defaults);
+  ASSERT_TRUE(std::holds_alternative<OptionError>(shorter));
+  EXPECT_EQ(std::get<OptionError>(shorter).message,
+            "hallbrook: --plan: rate change in year 11: Year 11 is beyond the amortization period of 10 years.");
+
+  EXPECT_EQ(PlanOption({"schedule", "--view", "all", "--plan=a b.hallbrook", "--rate", "5"}), "a b.hallbrook");
+  EXPECT_EQ(PlanOption({"schedule", "--header", "--plan", "--rate", "5"}), std::nullopt);
 }
 
 }  // namespace

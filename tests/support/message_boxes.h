@@ -25,34 +25,37 @@ struct SeenMessageBox {
 };
 
 // Arms an answer for the next message box: as soon as one is the active modal window (after `delayMs`
-// more, for a late answer), its title, text, buttons and icon are recorded and its OK button clicked.
+// more, for a late answer), its title, text, buttons and icon are recorded and its `answer` button
+// clicked (OK unless told; a box without that button has its OK, or its first button, clicked).
 // Arm it before the action that opens the box and compare what was seen after that action. The
 // answer stays armed while the returned record is held (kEventWaitMs at the most): a record that goes out of
 // scope unanswered cannot answer a box meant for a later check.
-inline std::shared_ptr<const SeenMessageBox> AnswerNextMessageBox(int delayMs = 0) {
+inline std::shared_ptr<const SeenMessageBox> AnswerNextMessageBox(
+    int delayMs = 0, QMessageBox::StandardButton answer = QMessageBox::Ok) {
   auto seen = std::make_shared<SeenMessageBox>();
   std::weak_ptr<SeenMessageBox> record = seen;
   auto* poll = new QTimer;
   poll->setInterval(5);
   auto waited = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [record, poll, waited, delayMs] {
+  QObject::connect(poll, &QTimer::timeout, [record, poll, waited, delayMs, answer] {
     *waited += poll->interval();
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box && !record.expired() && *waited < kEventWaitMs) return;
     poll->stop();
     poll->deleteLater();
     if (!box || record.expired()) return;
-    QPointer<QMessageBox> answer(box);
-    QTimer::singleShot(delayMs, [record, answer] {
+    QPointer<QMessageBox> shown(box);
+    QTimer::singleShot(delayMs, [record, shown, answer] {
       const std::shared_ptr<SeenMessageBox> seen = record.lock();
-      if (!seen || !answer) return;
+      if (!seen || !shown) return;
       seen->seen = true;
-      seen->title = answer->windowTitle();
-      seen->text = answer->text();
-      seen->buttons = static_cast<int>(answer->buttons().size());
-      seen->icon = answer->icon();
-      QAbstractButton* ok = answer->button(QMessageBox::Ok);
-      QTest::mouseClick(ok ? ok : answer->buttons().first(), Qt::LeftButton);
+      seen->title = shown->windowTitle();
+      seen->text = shown->text();
+      seen->buttons = static_cast<int>(shown->buttons().size());
+      seen->icon = shown->icon();
+      QAbstractButton* button = shown->button(answer);
+      if (!button) button = shown->button(QMessageBox::Ok);
+      QTest::mouseClick(button ? button : shown->buttons().first(), Qt::LeftButton);
     });
   });
   poll->start();

@@ -7,6 +7,7 @@
 
 #include "app/main_menu.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/test_preferences.h"
 
 namespace hallbrook::testing {
 

@@ -1,0 +1,131 @@
+#include "app/plan_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "app/app_globals.h"
+#include "app/recent_plans.h"
+#include "engine/comparison.h"
+#include "engine/day_counts.h"
+#include "engine/engine_error.h"
+#include "engine/table_result.h"
+#include "widgets/message_box.h"
+#include "widgets/save_file.h"
+#include "widgets/seams.h"
+
+namespace hallbrook {
+namespace {
+
+using PlanPathChooser = std::function<QString(PlanDialog, const QString&)>;
+
+PlanPathChooser& PlanPathSeam() {
+  static PlanPathChooser choose;
+  return choose;
+}
+
+QString PlanFilter() { return QString("Hallbrook plans (*.%1)").arg(kPlanSuffix); }
+
+std::string EngineMessage(const EngineError& error) {
+  return error.kind() == EngineErrorKind::TermLimit ? error.what() : kWrongEntryMessage;
+}
+
+}  // namespace
+
+QString AskPlanPath(QWidget* parent, PlanDialog dialog, const QString& suggested) {
+  if (PlanPathSeam()) return PlanPathSeam()(dialog, suggested);
+  QString path;
+  if (dialog == PlanDialog::Open) {
+    path = QFileDialog::getOpenFileName(parent, "Open Plan", QFileInfo(suggested).absolutePath(),
+                                        PlanFilter() + ";;All files (*)");
+  } else {
+    path = QFileDialog::getSaveFileName(parent, "Save Plan", suggested, PlanFilter());
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QString(".") + kPlanSuffix;
+  }
+  GiveBackActivation(parent);
+  return path;
+}
+
+void SetPlanPathSeam(std::function<QString(PlanDialog dialog, const QString& suggested)> choose) {
+  PlanPathSeam() = std::move(choose);
+}
+
+QString SuggestedPlanPath(const QString& caption) {
+  return QDir(DocumentsFolder()).filePath(caption + " " + Today().toString("yyyy-MM-dd") + "." + kPlanSuffix);
+}
+
+QString PlanWindowTitle(const QString& caption, const QString& path) {
+  return caption + QString::fromUtf8(" \u2014 ") + QFileInfo(path).fileName();
+}
+
+bool SavePlan(QWidget* parent, const QString& title, const QString& path, const Plan& plan) {
+  // A plan that could not be opened again (a rate of 0 typed and never calculated) is not written.
+  const std::variant<Plan, PlanRefusal> reread = ReadPlan(WritePlan(plan));
+  if (const auto* refusal = std::get_if<PlanRefusal>(&reread)) {
+    ShowMessage(parent, title,
+                "The plan was not saved: it could not be opened again.\n" +
+                    QString::fromStdString(refusal->reason));
+    return false;
+  }
+  if (const std::optional<PlanRefusal> failure = WritePlanFile(path, plan)) {
+    ShowMessage(parent, title,
+                "The plan could not be saved:\n" + QString::fromStdString(failure->reason) +
+                    "\n\nAny older file of that name is as it was.");
+    return false;
+  }
+  RememberPlan(path);
+  return true;
+}
+
+UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& path) {
+  QMessageBox box(QMessageBox::Information, title,
+                  "Save the changes to " + QFileInfo(path).fileName() + "?",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setObjectName("MessageBox");
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  GiveBackActivation(parent);
+  if (answer == QMessageBox::Save) return UnsavedChanges::Save;
+  if (answer == QMessageBox::Discard) return UnsavedChanges::Discard;
+  return UnsavedChanges::Cancel;
+}
+
+std::optional<std::int16_t> DayCountChoiceOf(float daysInYear) {
+  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
+    if (kDayCountChoices[i].days.DaysInYear == daysInYear) return static_cast<std::int16_t>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
+  const AppGlobals& globals = Globals();
+  if (const auto* table = std::get_if<TablePlan>(&plan)) {
+    try {
+      CalculateTable(TableEntriesOf(*table, globals.Days));
+    } catch (const EngineError& error) {
+      return PlanRefusal{EngineMessage(error)};
+    }
+    return std::nullopt;
+  }
+  const auto& comparison = std::get<ComparisonPlan>(plan);
+  const std::optional<std::int16_t> choice = DayCountChoiceOf(comparison.daysInYear);
+  if (!choice) return PlanRefusal{"a day count no choice has"};
+  const DayCount& days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
+  ComparisonState scratch;
+  for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
+    const ComparisonOutcome outcome =
+        CalculateComparison(scratch, ComparisonEntriesOf(comparison.rows[row], days, globals.CurrencySymbol));
+    if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
+      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Message};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace hallbrook

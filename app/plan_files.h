@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "plans/plan.h"
+
+class QWidget;
+
+namespace hallbrook {
+
+// The two file dialogs of plans.
+enum class PlanDialog { Open, Save };
+
+// Asks for a plan file through the system's dialog: Open lists the plans (*.hallbrook) in the folder of
+// `suggested`; Save opens on `suggested`, and a name typed without a suffix gets ".hallbrook". An
+// empty path is a cancel.
+QString AskPlanPath(QWidget* parent, PlanDialog dialog, const QString& suggested);
+
+// Tests answer the dialogs: `choose` receives the dialog and the suggested path and returns the path
+// (empty for a cancel). An empty function restores the dialogs.
+void SetPlanPathSeam(std::function<QString(PlanDialog dialog, const QString& suggested)> choose);
+
+// Where a new plan is suggested: "<caption> <yyyy-MM-dd>.hallbrook" in the documents folder.
+QString SuggestedPlanPath(const QString& caption);
+
+// A window's title while it holds the plan kept in `path`: "Mortgage Tables — offer.hallbrook".
+QString PlanWindowTitle(const QString& caption, const QString& path);
+
+// Writes `plan` to `path` (a failure leaves an older file as it was and is shown in a message box over
+// `parent`, titled `title`) and puts it first among the recent plans. A plan that reading would refuse
+// (a value against a field's rule, as a rate of 0 typed and never calculated) is not written, and the
+// box says why. True when written.
+bool SavePlan(QWidget* parent, const QString& title, const QString& path, const Plan& plan);
+
+// What a person answers when the changes to a plan would be lost.
+enum class UnsavedChanges { Save, Discard, Cancel };
+
+// "Save the changes to offer.hallbrook?" with Save, Discard and Cancel (the default, also Escape).
+UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& path);
+
+// The day-count choice (an index of kDayCountChoices) whose year has `daysInYear` days, if any.
+std::optional<std::int16_t> DayCountChoiceOf(float daysInYear);
+
+// Why the plan's screen could not calculate it as a person's Calculate would, with the settings in
+// force (a comparison with its own day count): "Wrong entry, try again", or "row 7: " and the
+// message of that row's refusal. Nothing when every calculation succeeds. Changes nothing.
+std::optional<PlanRefusal> CalculationRefusal(const Plan& plan);
+
+}  // namespace hallbrook

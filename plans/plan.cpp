@@ -1,0 +1,600 @@
+#include "plans/plan.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "engine/day_counts.h"
+#include "engine/engine_error.h"
+#include "engine/number_format.h"
+#include "engine/tables.h"
+
+namespace hallbrook {
+namespace {
+
+// The fields' own limits: the principal field holds 16 characters, the additional payment's 8.
+constexpr qsizetype kPrincipalLength = 16;
+constexpr qsizetype kPaymentLength = 8;
+// Amounts are written with the decimals Money keeps, and no more.
+constexpr int kMoneyDecimals = 4;
+
+constexpr std::array<std::pair<Compounding, const char*>, 5> kCompoundingNames{{
+    {Compounding::Monthly, "monthly"},
+    {Compounding::Bimonthly, "bimonthly"},
+    {Compounding::Quarterly, "quarterly"},
+    {Compounding::Semiannual, "semiannual"},
+    {Compounding::Annual, "annual"},
+}};
+constexpr std::array<std::pair<PaymentFrequency, const char*>, 6> kFrequencyNames{{
+    {PaymentFrequency::Monthly, "monthly"},
+    {PaymentFrequency::Semimonthly, "semimonthly"},
+    {PaymentFrequency::TwoWeeks, "biweekly"},
+    {PaymentFrequency::OneWeek, "weekly"},
+    {PaymentFrequency::BiweeklyAccelerated, "biweekly-accelerated"},
+    {PaymentFrequency::WeeklyAccelerated, "weekly-accelerated"},
+}};
+// The day counts by the number their choice shows ("365 Normal" is "365").
+constexpr std::array<const char*, 7> kDayCountNames{"365.25", "365", "364", "363", "362", "361", "360"};
+
+template <typename Value, std::size_t N>
+const char* NameOf(const std::array<std::pair<Value, const char*>, N>& names, Value value) {
+  for (const auto& [known, name] : names) {
+    if (known == value) return name;
+  }
+  return names.front().second;
+}
+
+template <typename Value, std::size_t N>
+std::string NameList(const std::array<std::pair<Value, const char*>, N>& names) {
+  std::string list;
+  for (const auto& entry : names) list += (list.empty() ? "" : ", ") + std::string(entry.second);
+  return list;
+}
+
+// ---------------------------------------------------------------- writing
+
+// The exact decimal text of an amount: no trailing zeros, no point for a whole amount.
+std::string DecimalText(Money amount) {
+  const std::int64_t units = amount.Units();
+  const bool negative = units < 0;
+  // Units() of the lowest value has no positive counterpart: work on the unsigned magnitude.
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  std::string text = std::to_string(magnitude / Money::kScale);
+  std::string decimals = std::to_string(magnitude % Money::kScale);
+  decimals.insert(0, kMoneyDecimals - decimals.size(), '0');
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  if (!decimals.empty()) text += "." + decimals;
+  return negative ? "-" + text : text;
+}
+
+std::string IsoText(Date date) {
+  const std::chrono::year_month_day day(date);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return text;
+}
+
+// QJsonObject keeps its keys in alphabetical order, and a plan's reader (a person, or another
+// program) wants "format" and "version" first: each object is written from its members in order,
+// every single value through QJsonDocument. Small entries (a year and an amount) take one line each.
+class OrderedObject {
+ public:
+  OrderedObject& Add(const char* key, const QJsonValue& value) {
+    members_.emplace_back(key, ValueText(value));
+    return *this;
+  }
+  OrderedObject& Add(const char* key, const OrderedObject& object) {
+    members_.emplace_back(key, object.Text());
+    return *this;
+  }
+  // Entries of a year and a value, one line each; or whole loans, one block each.
+  OrderedObject& Add(const char* key, const std::vector<OrderedObject>& objects, bool oneLineEach) {
+    QByteArray text = "[";
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (oneLineEach) {
+        text += (i ? ",\n    " : "\n    ") + objects[i].Line();
+      } else {
+        text += (i ? ",\n    " : "\n    ") + Shifted(objects[i].Text());
+      }
+    }
+    members_.emplace_back(key, text + (objects.empty() ? "]" : "\n]"));
+    return *this;
+  }
+
+  // Four blanks a level, as QJsonDocument indents; nested text is shifted by its parent.
+  QByteArray Text() const {
+    QByteArray text = "{";
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      text += (i ? ",\n    \"" : "\n    \"") + members_[i].first + "\": " + Shifted(members_[i].second);
+    }
+    return text + (members_.empty() ? "}" : "\n}");
+  }
+
+  QByteArray Line() const {
+    QByteArray text = "{";
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      text += (i ? ", \"" : "\"") + members_[i].first + "\": " + members_[i].second;
+    }
+    return text + "}";
+  }
+
+ private:
+  static QByteArray ValueText(const QJsonValue& value) {
+    // A one-element array is the smallest document that holds any value.
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return text.mid(1, text.size() - 2);
+  }
+  static QByteArray Shifted(QByteArray text) { return text.replace("\n", "\n    "); }
+
+  std::vector<std::pair<QByteArray, QByteArray>> members_;
+};
+
+QJsonValue Decimal(Money amount) { return QString::fromStdString(DecimalText(amount)); }
+
+OrderedObject LoanObject(const PlanLoan& loan) {
+  OrderedObject object;
+  object.Add("principal", Decimal(loan.principal))
+      .Add("rate", Decimal(loan.ratePercent))
+      .Add("term", Decimal(loan.term))
+      .Add("compounding", NameOf(kCompoundingNames, loan.compounding))
+      .Add("frequency", NameOf(kFrequencyNames, loan.frequency));
+  std::vector<OrderedObject> payments;
+  for (const auto& [year, amount] : loan.additionalPayments) {
+    payments.push_back(OrderedObject().Add("year", year).Add("amount", Decimal(amount)));
+  }
+  object.Add("additionalPayments", payments, true);
+  if (!loan.renewals.Empty()) {
+    OrderedObject renewals;
+    if (loan.renewals.TermYears != 0) renewals.Add("term", loan.renewals.TermYears);
+    std::vector<OrderedObject> changes;
+    for (const RateChange& change : loan.renewals.RateChanges) {
+      changes.push_back(OrderedObject().Add("year", change.Year).Add("rate", Decimal(change.RatePercent)));
+    }
+    std::vector<OrderedObject> increases;
+    for (const PaymentIncrease& increase : loan.renewals.Increases) {
+      increases.push_back(OrderedObject().Add("year", increase.Year).Add("percent", Decimal(increase.Percent)));
+    }
+    renewals.Add("rateChanges", changes, true).Add("increases", increases, true);
+    object.Add("renewals", renewals);
+  }
+  return object;
+}
+
+std::string DayCountName(float daysInYear) {
+  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
+    if (kDayCountChoices[i].days.DaysInYear == daysInYear) return kDayCountNames[i];
+  }
+  return kDayCountNames[kDefaultDayCountChoice];
+}
+
+// ---------------------------------------------------------------- reading
+
+// A refusal on its way out of the reader; `ReadPlan` turns it into a PlanRefusal.
+struct Refused {
+  std::string reason;
+};
+
+std::string Quoted(const std::string& text) { return std::string(1, '"').append(text).append(1, '"'); }
+
+// The members an object may have: another name is a typing error of whoever wrote the file.
+void CheckMembers(const QJsonObject& object, std::initializer_list<const char*> known, const std::string& where) {
+  for (const QString& key : object.keys()) {
+    if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == QLatin1String(name); })) {
+      throw Refused{where + "unknown field " + Quoted(key.toStdString())};
+    }
+  }
+}
+
+QJsonValue Required(const QJsonObject& object, const char* key, const std::string& where) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (value.isUndefined()) throw Refused{where + Quoted(key) + " is missing"};
+  return value;
+}
+
+std::string Text(const QJsonValue& value, const char* key, const std::string& where) {
+  if (!value.isString()) throw Refused{where + Quoted(key) + " must be text"};
+  return value.toString().toStdString();
+}
+
+// An amount as typed: digits with at most one point, read straight into Money's units. More decimals
+// than Money keeps, or a value beyond its range, is refused rather than rounded.
+Money DecimalValue(const QJsonValue& value, const char* key, const std::string& where,
+                   qsizetype longest = 0) {
+  if (value.isDouble()) {
+    throw Refused{where + Quoted(key) + " must be written as text, e.g. \"250000\" or \"5.29\""};
+  }
+  const std::string text = Text(value, key, where);
+  const std::string refusal = where + Quoted(key) + " " + Quoted(text) + " is not a number (digits and one point)";
+  std::int64_t whole = 0;
+  std::int64_t decimals = 0;
+  int decimalCount = 0;
+  bool point = false;
+  bool digit = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+      if (point) {
+        if (++decimalCount > kMoneyDecimals) {
+          throw Refused{where + Quoted(key) + " " + Quoted(text) + " has more than 4 decimals"};
+        }
+        decimals = decimals * 10 + (c - '0');
+      } else if (__builtin_mul_overflow(whole, 10, &whole) || __builtin_add_overflow(whole, c - '0', &whole)) {
+        throw Refused{where + kWrongEntryMessage};
+      }
+    } else {
+      throw Refused{refusal};
+    }
+  }
+  if (!digit) throw Refused{refusal};
+  if (longest > 0 && static_cast<qsizetype>(text.size()) > longest) {
+    throw Refused{where + Quoted(key) + " " + Quoted(text) + " is longer than its field (" +
+                  std::to_string(longest) + " characters)"};
+  }
+  for (int i = decimalCount; i < kMoneyDecimals; ++i) decimals *= 10;
+  std::int64_t units = 0;
+  if (__builtin_mul_overflow(whole, Money::kScale, &units) || __builtin_add_overflow(units, decimals, &units)) {
+    throw Refused{where + kWrongEntryMessage};
+  }
+  return Money::FromUnits(units);
+}
+
+// A whole number in JSON: 3, never "3" or 3.5.
+int WholeValue(const QJsonValue& value, const char* key, const std::string& where) {
+  const double number = value.toDouble(-1.5);
+  // The range first: a cast of a number beyond int's range is undefined.
+  if (!value.isDouble() || !(number >= -1000 && number <= 1000) || number != std::floor(number)) {
+    throw Refused{where + Quoted(key) + " must be a whole number"};
+  }
+  return static_cast<int>(number);
+}
+
+template <typename Value, std::size_t N>
+Value NamedValue(const QJsonValue& value, const std::array<std::pair<Value, const char*>, N>& names,
+                 const char* key, const std::string& where) {
+  const std::string text = Text(value, key, where);
+  for (const auto& [known, name] : names) {
+    if (text == name) return known;
+  }
+  throw Refused{where + Quoted(key) + " " + Quoted(text) + " is not one of " + NameList(names)};
+}
+
+QJsonArray ArrayValue(const QJsonObject& object, const char* key, const std::string& where) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (value.isUndefined()) return {};
+  if (!value.isArray()) throw Refused{where + Quoted(key) + " must be a list"};
+  return value.toArray();
+}
+
+QJsonObject ObjectValue(const QJsonValue& value, const char* key, const std::string& where) {
+  if (!value.isObject()) throw Refused{where + Quoted(key) + " must be an object"};
+  return value.toObject();
+}
+
+// The amortization in years, as the entry fields store it: a term in months is kept as months / 12.
+Money AmortizationYears(const PlanLoan& loan) {
+  return loan.termInMonths ? Money::FromDouble(loan.term.ToDouble() / 12) : loan.term;
+}
+
+// The term as the term field takes it: a whole number, 1 to the screen's limit.
+Money TermValue(const QJsonValue& value, bool months, const std::string& where) {
+  const Money term = DecimalValue(value, "term", where);
+  const Money limit = Money::FromWhole(months ? kLongestTermMonths : kLongestTermYears);
+  if (term > limit) throw Refused{where + (months ? kMonthLimitMessage : kTermLimitMessage)};
+  if (term.Units() % Money::kScale != 0) throw Refused{where + "\"term\" must be a whole number"};
+  if (term <= Money()) throw Refused{where + kWrongEntryMessage};
+  return term;
+}
+
+// The additional payments, each checked as the Additional Payments dialog checks its year and amount.
+void ReadAdditionalPayments(const QJsonObject& object, PlanLoan& loan, const std::string& where) {
+  const int years = ToInt16(AmortizationYears(loan).ToDouble());
+  for (const QJsonValue& item : ArrayValue(object, "additionalPayments", where)) {
+    const QJsonObject payment = ObjectValue(item, "additionalPayments", where);
+    CheckMembers(payment, {"year", "amount"}, where + "additional payment: ");
+    const int year = WholeValue(Required(payment, "year", where), "year", where);
+    if (year > years || year < 0) throw Refused{where + "Year number does not exist."};
+    if (year == 0) throw Refused{where + "Must have a valid year number."};
+    const std::string inYear = where + "additional payment of year " + std::to_string(year) + ": ";
+    const Money amount = DecimalValue(Required(payment, "amount", inYear), "amount", inYear, kPaymentLength);
+    if (amount <= Money()) throw Refused{inYear + "the amount must be above 0"};
+    const auto same = [year](const auto& entry) { return entry.first == year; };
+    if (std::any_of(loan.additionalPayments.begin(), loan.additionalPayments.end(), same)) {
+      throw Refused{where + "year " + std::to_string(year) + " has two additional payments"};
+    }
+    loan.additionalPayments.emplace_back(year, amount);
+  }
+  std::sort(loan.additionalPayments.begin(), loan.additionalPayments.end());
+}
+
+// The term, rate changes and increases, each through the Renewals dialog's own reader.
+void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& where) {
+  const QJsonValue value = object.value(QLatin1String("renewals"));
+  if (value.isUndefined()) return;
+  const QJsonObject renewals = ObjectValue(value, "renewals", where);
+  CheckMembers(renewals, {"term", "rateChanges", "increases"}, where + "renewals: ");
+  const Money amortization = AmortizationYears(loan);
+  if (renewals.contains(QLatin1String("term"))) {
+    const int term = WholeValue(renewals.value(QLatin1String("term")), "term", where + "renewals: ");
+    const auto years = ReadTermYears(std::to_string(term), amortization);
+    if (const auto* refusal = std::get_if<std::string>(&years)) throw Refused{where + *refusal};
+    loan.renewals.TermYears = std::get<int>(years);
+  }
+  const auto yearText = [&](const QJsonObject& entry, const std::string& in) {
+    return std::to_string(WholeValue(Required(entry, "year", in), "year", in));
+  };
+  for (const QJsonValue& item : ArrayValue(renewals, "rateChanges", where)) {
+    const QJsonObject entry = ObjectValue(item, "rateChanges", where);
+    const std::string in = where + "rate change: ";
+    CheckMembers(entry, {"year", "rate"}, in);
+    const Money rate = DecimalValue(Required(entry, "rate", in), "rate", in);
+    const auto change = ReadRateChange(loan.renewals, yearText(entry, in), DecimalText(rate), amortization);
+    if (const auto* refusal = std::get_if<std::string>(&change)) throw Refused{where + *refusal};
+    AddRateChange(loan.renewals, RateChange{std::get<RateChange>(change).Year, rate});
+  }
+  for (const QJsonValue& item : ArrayValue(renewals, "increases", where)) {
+    const QJsonObject entry = ObjectValue(item, "increases", where);
+    const std::string in = where + "payment increase: ";
+    CheckMembers(entry, {"year", "percent"}, in);
+    const Money percent = DecimalValue(Required(entry, "percent", in), "percent", in);
+    const auto raise = ReadPaymentIncrease(loan.renewals, yearText(entry, in), DecimalText(percent), amortization);
+    if (const auto* refusal = std::get_if<std::string>(&raise)) throw Refused{where + *refusal};
+    AddPaymentIncrease(loan.renewals, PaymentIncrease{std::get<PaymentIncrease>(raise).Year, percent});
+  }
+}
+
+PlanLoan ReadLoan(const QJsonObject& object, bool termInMonths, const std::string& where) {
+  CheckMembers(object,
+               {"principal", "rate", "term", "compounding", "frequency", "additionalPayments", "renewals"}, where);
+  PlanLoan loan;
+  loan.termInMonths = termInMonths;
+  loan.principal = DecimalValue(Required(object, "principal", where), "principal", where, kPrincipalLength);
+  loan.ratePercent = DecimalValue(Required(object, "rate", where), "rate", where);
+  if (loan.ratePercent <= Money()) throw Refused{where + kWrongEntryMessage};
+  loan.term = TermValue(Required(object, "term", where), termInMonths, where);
+  loan.compounding = NamedValue(Required(object, "compounding", where), kCompoundingNames, "compounding", where);
+  loan.frequency = NamedValue(Required(object, "frequency", where), kFrequencyNames, "frequency", where);
+  ReadAdditionalPayments(object, loan, where);
+  ReadRenewals(object, loan, where);
+  return loan;
+}
+
+std::optional<Date> IsoDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  const int year = std::stoi(text.substr(0, 4));
+  const std::chrono::year_month_day day{std::chrono::year(year),
+                                        std::chrono::month(static_cast<unsigned>(std::stoi(text.substr(5, 2)))),
+                                        std::chrono::day(static_cast<unsigned>(std::stoi(text.substr(8, 2))))};
+  if (!day.ok() || year < 1) return std::nullopt;
+  return Date(day);
+}
+
+TablePlan ReadTablePlan(const QJsonObject& object) {
+  CheckMembers(object, {"format", "version", "plan", "screen", "loan", "view", "showDates", "firstPaymentDate"}, "");
+  TablePlan plan;
+  const std::string screen = Text(Required(object, "screen", ""), "screen", "");
+  if (screen == "mortgage") {
+    plan.kind = LoanKind::Mortgage;
+  } else if (screen == "personal-loan") {
+    plan.kind = LoanKind::PersonalLoan;
+  } else {
+    throw Refused{"\"screen\" " + Quoted(screen) + " is not one of mortgage, personal-loan"};
+  }
+  plan.loan = ReadLoan(ObjectValue(Required(object, "loan", ""), "loan", ""),
+                       plan.kind == LoanKind::PersonalLoan, "");
+  if (object.contains(QLatin1String("view"))) {
+    const std::string view = Text(object.value(QLatin1String("view")), "view", "");
+    if (view == "annual") {
+      plan.view = TableView::Annual;
+    } else if (view == "all") {
+      plan.view = TableView::AllPayments;
+    } else {
+      throw Refused{"\"view\" " + Quoted(view) + " is not one of annual, all"};
+    }
+  }
+  if (object.contains(QLatin1String("showDates"))) {
+    const QJsonValue value = object.value(QLatin1String("showDates"));
+    if (!value.isBool()) throw Refused{"\"showDates\" must be true or false"};
+    plan.showDates = value.toBool();
+  }
+  if (object.contains(QLatin1String("firstPaymentDate"))) {
+    const std::string text = Text(object.value(QLatin1String("firstPaymentDate")), "firstPaymentDate", "");
+    plan.firstPaymentDate = IsoDate(text);
+    if (!plan.firstPaymentDate) throw Refused{"\"firstPaymentDate\" " + Quoted(text) + " is not a date written yyyy-mm-dd"};
+  }
+  if (plan.showDates && !plan.firstPaymentDate) throw Refused{"\"showDates\" needs a \"firstPaymentDate\""};
+  return plan;
+}
+
+ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
+  CheckMembers(object, {"format", "version", "plan", "daysInYear", "rows"}, "");
+  ComparisonPlan plan;
+  if (object.contains(QLatin1String("daysInYear"))) {
+    const std::string text = Text(object.value(QLatin1String("daysInYear")), "daysInYear", "");
+    const auto* found = std::find(kDayCountNames.begin(), kDayCountNames.end(), text);
+    if (found == kDayCountNames.end()) {
+      throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of 365.25, 365, 364, 363, 362, 361, 360"};
+    }
+    plan.daysInYear = kDayCountChoices[static_cast<std::size_t>(found - kDayCountNames.begin())].days.DaysInYear;
+  }
+  const QJsonValue rows = Required(object, "rows", "");
+  if (!rows.isArray()) throw Refused{"\"rows\" must be a list"};
+  const QJsonArray list = rows.toArray();
+  if (list.isEmpty()) throw Refused{"a comparison needs at least one row"};
+  if (list.size() > kComparisonRowLimit) throw Refused{kRowLimitMessage};
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const std::string where = "row " + std::to_string(i + 1) + ": ";
+    plan.rows.push_back(ReadLoan(ObjectValue(list[i], "rows", where), false, where));
+  }
+  return plan;
+}
+
+Plan ReadPlanObject(const QJsonObject& object) {
+  if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refused{"not a Hallbrook plan"};
+  const QJsonValue version = object.value(QLatin1String("version"));
+  const double number = version.toDouble(0);
+  if (!version.isDouble() || !(number >= 1) || number != std::floor(number)) {
+    throw Refused{"\"version\" must be a whole number from 1"};
+  }
+  if (number > kPlanVersion) {
+    throw Refused{"written by a newer Hallbrook (version " + QString::number(number, 'g', 16).toStdString() + ")"};
+  }
+  const std::string kind = Text(Required(object, "plan", ""), "plan", "");
+  if (kind == "table") return ReadTablePlan(object);
+  if (kind == "comparison") return ReadComparisonPlan(object);
+  throw Refused{"\"plan\" " + Quoted(kind) + " is not one of table, comparison"};
+}
+
+}  // namespace
+
+QByteArray WritePlan(const Plan& plan) {
+  OrderedObject object;
+  object.Add("format", kPlanFormat).Add("version", kPlanVersion);
+  if (const auto* table = std::get_if<TablePlan>(&plan)) {
+    object.Add("plan", "table")
+        .Add("screen", table->kind == LoanKind::PersonalLoan ? "personal-loan" : "mortgage")
+        .Add("loan", LoanObject(table->loan))
+        .Add("view", table->view == TableView::AllPayments ? "all" : "annual")
+        .Add("showDates", table->showDates);
+    if (table->firstPaymentDate) object.Add("firstPaymentDate", QString::fromStdString(IsoText(*table->firstPaymentDate)));
+  } else {
+    const auto& comparison = std::get<ComparisonPlan>(plan);
+    std::vector<OrderedObject> rows;
+    for (const PlanLoan& row : comparison.rows) rows.push_back(LoanObject(row));
+    object.Add("plan", "comparison")
+        .Add("daysInYear", QString::fromStdString(DayCountName(comparison.daysInYear)))
+        .Add("rows", rows, false);
+  }
+  return object.Text() + "\n";
+}
+
+std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
+  if (bytes.size() > kPlanSizeLimit) return PlanRefusal{"larger than 1 MiB, so not a Hallbrook plan"};
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return PlanRefusal{"not a Hallbrook plan"};
+  try {
+    return ReadPlanObject(document.object());
+  } catch (const Refused& refused) {
+    return PlanRefusal{refused.reason};
+  } catch (const EngineError&) {
+    return PlanRefusal{kWrongEntryMessage};
+  }
+}
+
+std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
+  const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
+  QFile file(path);
+  const QFileInfo info(path);
+  if (info.isDir()) return PlanRefusal{name + "is a folder, not a plan"};
+  if (!info.exists()) return PlanRefusal{name + "no such file"};
+  if (info.size() > kPlanSizeLimit) return PlanRefusal{name + "larger than 1 MiB, so not a Hallbrook plan"};
+  if (!file.open(QIODevice::ReadOnly)) return PlanRefusal{name + file.errorString().toStdString()};
+  // Read one byte past the limit: a file that grew since its size was asked is still refused.
+  const QByteArray bytes = file.read(kPlanSizeLimit + 1);
+  if (file.error() != QFileDevice::NoError) return PlanRefusal{name + file.errorString().toStdString()};
+  auto result = ReadPlan(bytes);
+  if (auto* refusal = std::get_if<PlanRefusal>(&result)) refusal->reason.insert(0, name);
+  return result;
+}
+
+std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) {
+  const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return PlanRefusal{name + file.errorString().toStdString()};
+  const QByteArray text = WritePlan(plan);
+  if (file.write(text) != text.size()) {
+    const std::string reason = file.errorString().toStdString();
+    file.cancelWriting();
+    return PlanRefusal{name + reason};
+  }
+  if (!file.commit()) return PlanRefusal{name + file.errorString().toStdString()};
+  return std::nullopt;
+}
+
+TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount) {
+  TableEntries entries;
+  entries.kind = plan.kind;
+  entries.principal = plan.loan.principal;
+  entries.ratePercent = plan.loan.ratePercent;
+  entries.termYears = AmortizationYears(plan.loan);
+  entries.compounding = plan.loan.compounding;
+  entries.frequency = plan.loan.frequency;
+  entries.dayCount = dayCount;
+  entries.view = plan.view;
+  entries.showDates = plan.showDates;
+  if (plan.firstPaymentDate) entries.firstPaymentDate = *plan.firstPaymentDate;
+  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
+  NumberExtraPaymentYears(entries.extraPayments, years);
+  for (const auto& [year, amount] : plan.loan.additionalPayments) {
+    if (year >= 1 && year <= years) entries.extraPayments.at(year, kExtraAmountColumn) = amount;
+  }
+  entries.extraPaymentCount = CountExtraPayments(entries.extraPayments, years);
+  entries.renewals = plan.loan.renewals;
+  return entries;
+}
+
+ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCount,
+                                      const std::string& currencySymbol) {
+  ComparisonEntries entries;
+  entries.principal = row.principal;
+  entries.ratePercent = row.ratePercent;
+  entries.termYears = AmortizationYears(row);
+  entries.compounding = row.compounding;
+  entries.frequency = row.frequency;
+  entries.dayCount = dayCount;
+  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
+  NumberExtraPaymentYears(entries.extraPayments, years);
+  for (const auto& [year, amount] : row.additionalPayments) {
+    if (year >= 1 && year <= years) entries.extraPayments.at(year, kExtraAmountColumn) = amount;
+  }
+  entries.renewals = row.renewals;
+  entries.currencySymbol = currencySymbol;
+  return entries;
+}
+
+TablePlan TablePlanOf(const TableEntries& entries) {
+  TablePlan plan;
+  plan.kind = entries.kind;
+  plan.loan.principal = entries.principal;
+  plan.loan.ratePercent = entries.ratePercent;
+  plan.loan.termInMonths = entries.kind == LoanKind::PersonalLoan;
+  // The loan field shows 12 x the stored years, rounded: the months that were typed.
+  plan.loan.term = plan.loan.termInMonths ? Money::FromWhole(std::llround(entries.termYears.ToDouble() * 12))
+                                          : entries.termYears;
+  plan.loan.compounding = entries.compounding;
+  plan.loan.frequency = entries.frequency;
+  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
+  for (int year = 1; year <= years; ++year) {
+    const Money amount = entries.extraPayments.at(year, kExtraAmountColumn);
+    if (amount > Money()) plan.loan.additionalPayments.emplace_back(year, amount);
+  }
+  plan.loan.renewals = entries.renewals;
+  plan.view = entries.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
+  plan.showDates = entries.showDates;
+  if (entries.showDates) plan.firstPaymentDate = entries.firstPaymentDate;
+  return plan;
+}
+
+DayCount DayCountOf(float daysInYear) {
+  for (const DayCountChoiceRow& choice : kDayCountChoices) {
+    if (choice.days.DaysInYear == daysInYear) return choice.days;
+  }
+  return kDayCountChoices[kDefaultDayCountChoice].days;
+}
+
+}  // namespace hallbrook

@@ -1,0 +1,82 @@
+// plans/plan.h
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+#include "engine/choices.h"
+#include "engine/dates.h"
+#include "engine/money.h"
+#include "engine/renewals.h"
+#include "engine/schedule.h"      // TableView
+#include "engine/table_result.h"  // LoanKind, TableEntries
+#include "engine/comparison.h"    // ComparisonEntries
+
+namespace hallbrook {
+
+inline constexpr const char* kPlanFormat = "hallbrook-plan";
+inline constexpr int kPlanVersion = 1;
+inline constexpr qint64 kPlanSizeLimit = 1024 * 1024;  // larger files are refused unread
+inline constexpr const char* kPlanSuffix = "hallbrook";
+
+// One loan as a person typed it: the values the entry fields store (never computed figures).
+struct PlanLoan {
+  Money principal;
+  Money ratePercent;
+  Money term;                 // in the unit below, as the term field shows it (years, or months)
+  bool termInMonths = false;  // the personal loan screen
+  Compounding compounding = Compounding::Monthly;
+  PaymentFrequency frequency = PaymentFrequency::Monthly;
+  std::vector<std::pair<int, Money>> additionalPayments;  // (year, amount), amounts above 0, in year order
+  Renewals renewals;
+  friend bool operator==(const PlanLoan&, const PlanLoan&) = default;
+};
+
+struct TablePlan {
+  LoanKind kind = LoanKind::Mortgage;
+  PlanLoan loan;
+  TableView view = TableView::Annual;   // Annual or AllPayments
+  bool showDates = false;
+  std::optional<Date> firstPaymentDate;  // written when showDates
+  friend bool operator==(const TablePlan&, const TablePlan&) = default;
+};
+
+struct ComparisonPlan {
+  std::vector<PlanLoan> rows;  // in order, 1 to 12, each as its Calculate read it
+  float daysInYear = 365.0f;   // the day count in force: one of kDayCountChoices (engine/day_counts.h)
+  friend bool operator==(const ComparisonPlan&, const ComparisonPlan&) = default;
+};
+
+using Plan = std::variant<TablePlan, ComparisonPlan>;
+
+// Why a plan was refused: one line for a person, e.g. "written by a newer Hallbrook (version 2)",
+// "not a Hallbrook plan", "row 7: Wrong entry, 40 Years limit." (the field's own message).
+struct PlanRefusal {
+  std::string reason;
+};
+
+// JSON text (QJsonDocument, indented), amounts and rates as exact decimal strings ("250000",
+// "5.29"), dates ISO ("2027-03-01"), "format" and "version" first.
+QByteArray WritePlan(const Plan& plan);
+// Any bytes: a plan whose every value passes the rules a person typing it would meet, or a refusal.
+// Never a partial plan. ReadPlan(WritePlan(p)) == p for every plan ReadPlan returns.
+std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes);
+
+// Files: the refusal names the file ("offer.hallbrook: not a Hallbrook plan"). A file above
+// kPlanSizeLimit is refused without reading it. Writing goes through QSaveFile: a failure leaves any
+// older file as it was and returns its reason.
+std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path);
+std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan);
+
+// Between plans and what the engine calculates.
+TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount);      // for the command line
+ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCount, const std::string& currencySymbol);
+// The plan of a table calculation's entries (the command line's --save-plan): the term in months on
+// the personal loan screen, the additional payments above 0, the date only when dates are shown.
+TablePlan TablePlanOf(const TableEntries& entries);
+// The day count whose DaysInYear is `daysInYear` (kDayCountChoices); "365 Normal" for any other.
+DayCount DayCountOf(float daysInYear);
+
+}  // namespace hallbrook

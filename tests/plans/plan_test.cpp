@@ -1,0 +1,387 @@
+// Plans written and read again, the documented texts read to their values, and every refusal with its
+// exact message.
+
+#include "plans/plan.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <functional>
+#include <regex>
+
+#include "engine/day_counts.h"
+
+namespace hallbrook {
+namespace {
+
+Money Amount(std::int64_t tenThousandths) { return Money::FromUnits(tenThousandths); }
+Money Whole(std::int64_t whole) { return Money::FromWhole(whole); }
+
+Date Day(int year, unsigned month, unsigned day) {
+  return Date(std::chrono::year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)});
+}
+
+// A personal loan with every value a table plan holds set away from its default.
+TablePlan PersonalLoanPlan() {
+  TablePlan plan;
+  plan.kind = LoanKind::PersonalLoan;
+  plan.loan.principal = Amount(185000'1234);  // 185,000.1234
+  plan.loan.ratePercent = Amount(7'1250);
+  plan.loan.term = Whole(150);  // months
+  plan.loan.termInMonths = true;
+  plan.loan.compounding = Compounding::Quarterly;
+  plan.loan.frequency = PaymentFrequency::WeeklyAccelerated;
+  plan.loan.additionalPayments = {{1, Whole(2500)}, {4, Amount(999'9900)}, {12, Amount(5)}};
+  plan.loan.renewals.TermYears = 5;
+  plan.loan.renewals.RateChanges = {{6, Amount(8'2500)}, {11, Amount(6'0001)}};
+  plan.loan.renewals.Increases = {{3, Whole(10)}};
+  plan.view = TableView::AllPayments;
+  plan.showDates = true;
+  plan.firstPaymentDate = Day(2027, 3, 1);
+  return plan;
+}
+
+// Twelve rows of every choice, blocks of additional payments on some, renewals on others.
+ComparisonPlan TwelveRowComparison() {
+  ComparisonPlan plan;
+  plan.daysInYear = 364.0f;
+  for (int i = 0; i < 12; ++i) {
+    PlanLoan row;
+    row.principal = Amount(100000'0000 + std::int64_t{i} * 25000'5000);
+    row.ratePercent = Amount(4'1250 + i * 2500);
+    row.term = Whole(5 + 3 * i);  // 5 to 38 years
+    row.compounding = kCompoundingChoices[static_cast<std::size_t>(i % 5)].value;
+    row.frequency = kFrequencyChoices[static_cast<std::size_t>(i % 6)].value;
+    if (i % 3 == 1) {
+      for (int year = 1; year <= 5 + 3 * i; year += 2) row.additionalPayments.emplace_back(year, Whole(1000 + year));
+    }
+    if (i % 4 == 2) {
+      row.renewals.TermYears = 5;
+      row.renewals.RateChanges = {{2, Amount(5'5000)}, {6, Amount(6'7500)}};
+      row.renewals.Increases = {{4, Amount(2'5000)}};
+    }
+    plan.rows.push_back(row);
+  }
+  return plan;
+}
+
+template <typename Kind>
+Kind ReadAs(const QByteArray& text) {
+  const auto read = ReadPlan(text);
+  if (const auto* refusal = std::get_if<PlanRefusal>(&read)) {
+    ADD_FAILURE() << "refused: " << refusal->reason << "\n" << text.toStdString();
+    return {};
+  }
+  const Plan& plan = std::get<Plan>(read);
+  EXPECT_TRUE(std::holds_alternative<Kind>(plan));
+  return std::holds_alternative<Kind>(plan) ? std::get<Kind>(plan) : Kind{};
+}
+
+std::string RefusalOf(const QByteArray& text) {
+  const auto read = ReadPlan(text);
+  const auto* refusal = std::get_if<PlanRefusal>(&read);
+  return refusal ? refusal->reason : "(read as a plan)";
+}
+
+TEST(PlanRoundTrip, TableAndTwelveRowComparisonReadBackEqual) {
+  for (const Plan& plan : {Plan(PersonalLoanPlan()), Plan(TwelveRowComparison())}) {
+    const QByteArray text = WritePlan(plan);
+    const auto read = ReadPlan(text);
+    ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<PlanRefusal>(read).reason << "\n" << text.toStdString();
+    EXPECT_TRUE(std::get<Plan>(read) == plan) << text.toStdString();
+    EXPECT_EQ(WritePlan(std::get<Plan>(read)).toStdString(), text.toStdString());
+  }
+}
+
+TEST(PlanRoundTrip, FormatAndVersionComeFirstAndAmountsAreExactText) {
+  const std::string text = WritePlan(PersonalLoanPlan()).toStdString();
+  EXPECT_EQ(text.rfind("{\n    \"format\": \"hallbrook-plan\",\n    \"version\": 1,\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\"principal\": \"185000.1234\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"amount\": \"0.0005\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"firstPaymentDate\": \"2027-03-01\""), std::string::npos) << text;
+  // Nothing computed is kept: no payment, no interest.
+  EXPECT_EQ(text.find("payment\""), std::string::npos) << text;
+}
+
+// A plan written by hand from the format's description.
+TEST(PlanReading, HandWrittenTablePlanReadsToItsValues) {
+  const TablePlan plan = ReadAs<TablePlan>(R"({
+    "format": "hallbrook-plan", "version": 1, "plan": "table", "screen": "mortgage",
+    "loan": {"principal": "250000", "rate": "5.29", "term": "25", "compounding": "semiannual",
+             "frequency": "biweekly-accelerated",
+             "additionalPayments": [{"year": 10, "amount": "7500.5"}, {"year": 3, "amount": ".25"}],
+             "renewals": {"term": 5, "rateChanges": [{"year": 11, "rate": "6"}, {"year": 6, "rate": "6.75"}],
+                          "increases": [{"year": 2, "percent": "0.01"}]}},
+    "view": "all", "showDates": true, "firstPaymentDate": "2028-02-29"})");
+  EXPECT_EQ(plan.kind, LoanKind::Mortgage);
+  EXPECT_EQ(plan.loan.principal, Whole(250000));
+  EXPECT_EQ(plan.loan.ratePercent, Amount(5'2900));
+  EXPECT_EQ(plan.loan.term, Whole(25));
+  EXPECT_FALSE(plan.loan.termInMonths);
+  EXPECT_EQ(plan.loan.compounding, Compounding::Semiannual);
+  EXPECT_EQ(plan.loan.frequency, PaymentFrequency::BiweeklyAccelerated);
+  // In year order, however they were listed.
+  const std::vector<std::pair<int, Money>> payments{{3, Amount(2500)}, {10, Amount(7500'5000)}};
+  EXPECT_EQ(plan.loan.additionalPayments, payments);
+  EXPECT_EQ(plan.loan.renewals.TermYears, 5);
+  const std::vector<RateChange> changes{{6, Amount(6'7500)}, {11, Whole(6)}};
+  EXPECT_EQ(plan.loan.renewals.RateChanges, changes);
+  const std::vector<PaymentIncrease> increases{{2, Amount(100)}};
+  EXPECT_EQ(plan.loan.renewals.Increases, increases);
+  EXPECT_EQ(plan.view, TableView::AllPayments);
+  EXPECT_TRUE(plan.showDates);
+  EXPECT_EQ(plan.firstPaymentDate, Day(2028, 2, 29));
+}
+
+TEST(PlanReading, HandWrittenComparisonTakesItsDefaults) {
+  const ComparisonPlan plan = ReadAs<ComparisonPlan>(R"({"format": "hallbrook-plan", "version": 1,
+    "plan": "comparison", "rows": [
+      {"principal": "100000", "rate": "10.125", "term": "25", "compounding": "monthly", "frequency": "monthly"},
+      {"principal": "0.5", "rate": "3", "term": "40", "compounding": "annual", "frequency": "weekly"}]})");
+  ASSERT_EQ(plan.rows.size(), 2u);
+  EXPECT_EQ(plan.daysInYear, 365.0f);
+  EXPECT_EQ(plan.rows[0].ratePercent, Amount(10'1250));
+  EXPECT_EQ(plan.rows[1].principal, Amount(5000));
+  EXPECT_EQ(plan.rows[1].term, Whole(40));
+  EXPECT_EQ(plan.rows[1].frequency, PaymentFrequency::OneWeek);
+  EXPECT_TRUE(plan.rows[1].additionalPayments.empty());
+  EXPECT_TRUE(plan.rows[1].renewals.Empty());
+
+  const TablePlan table = ReadAs<TablePlan>(R"({"format": "hallbrook-plan", "version": 1, "plan": "table",
+    "screen": "personal-loan", "loan": {"principal": "20000", "rate": "9.9", "term": "480",
+    "compounding": "monthly", "frequency": "monthly", "additionalPayments": [{"year": 40, "amount": "12345678"}]}})");
+  EXPECT_TRUE(table.loan.termInMonths);
+  EXPECT_EQ(table.loan.term, Whole(480));
+  EXPECT_EQ(table.view, TableView::Annual);
+  EXPECT_FALSE(table.showDates);
+  EXPECT_EQ(table.firstPaymentDate, std::nullopt);
+}
+
+// Every example of the format's description reads as a plan, and writes back to itself.
+TEST(PlanReading, DocumentedExamplesRead) {
+  QFile file(HALLBROOK_SOURCE_DIR "/docs/plan-format.md");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string doc = file.readAll().toStdString();
+  const std::regex block("```json\n([^`]*)```");
+  int examples = 0;
+  for (auto it = std::sregex_iterator(doc.begin(), doc.end(), block); it != std::sregex_iterator(); ++it) {
+    const QByteArray text = QByteArray::fromStdString((*it)[1].str());
+    const auto read = ReadPlan(text);
+    ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<PlanRefusal>(read).reason << "\n" << text.toStdString();
+    EXPECT_EQ(WritePlan(std::get<Plan>(read)).toStdString(), text.toStdString());
+    ++examples;
+  }
+  EXPECT_EQ(examples, 2);
+}
+
+// The twelve-row comparison written, changed by `edit` as another program might, and given back as text.
+QByteArray EditedComparison(const std::function<void(QJsonObject& plan, QJsonObject& row7)>& edit) {
+  QJsonObject plan = QJsonDocument::fromJson(WritePlan(TwelveRowComparison())).object();
+  QJsonArray rows = plan["rows"].toArray();
+  QJsonObject row7 = rows[6].toObject();
+  edit(plan, row7);
+  rows[6] = row7;
+  plan["rows"] = rows;
+  return QJsonDocument(plan).toJson();
+}
+
+QByteArray EditedTable(const std::function<void(QJsonObject& plan, QJsonObject& loan)>& edit) {
+  QJsonObject plan = QJsonDocument::fromJson(WritePlan(PersonalLoanPlan())).object();
+  QJsonObject loan = plan["loan"].toObject();
+  edit(plan, loan);
+  plan["loan"] = loan;
+  return QJsonDocument(plan).toJson();
+}
+
+struct RefusalCase {
+  const char* name;
+  QByteArray text;
+  std::string reason;
+};
+
+TEST(PlanReading, RefusalsGiveTheFieldsOwnMessages) {
+  const auto row7 = [](const char* key, const QJsonValue& value) {
+    return EditedComparison([=](QJsonObject&, QJsonObject& row) { row[key] = value; });
+  };
+  const auto renewals7 = [](const char* json) {
+    return EditedComparison([=](QJsonObject&, QJsonObject& row) {
+      row["term"] = "25";
+      row["renewals"] = QJsonDocument::fromJson(json).object();
+    });
+  };
+  const auto payment7 = [](const char* json) {
+    return EditedComparison([=](QJsonObject&, QJsonObject& row) {
+      row["term"] = "25";
+      row["additionalPayments"] = QJsonDocument::fromJson(json).array();
+    });
+  };
+  const auto top = [](const char* key, const QJsonValue& value) {
+    return EditedTable([=](QJsonObject& plan, QJsonObject&) { plan[key] = value; });
+  };
+  QJsonObject thirteen = QJsonDocument::fromJson(WritePlan(TwelveRowComparison())).object();
+  QJsonArray rows = thirteen["rows"].toArray();
+  rows.append(rows[0]);
+  thirteen["rows"] = rows;
+
+  const std::vector<RefusalCase> cases{
+      {"newer version", top("version", 2), "written by a newer Hallbrook (version 2)"},
+      {"not JSON", "principal=250000\n", "not a Hallbrook plan"},
+      {"empty file", "", "not a Hallbrook plan"},
+      {"JSON that is not a plan", R"({"principal": "250000"})", "not a Hallbrook plan"},
+      {"a JSON list", "[1, 2]", "not a Hallbrook plan"},
+      {"another format", top("format", "hallbrook-settings"), "not a Hallbrook plan"},
+      {"version as text", top("version", "1"), "\"version\" must be a whole number from 1"},
+      // Numbers far beyond any int: refused by their value, never cast (the fuzz target found this).
+      {"version beyond any int", top("version", 4.4e68), "written by a newer Hallbrook (version 4.4e+68)"},
+      {"version 0", top("version", 0), "\"version\" must be a whole number from 1"},
+      {"year beyond any int", payment7(R"([{"year": 1e300, "amount": "100"}])"),
+       "row 7: \"year\" must be a whole number"},
+      {"thirteen rows", QJsonDocument(thirteen).toJson(), "12 row limit."},
+      {"no rows", R"({"format": "hallbrook-plan", "version": 1, "plan": "comparison", "rows": []})",
+       "a comparison needs at least one row"},
+      {"more than 1 MiB", QByteArray(kPlanSizeLimit + 1, ' '), "larger than 1 MiB, so not a Hallbrook plan"},
+      {"41-year term in row 7", row7("term", "41"), "row 7: Wrong entry, 40 Years limit."},
+      {"481 months", EditedTable([](QJsonObject&, QJsonObject& loan) { loan["term"] = "481"; }),
+       "Wrong entry, 480 Month limit."},
+      {"term of 0 years", row7("term", "0"), "row 7: Wrong entry, try again"},
+      {"term in part years", row7("term", "12.5"), "row 7: \"term\" must be a whole number"},
+      {"rate of 0", row7("rate", "0"), "row 7: Wrong entry, try again"},
+      {"5 decimals", row7("principal", "1000.12345"), "row 7: \"principal\" \"1000.12345\" has more than 4 decimals"},
+      {"amount as a JSON number", row7("principal", 1e5),
+       "row 7: \"principal\" must be written as text, e.g. \"250000\" or \"5.29\""},
+      {"exponent in the text", row7("rate", "1e5"), "row 7: \"rate\" \"1e5\" is not a number (digits and one point)"},
+      {"negative amount", row7("principal", "-5"), "row 7: \"principal\" \"-5\" is not a number (digits and one point)"},
+      {"principal longer than its field", row7("principal", "12345678901234567"),
+       "row 7: \"principal\" \"12345678901234567\" is longer than its field (16 characters)"},
+      {"principal beyond Money's range", row7("principal", "9999999999999999"), "row 7: Wrong entry, try again"},
+      {"missing rate", EditedComparison([](QJsonObject&, QJsonObject& row) { row.remove("rate"); }),
+       "row 7: \"rate\" is missing"},
+      {"misspelt field", row7("prinicpal", "5"), "row 7: unknown field \"prinicpal\""},
+      {"unknown compounding", row7("compounding", "daily"),
+       "row 7: \"compounding\" \"daily\" is not one of monthly, bimonthly, quarterly, semiannual, annual"},
+      {"additional payment beyond the term", payment7(R"([{"year": 26, "amount": "100"}])"),
+       "row 7: Year number does not exist."},
+      {"additional payment in year 0", payment7(R"([{"year": 0, "amount": "100"}])"),
+       "row 7: Must have a valid year number."},
+      {"additional payment of 0", payment7(R"([{"year": 3, "amount": "0"}])"),
+       "row 7: additional payment of year 3: the amount must be above 0"},
+      {"additional payment longer than its field", payment7(R"([{"year": 3, "amount": "123456789"}])"),
+       "row 7: additional payment of year 3: \"amount\" \"123456789\" is longer than its field (8 characters)"},
+      {"two payments in one year", payment7(R"([{"year": 3, "amount": "1"}, {"year": 3, "amount": "2"}])"),
+       "row 7: year 3 has two additional payments"},
+      {"renewal term beyond the amortization", renewals7(R"({"term": 26})"),
+       "row 7: Term must be a whole number of years from 1 to 25."},
+      {"rate change in year 1", renewals7(R"({"rateChanges": [{"year": 1, "rate": "5"}]})"),
+       "row 7: Year must be a whole number from 2 to 40."},
+      {"rate change beyond the amortization", renewals7(R"({"rateChanges": [{"year": 26, "rate": "5"}]})"),
+       "row 7: Year 26 is beyond the amortization period of 25 years."},
+      {"two rate changes in one year",
+       renewals7(R"({"rateChanges": [{"year": 6, "rate": "5"}, {"year": 6, "rate": "7"}]})"),
+       "row 7: Year 6 already has a rate change."},
+      {"rate change above 100", renewals7(R"({"rateChanges": [{"year": 6, "rate": "100.5"}]})"),
+       "row 7: Rate must be a number above 0 and at most 100."},
+      {"increase above 100", renewals7(R"({"increases": [{"year": 6, "percent": "150"}]})"),
+       "row 7: Increase must be from 0.01 to 100 percent."},
+      {"dates without a date", top("firstPaymentDate", QJsonValue()),
+       "\"firstPaymentDate\" must be text"},
+      {"a day that does not exist", top("firstPaymentDate", "2027-02-30"),
+       "\"firstPaymentDate\" \"2027-02-30\" is not a date written yyyy-mm-dd"},
+      {"unknown day count", EditedComparison([](QJsonObject& plan, QJsonObject&) { plan["daysInYear"] = "366"; }),
+       "\"daysInYear\" \"366\" is not one of 365.25, 365, 364, 363, 362, 361, 360"},
+  };
+  for (const RefusalCase& refusal : cases) {
+    EXPECT_EQ(RefusalOf(refusal.text), refusal.reason) << refusal.name;
+  }
+}
+
+TEST(PlanReading, ShowDatesNeedsADate) {
+  QJsonObject plan = QJsonDocument::fromJson(WritePlan(PersonalLoanPlan())).object();
+  plan.remove("firstPaymentDate");
+  EXPECT_EQ(RefusalOf(QJsonDocument(plan).toJson()), "\"showDates\" needs a \"firstPaymentDate\"");
+  plan["showDates"] = false;
+  EXPECT_EQ(ReadAs<TablePlan>(QJsonDocument(plan).toJson()).firstPaymentDate, std::nullopt);
+}
+
+// Reads and writes the file `path` in folder `folder` as a user who may not write there: root may
+// write anywhere, so as root the effective user is "nobody" for the write.
+std::optional<PlanRefusal> WriteAsOrdinaryUser(const QString& path, const Plan& plan) {
+  const bool root = geteuid() == 0;
+  if (root && (setegid(65534) != 0 || seteuid(65534) != 0)) ADD_FAILURE() << "could not become nobody";
+  auto result = WritePlanFile(path, plan);
+  if (root && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+  return result;
+}
+
+TEST(PlanFiles, WrittenAndReadWithTheFileNamedInRefusals) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("offer.hallbrook");
+  EXPECT_EQ(WritePlanFile(path, TwelveRowComparison()), std::nullopt);
+  const auto read = ReadPlanFile(path);
+  ASSERT_TRUE(std::holds_alternative<Plan>(read));
+  EXPECT_TRUE(std::get<Plan>(read) == Plan(TwelveRowComparison()));
+
+  QFile other(folder.filePath("notes.hallbrook"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("shopping list");
+  other.close();
+  EXPECT_EQ(std::get<PlanRefusal>(ReadPlanFile(other.fileName())).reason, "notes.hallbrook: not a Hallbrook plan");
+  EXPECT_EQ(std::get<PlanRefusal>(ReadPlanFile(folder.filePath("gone.hallbrook"))).reason,
+            "gone.hallbrook: no such file");
+
+  // Refused by its size before a byte is read: a sparse file of 2 MiB.
+  QFile large(folder.filePath("large.hallbrook"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(large.resize(2 * kPlanSizeLimit));
+  large.close();
+  EXPECT_EQ(std::get<PlanRefusal>(ReadPlanFile(large.fileName())).reason,
+            "large.hallbrook: larger than 1 MiB, so not a Hallbrook plan");
+}
+
+TEST(PlanFiles, FailedSaveLeavesTheOlderFile) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("offer.hallbrook");
+  ASSERT_EQ(WritePlanFile(path, PersonalLoanPlan()), std::nullopt);
+  const QByteArray old = WritePlan(PersonalLoanPlan());
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther));
+
+  const auto refusal = WriteAsOrdinaryUser(path, TwelveRowComparison());
+  QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_EQ(refusal->reason.rfind("offer.hallbrook: ", 0), 0u) << refusal->reason;
+  EXPECT_GT(refusal->reason.size(), std::string("offer.hallbrook: ").size()) << "the reason is missing";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), old.toStdString());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"offer.hallbrook"});
+}
+
+TEST(PlanEntries, TableEntriesHoldTheTypedLoan) {
+  const TablePlan plan = PersonalLoanPlan();
+  const DayCount days = kDayCountChoices[2].days;
+  const TableEntries entries = TableEntriesOf(plan, days);
+  EXPECT_EQ(entries.kind, LoanKind::PersonalLoan);
+  EXPECT_EQ(entries.termYears, Amount(12'5000));  // 150 months
+  EXPECT_EQ(entries.dayCount.DaysInYear, 364.0f);
+  EXPECT_EQ(entries.firstPaymentDate, Day(2027, 3, 1));
+  EXPECT_EQ(entries.extraPaymentCount, 3);
+  EXPECT_EQ(entries.extraPayments.at(4, kExtraAmountColumn), Amount(999'9900));
+  EXPECT_EQ(entries.extraPayments.at(12, kExtraYearColumn), Whole(12));
+  EXPECT_EQ(entries.renewals, plan.loan.renewals);
+
+  const ComparisonEntries row = ComparisonEntriesOf(TwelveRowComparison().rows[1], days, "$");
+  EXPECT_EQ(row.termYears, Whole(8));
+  EXPECT_EQ(row.compounding, Compounding::Bimonthly);
+  EXPECT_EQ(row.extraPayments.at(7, kExtraAmountColumn), Whole(1007));
+  EXPECT_EQ(row.extraPayments.at(8, kExtraAmountColumn), Money());
+  EXPECT_EQ(row.currencySymbol, "$");
+}
+
+}  // namespace
+}  // namespace hallbrook

@@ -1,0 +1,273 @@
+// The plan commands run as a script runs them: a table plan gives the figures its options give, the
+// options after it override it, a comparison plan gives the cells CalculateComparison gives its rows,
+// and a plan that cannot be used is one line, status 2 and nothing written.
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/comparison.h"
+#include "engine/day_counts.h"
+#include "engine/table_text.h"
+#include "plans/plan.h"
+#include "program/command_line.h"
+#include "tests/support/waiting.h"
+
+namespace hallbrook::testing {
+namespace {
+
+struct Run {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+Money Whole(std::int64_t whole) { return Money::FromWhole(whole); }
+
+// The longest comparison a screen holds: twelve rows, blocks of additional payments and renewals.
+ComparisonPlan TwelveRows() {
+  ComparisonPlan plan;
+  plan.daysInYear = 364.0f;
+  for (int i = 0; i < kComparisonRowLimit; ++i) {
+    PlanLoan row;
+    row.principal = Money::FromUnits(150000'0000 + std::int64_t{i} * 12345'6700);
+    row.ratePercent = Money::FromUnits(3'5000 + i * 3750);
+    row.term = Whole(10 + 2 * i);
+    row.compounding = kCompoundingChoices[static_cast<std::size_t>(i % 5)].value;
+    row.frequency = kFrequencyChoices[static_cast<std::size_t>(i % 6)].value;
+    if (i % 3 == 0) {
+      for (int year = 1; year <= 10; year += 3) row.additionalPayments.emplace_back(year, Whole(2000 * year));
+    }
+    if (i % 4 == 1) {
+      row.renewals.TermYears = 5;
+      row.renewals.RateChanges = {{6, Money::FromUnits(6'2500)}};
+      row.renewals.Increases = {{3, Whole(5)}};
+    }
+    plan.rows.push_back(row);
+  }
+  return plan;
+}
+
+// The cells of each row as a person's Calculate adds them.
+ComparisonState Calculated(const ComparisonPlan& plan) {
+  ComparisonState state;
+  const DayCount days = DayCountOf(plan.daysInYear);
+  for (const PlanLoan& row : plan.rows) {
+    const ComparisonOutcome outcome = CalculateComparison(state, ComparisonEntriesOf(row, days, "$"));
+    if (!std::holds_alternative<ComparisonRow>(outcome)) qFatal("the engine refused a row of the plan");
+  }
+  return state;
+}
+
+QStringList CsvFields(const QString& line) {
+  // The figures hold no comma or quote: a plain split is the CSV's fields.
+  return line.split(',');
+}
+
+}  // namespace
+
+class PlanCommandTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString program_;
+
+  Run Hallbrook(const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder_.path());
+    process.start(program_, arguments);
+    Run run;
+    if (!process.waitForFinished(kEventWaitMs)) return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+  }
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    QFile file(folder_.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write a test file");
+    return name;
+  }
+
+  // A mortgage with every kind of entry, and the options that type the same loan.
+  static TablePlan Offer() {
+    TablePlan plan;
+    plan.loan.principal = Money::FromUnits(312500'5000);
+    plan.loan.ratePercent = Money::FromUnits(4'8750);
+    plan.loan.term = Whole(30);
+    plan.loan.compounding = Compounding::Semiannual;
+    plan.loan.frequency = PaymentFrequency::BiweeklyAccelerated;
+    plan.loan.additionalPayments = {{2, Whole(4000)}, {9, Money::FromUnits(1500'2500)}};
+    plan.loan.renewals.TermYears = 5;
+    plan.loan.renewals.RateChanges = {{6, Money::FromUnits(5'7500)}, {11, Whole(6)}};
+    plan.loan.renewals.Increases = {{4, Whole(10)}};
+    plan.view = TableView::AllPayments;
+    plan.showDates = true;
+    plan.firstPaymentDate = Date(std::chrono::year_month_day{std::chrono::year(2027), std::chrono::month(4),
+                                                             std::chrono::day(15)});
+    return plan;
+  }
+  static QStringList OfferOptions() {
+    return {"--principal", "312500.5", "--rate", "4.875", "--years", "30", "--compounding", "semiannual",
+            "--frequency", "biweekly-accelerated", "--extra", "2=4000", "--extra", "9=1500.25", "--term", "5",
+            "--renew", "6=5.75", "--renew", "11=6", "--raise", "4=10", "--view", "all", "--first-payment",
+            "2027-04-15"};
+  }
+
+ private slots:
+  // A copy of the program in a folder of its own, so that no settings file lying beside the built
+  // program changes what it prints.
+  void initTestCase() {
+    program_ = folder_.filePath("hallbrook");
+    QVERIFY(QFile::copy(HALLBROOK_EXECUTABLE, program_));
+  }
+
+  void schedulePlanGivesTheOptionsFigures() {
+    const QString plan = Write("offer.hallbrook", WritePlan(Offer()));
+    for (const QStringList& format : {QStringList{}, QStringList{"--format", "csv"}}) {
+      const Run fromPlan = Hallbrook(QStringList{"schedule", "--plan", plan} + format);
+      const Run fromOptions = Hallbrook(QStringList{"schedule"} + OfferOptions() + format);
+      QCOMPARE(fromPlan.status, 0);
+      QCOMPARE(fromPlan.err, QString());
+      QVERIFY(fromPlan.out.size() > 10000);
+      QCOMPARE(fromPlan.out, fromOptions.out);
+    }
+
+    // After --plan an option overrides the plan; before it, the plan replaces it.
+    const Run overridden = Hallbrook({"schedule", "--years", "12", "--plan", plan, "--rate", "3.99", "--extra",
+                                      "9=1", "--renew", "6=4.5", "--format", "csv"});
+    QStringList options = OfferOptions();
+    options[options.indexOf("4.875")] = "3.99";
+    options[options.indexOf("9=1500.25")] = "9=1";
+    options[options.indexOf("6=5.75")] = "6=4.5";
+    const Run typed = Hallbrook(QStringList{"schedule"} + options + QStringList{"--format", "csv"});
+    QCOMPARE(overridden.status, 0);
+    QCOMPARE(overridden.out, typed.out);
+    QVERIFY(overridden.out != Hallbrook({"schedule", "--plan", plan, "--format", "csv"}).out);
+  }
+
+  // --save-plan writes the plan of the options; run again it gives the same figures.
+  void savedPlanRunsAgain() {
+    const Run saved = Hallbrook(QStringList{"schedule"} + OfferOptions() + QStringList{"--save-plan", "saved.hallbrook"});
+    QCOMPARE(saved.status, 0);
+    const auto read = ReadPlanFile(folder_.filePath("saved.hallbrook"));
+    QVERIFY(std::holds_alternative<Plan>(read));
+    QVERIFY(std::get<Plan>(read) == Plan(Offer()));
+    QCOMPARE(Hallbrook({"schedule", "--plan", "saved.hallbrook"}).out, saved.out);
+  }
+
+  void compareGivesTheEnginesCells() {
+    const ComparisonPlan plan = TwelveRows();
+    const ComparisonState state = Calculated(plan);
+    QCOMPARE(state.RowCells.size(), std::size_t{12});
+    const QString file = Write("choices.hallbrook", WritePlan(plan));
+
+    const Run csv = Hallbrook({"compare", "--plan", file, "--format", "csv"});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.err, QString());
+    QStringList lines = csv.out.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(CsvFields(lines[0]).mid(0, 3),
+             QStringList({"Row Compound Frequency", "Amorti- zation Period", "Retired at end of Year"}));
+    QCOMPARE(CsvFields(lines[0]).mid(8, 2), QStringList({"Term in years", kBalanceAtEndOfTerm}));
+    for (std::size_t r = 0; r < 12; ++r) {
+      const QStringList fields = CsvFields(lines[static_cast<qsizetype>(r) + 1]);
+      QCOMPARE(fields.size(), 13);
+      for (int c = 0; c < kComparisonColumns; ++c) {
+        const ResultCell& cell = state.RowCells[r][static_cast<std::size_t>(c)];
+        const std::string expected = std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
+                                                                                         : PlainValue(cell.value);
+        QCOMPARE(fields[c], QString::fromStdString(expected));
+      }
+      const std::optional<TermFigures>& term = state.RowTerms[r];
+      QCOMPARE(fields[8], term ? QString::number(term->TermYears) : QString());
+      // The figure the term texts show, without its symbol and separators.
+      const QString interest = term ? QString::fromStdString(TermTexts(*term, "$").InterestPaid) : QString();
+      QCOMPARE(fields[10], QString(interest).remove('$').remove(','));
+    }
+
+    const Run text = Hallbrook({"compare", "--plan", file});
+    QCOMPARE(text.status, 0);
+    const QStringList shown = text.out.split('\n');
+    const qsizetype heading = shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
+    QVERIFY(heading > 0);
+    for (std::size_t r = 0; r < 12; ++r) {
+      QStringList cells;
+      for (const ResultCell& cell : state.RowCells[r]) cells << QString::fromStdString(TrimBlanks(cell.text));
+      QCOMPARE(shown[heading + 1 + static_cast<qsizetype>(r)].trimmed().split(QRegularExpression(" {2,}")), cells);
+    }
+    // Each row with a term gives its four figures, as the term texts say them.
+    const TermFigureTexts second = TermTexts(*state.RowTerms[1], "$");
+    const qsizetype row2 = shown.indexOf("Row 2: term of 5 years");
+    QVERIFY(row2 > heading);
+    QCOMPARE(shown[row2 + 1].trimmed(), QString("%1  %2").arg(kBalanceAtEndOfTerm, -22).arg(QString::fromStdString(second.Balance)));
+    QCOMPARE(shown.filter(QRegularExpression(": term of ")).size(), 3);
+  }
+
+  void badPlanIsOneLineAndWritesNothing() {
+    QJsonObject far = QJsonDocument::fromJson(WritePlan(TwelveRows())).object();
+    QJsonArray rows = far["rows"].toArray();
+    QJsonObject row7 = rows[6].toObject();
+    row7["term"] = "41";
+    rows[6] = row7;
+    far["rows"] = rows;
+    QByteArray newer = WritePlan(Offer());
+    newer.replace("\"version\": 1", "\"version\": 2");
+    Write("far.hallbrook", QJsonDocument(far).toJson());
+    Write("newer.hallbrook", newer);
+    Write("notes.hallbrook", "shopping list\n");
+    Write("choices.hallbrook", WritePlan(TwelveRows()));
+    Write("offer.hallbrook", WritePlan(Offer()));
+
+    const struct {
+      QStringList arguments;
+      QString message;
+    } cases[] = {
+        {{"compare", "--plan", "far.hallbrook"}, "hallbrook: far.hallbrook: row 7: Wrong entry, 40 Years limit."},
+        {{"schedule", "--plan", "newer.hallbrook", "--save-plan", "out.hallbrook"},
+         "hallbrook: newer.hallbrook: written by a newer Hallbrook (version 2)"},
+        {{"report", "--plan", "notes.hallbrook", "--pdf", "out.pdf"}, "hallbrook: notes.hallbrook: not a Hallbrook plan"},
+        {{"schedule", "--plan", "gone.hallbrook"}, "hallbrook: gone.hallbrook: no such file"},
+        {{"schedule", "--plan", "choices.hallbrook", "--save-plan", "out.hallbrook"},
+         "hallbrook: choices.hallbrook: a comparison plan (run it with hallbrook compare --plan)"},
+        {{"compare", "--plan", "offer.hallbrook"},
+         "hallbrook: offer.hallbrook: a table plan (run it with hallbrook schedule --plan)"},
+        {{"schedule", "--plan", "offer.hallbrook", "--years", "8", "--save-plan", "out.hallbrook"},
+         "hallbrook: --plan: additional payment \"9=1500.25\": the year must be 1 to 8"},
+        {{"schedule", "--plan", "offer.hallbrook", "--extra", "3=123456789", "--save-plan", "out.hallbrook"},
+         "hallbrook: --save-plan: out.hallbrook: a plan cannot hold this loan: additional payment of year 3: "
+         "\"amount\" \"123456789\" is longer than its field (8 characters)"},
+    };
+    for (const auto& c : cases) {
+      const Run run = Hallbrook(c.arguments);
+      QCOMPARE(run.status, 2);
+      QCOMPARE(run.out, QString());
+      QCOMPARE(run.err, c.message + "\n");
+      QVERIFY(!QFile::exists(folder_.filePath("out.hallbrook")));
+      QVERIFY(!QFile::exists(folder_.filePath("out.pdf")));
+    }
+  }
+
+  // A plain file argument asks for the windows with the plan; commands stay commands.
+  void planFileArgument() {
+    QCOMPARE(PlanFileArgument({"hallbrook", "offer.hallbrook"}), QDir(QDir::currentPath()).absoluteFilePath("offer.hallbrook"));
+    QCOMPARE(PlanFileArgument({"hallbrook", "schedule"}), std::nullopt);
+    QCOMPARE(PlanFileArgument({"hallbrook", "--help"}), std::nullopt);
+    QCOMPARE(PlanFileArgument({"hallbrook", "a.hallbrook", "b.hallbrook"}), std::nullopt);
+    QCOMPARE(PlanFileArgument({"hallbrook"}), std::nullopt);
+  }
+};
+
+}  // namespace hallbrook::testing
+
+QTEST_MAIN(hallbrook::testing::PlanCommandTest)
+#include "plan_command_test.moc"

@@ -204,6 +204,21 @@ std::string RightAlign(std::string_view text, int width) {
   return std::string(text.substr(0, end));
 }
 
+bool IsPlainNumber(std::string_view text) {
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 double ReadFieldNumber(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && text[start] == ' ') ++start;

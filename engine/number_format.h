@@ -33,6 +33,10 @@ int TextLength(std::string_view text);
 // decimal point, stopping at the first character that cannot continue the number; 0 without one.
 double ReadFieldNumber(std::string_view text);
 
+// Whether the text is digits with at most one point and nothing else: a number as a numeric field
+// takes it typed (at least one digit).
+bool IsPlainNumber(std::string_view text);
+
 // The number a field shows in the display form the program wrote ("   $100,000.00",
 // "         10.125%"): leading blanks and then the currency symbol are skipped, thousands separators
 // ignored, and reading stops at the first other character. Only for that form: a symbol may be a

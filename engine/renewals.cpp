@@ -8,22 +8,6 @@
 namespace hallbrook {
 namespace {
 
-// Digits with at most one point, as the rate field takes them.
-bool IsPlainNumber(std::string_view text) {
-  bool digit = false;
-  bool point = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
-}
-
 std::string AmortizationText(Money amortizationYears) {
   const double years = amortizationYears.ToDouble();
   if (years == std::floor(years)) return std::to_string(static_cast<int>(years)) + " years";

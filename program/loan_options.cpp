@@ -86,22 +86,6 @@ std::string WordList(const std::array<Word<Value>, N>& words) {
   return list;
 }
 
-// Digits with at most one decimal point: what the screen's fields let through, and nothing after it.
-bool IsPlainNumber(std::string_view text) {
-  bool digit = false;
-  bool point = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
-}
-
 std::optional<Date> IsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {

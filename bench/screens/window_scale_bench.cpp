@@ -81,12 +81,3 @@ BENCHMARK(BM_DragLongestTable)->Unit(benchmark::kMillisecond)->Repetitions(15)->
 
 }  // namespace
 }  // namespace hallbrook
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -274,9 +274,9 @@ std::string ChangeNote(const TableResult& result, int row, std::string_view curr
   return ChangeNoteOfYear(result, (row - 1) / perYear + 1, currencySymbol);
 }
 
-std::vector<std::string> RenewalLines(const Renewals& renewals) {
-  std::vector<std::string> lines;
-  if (renewals.TermYears > 0) lines.push_back("Term of " + YearsText(renewals.TermYears));
+std::vector<RenewalLine> RenewalLinesOf(const Renewals& renewals) {
+  std::vector<RenewalLine> lines;
+  if (renewals.TermYears > 0) lines.push_back({RenewalLine::Kind::Term, 0, "Term of " + YearsText(renewals.TermYears)});
   // Changes and increases of one year stand together, the change first, as they are applied.
   std::size_t c = 0;
   std::size_t i = 0;
@@ -285,17 +285,38 @@ std::vector<std::string> RenewalLines(const Renewals& renewals) {
                         (c < renewals.RateChanges.size() && renewals.RateChanges[c].Year <= renewals.Increases[i].Year);
     LineBuilder line;
     if (change) {
-      const RateChange& rate = renewals.RateChanges[c++];
+      const RateChange& rate = renewals.RateChanges[c];
       line.Add("Year ").AddRightAligned(Whole(rate.Year, "###"), 3).Add("   rate changed to ");
       line.AddRightAligned(FormatNumber(rate.RatePercent, "###.000") + "%", 8);
+      lines.push_back({RenewalLine::Kind::RateChange, c++, line.Line()});
     } else {
-      const PaymentIncrease& raise = renewals.Increases[i++];
+      const PaymentIncrease& raise = renewals.Increases[i];
       line.Add("Year ").AddRightAligned(Whole(raise.Year, "###"), 3).Add("   payment raised   ");
       line.AddRightAligned(FormatNumber(raise.Percent, "###.00") + "%", 7);
+      lines.push_back({RenewalLine::Kind::Increase, i++, line.Line()});
     }
-    lines.push_back(line.Line());
   }
   return lines;
+}
+
+std::vector<std::string> RenewalLines(const Renewals& renewals) {
+  std::vector<std::string> texts;
+  for (RenewalLine& line : RenewalLinesOf(renewals)) texts.push_back(std::move(line.text));
+  return texts;
+}
+
+std::string RenewalsInOneLine(const Renewals& renewals) {
+  std::string joined;
+  for (const std::string& line : RenewalLines(renewals)) {
+    if (!joined.empty()) joined += "; ";
+    bool blank = false;
+    for (const char c : line) {
+      if (c == ' ' && blank) continue;
+      blank = c == ' ';
+      joined += c;
+    }
+  }
+  return joined;
 }
 
 TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {

@@ -127,6 +127,16 @@ std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_vi
 // rate changes ("Year  6   rate changed to   7.000%") and the increases ("Year  2   payment raised
 // 10.00%"). Empty for an empty plan.
 std::vector<std::string> RenewalLines(const Renewals& renewals);
+// The same lines, each with the entry it stands for, so a list of them can erase that entry.
+struct RenewalLine {
+  enum class Kind { Term, RateChange, Increase };
+  Kind kind = Kind::Term;
+  std::size_t index = 0;  // into RateChanges or Increases
+  std::string text;
+};
+std::vector<RenewalLine> RenewalLinesOf(const Renewals& renewals);
+// The lines on one line, their inner blanks single, joined by "; ": what a screen's strip shows.
+std::string RenewalsInOneLine(const Renewals& renewals);
 
 // The term figures of one comparison row as the comparison's term grid shows them: the row number, the
 // term, then the four figures in the order TermFigureLines names them; a loan paid off within the term

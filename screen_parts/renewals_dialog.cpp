@@ -169,15 +169,16 @@ class RenewalsDialog : public FixedDialog {
 
   void EraseSelected() {
     const int row = list_->currentRow();
-    if (row < 0 || row >= static_cast<int>(entryOfRow_.size())) return;
-    const auto [isChange, index] = entryOfRow_[static_cast<std::size_t>(row)];
-    if (isChange < 0) {
-      renewals_.TermYears = 0;
-      term_->clear();
-    } else if (isChange) {
-      renewals_.RateChanges.erase(renewals_.RateChanges.begin() + index);
-    } else {
-      renewals_.Increases.erase(renewals_.Increases.begin() + index);
+    if (row < 0 || row >= static_cast<int>(lines_.size())) return;
+    const RenewalLine& line = lines_[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::ptrdiff_t>(line.index);
+    switch (line.kind) {
+      case RenewalLine::Kind::Term:
+        renewals_.TermYears = 0;
+        term_->clear();
+        break;
+      case RenewalLine::Kind::RateChange: renewals_.RateChanges.erase(renewals_.RateChanges.begin() + at); break;
+      case RenewalLine::Kind::Increase: renewals_.Increases.erase(renewals_.Increases.begin() + at); break;
     }
     ShowList();
   }
@@ -189,26 +190,12 @@ class RenewalsDialog : public FixedDialog {
     accept();
   }
 
-  // The list shows the lines a report prints; each row remembers the entry it stands for, so the
-  // order of the lines (by year, a change before an increase) decides nothing else.
+  // The list shows the lines a report prints, each standing for its entry.
   void ShowList() {
     const int current = list_->currentRow();
     list_->clear();
-    entryOfRow_.clear();
-    const std::vector<std::string> lines = RenewalLines(renewals_);
-    std::size_t line = 0;
-    if (renewals_.TermYears > 0) {
-      list_->addItem(QString::fromStdString(lines[line++]));
-      entryOfRow_.push_back({-1, 0});
-    }
-    std::size_t c = 0;
-    std::size_t i = 0;
-    while (line < lines.size()) {
-      const bool change = i == renewals_.Increases.size() ||
-                          (c < renewals_.RateChanges.size() && renewals_.RateChanges[c].Year <= renewals_.Increases[i].Year);
-      entryOfRow_.push_back(change ? std::pair{1, static_cast<int>(c++)} : std::pair{0, static_cast<int>(i++)});
-      list_->addItem(QString::fromStdString(lines[line++]));
-    }
+    lines_ = RenewalLinesOf(renewals_);
+    for (const RenewalLine& line : lines_) list_->addItem(QString::fromStdString(line.text));
     if (current >= 0) list_->setCurrentRow(std::min(current, list_->count() - 1));
   }
 
@@ -220,7 +207,7 @@ class RenewalsDialog : public FixedDialog {
   QLineEdit* rate_;
   QLineEdit* raise_;
   QListWidget* list_;
-  std::vector<std::pair<int, int>> entryOfRow_;  // -1 the term, 1 a rate change, 0 an increase; its index
+  std::vector<RenewalLine> lines_;  // what the list's rows stand for
   bool changed_ = false;
 };
 

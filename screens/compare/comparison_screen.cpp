@@ -345,9 +345,7 @@ void ComparisonScreen::ShowTerms() {
 
 // What the next row will be calculated with, before and after each calculation.
 void ComparisonScreen::ShowRenewalsInForce() {
-  QStringList entries;
-  for (const std::string& line : RenewalLines(Working().Renewals)) entries << Text(line).simplified();
-  renewalsInForce_->setText(entries.join("; "));
+  renewalsInForce_->setText(QString::fromStdString(RenewalsInOneLine(Working().Renewals)));
 }
 
 void ComparisonScreen::ClearComparisonGrid() {

@@ -498,9 +498,7 @@ void TableScreen::ShowRenewals(const TableResult* result) {
                  .arg(kInterestPaidInTerm, QString::fromStdString(texts.InterestPaid), kPrincipalPaidInTerm,
                       QString::fromStdString(texts.PrincipalPaid));
   } else if (!renewals.Empty()) {
-    QStringList entries;
-    for (const std::string& line : RenewalLines(renewals)) entries << QString::fromStdString(line).simplified();
-    lines << " " + entries.join("; ");
+    lines << " " + QString::fromStdString(RenewalsInOneLine(renewals));
   }
   termFigures_->setText(lines.join('\n'));
   termFigures_->setWordWrap(lines.size() < 2);

@@ -356,6 +356,16 @@ TEST(Renewals, TextsOfTheTermAndOfTheChanges) {
                                                               "Year   6   rate changed to   7.000%",
                                                               "Year   6   payment raised     2.50%",
                                                               "Year  11   rate changed to  12.125%"}));
+  EXPECT_EQ(RenewalsInOneLine(renewals),
+            "Term of 1 year; Year 2 payment raised 10.00%; Year 6 rate changed to 7.000%; "
+            "Year 6 payment raised 2.50%; Year 11 rate changed to 12.125%");
+  // Each line names the entry it stands for.
+  const std::vector<RenewalLine> lines = RenewalLinesOf(renewals);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[2].kind, RenewalLine::Kind::RateChange);
+  EXPECT_EQ(lines[3].kind, RenewalLine::Kind::Increase);
+  EXPECT_EQ(lines[3].index, 1u);
+  EXPECT_EQ(lines[4].index, 1u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -26,6 +27,19 @@ void WriteSettings(const QString& directory, const QByteArray& bytes) {
   QFile file(QDir(directory).filePath(kSettingsFileName));
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(bytes);
+}
+
+// The help page as it lies beside the built program.
+QString HelpPage() {
+  QFile help(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/Hbkuse.html"));
+  if (!help.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(help.readAll());
+}
+
+QStringList Captures(const QString& text, const QString& pattern) {
+  QStringList found;
+  for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text)) found << match.captured(1);
+  return found;
 }
 
 QWidget* StartIn(const QString& directory) {
@@ -74,6 +88,8 @@ class MainMenuTest : public QObject {
   void helpThatCannotOpenSaysSo();
   void helpOfAnInstalledCopy();
   void helpFileLiesNextToProgram();
+  void helpLinksLandOnItsSections();
+  void helpNamesOnlyOptionsTheProgramTakes();
   void exitEndsAtOnce();
 };
 
@@ -381,9 +397,51 @@ void MainMenuTest::helpFileLiesNextToProgram() {
   const QString text = QString::fromUtf8(help.readAll());
   for (const char* topic :
        {"Mortgage Tables", "Compounding", "accelerated", "Additional payments", "Payment dates",
-        "Mortgage Comparisons", "Graphs", "Printing", "Personalize Settings"}) {
+        "Mortgage Comparisons", "Graphs", "Printing", "Personalize Settings", "Renewals", "term figures",
+        "Save Plan", "Open Plan", ".hallbrook", "F6", "Copy table", "Windows that grow", "Pasting",
+        "Preview", "paper", "command line", "hallbrook --help"}) {
     QVERIFY2(text.contains(topic, Qt::CaseInsensitive), topic);
   }
+}
+
+// Every link inside the help lands on an element of the page, no two elements share a name, and
+// every section is reached from the contents.
+void MainMenuTest::helpLinksLandOnItsSections() {
+  const QString text = HelpPage();
+  QVERIFY(!text.isEmpty());
+  const QStringList ids = Captures(text, R"re(\bid="([^"]+)")re");
+  for (const QString& id : ids) QVERIFY2(ids.count(id) == 1, qPrintable("twice: " + id));
+  const QStringList links = Captures(text, R"re(href="#([^"]*)")re");
+  QVERIFY(!links.isEmpty());
+  for (const QString& link : links) QVERIFY2(ids.contains(link), qPrintable("no such section: #" + link));
+
+  const qsizetype contentsStart = text.indexOf("<nav>");
+  const qsizetype contentsEnd = text.indexOf("</nav>");
+  QVERIFY(contentsStart >= 0 && contentsEnd > contentsStart);
+  const QStringList contents =
+      Captures(text.mid(contentsStart, contentsEnd - contentsStart), R"re(href="#([^"]*)")re");
+  const QStringList sections = Captures(text, R"re(<h2 id="([^"]+)")re");
+  QVERIFY(!sections.isEmpty());
+  // The contents list every section, in the order the page holds them.
+  QCOMPARE(contents, sections);
+}
+
+// The help teaches the command line by its options: each one it names must be one the program lists
+// in its usage, so a renamed or dropped option cannot linger in the help.
+void MainMenuTest::helpNamesOnlyOptionsTheProgramTakes() {
+  const QString text = HelpPage();
+  QVERIFY(!text.isEmpty());
+  QProcess program;
+  program.start(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/hallbrook"), {"--help"});
+  QVERIFY(program.waitForFinished(testing::kEventWaitMs));
+  QCOMPARE(program.exitCode(), 0);
+  const QString usage = QString::fromUtf8(program.readAllStandardOutput());
+  const QStringList usageOptions = Captures(usage, R"re((?<![\w-])(--[a-z][a-z-]*))re");
+  QVERIFY(usageOptions.contains("--principal"));
+
+  const QStringList named = Captures(text, R"re((?<![\w-])(--[a-z][a-z-]*))re");
+  QVERIFY(named.size() > 10);
+  for (const QString& option : named) QVERIFY2(usageOptions.contains(option), qPrintable(option));
 }
 
 // The child: starts the program and chooses "E&xit Program" from the keyboard. Ending in time with

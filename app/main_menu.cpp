@@ -23,6 +23,7 @@
 #include "engine/day_counts.h"
 #include "app/preferences.h"
 #include "app/settings_file.h"
+#include "widgets/accessible.h"
 #include "widgets/date_text.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -232,12 +233,12 @@ QWidget* MakeMenu() {
   MakeFixedWindow(menu, "MenuMain", "Hallbrook", kLeft, kTop, kWidth, kHeight);
   SetBackground(menu, colour::kBlue);
 
-  MakeLabel(menu, "Label1", "", 270, 120, 8865, 825, {colour::kGrey});
+  KeepFrameSilent(MakeLabel(menu, "Label1", "", 270, 120, 8865, 825, {colour::kGrey}));
   LabelStyle title{colour::kBlack, true, Qt::AlignCenter, SerifFont(24)};
   QLabel* heading = MakeLabel(menu, "Label2", "Hallbrook", 360, 210, 8715, 690, title);
   SetTextColour(heading, colour::kRed);
-  MakeLabel(menu, "Label3", "", 2970, 1080, 3645, 4665, {colour::kGrey});
-  MakeLabel(menu, "Label4", "", 3090, 1200, 3435, 4425, {colour::kCyan});
+  KeepFrameSilent(MakeLabel(menu, "Label3", "", 2970, 1080, 3645, 4665, {colour::kGrey}));
+  KeepFrameSilent(MakeLabel(menu, "Label4", "", 3090, 1200, 3435, 4425, {colour::kCyan}));
 
   const std::array<void (*)(), 7> actions{
       [] { OpenScreen(MenuCommand::MortgageTables); },
@@ -255,8 +256,8 @@ QWidget* MakeMenu() {
     QObject::connect(button, &QPushButton::clicked, menu, actions[i]);
   }
 
-  MakeLabel(menu, "PlansFrame", "", kPlansLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey});
-  MakeLabel(menu, "PlansPanel", "", kPlansLeft, 1200, kPlansWidth, 4425, {colour::kCyan});
+  KeepFrameSilent(MakeLabel(menu, "PlansFrame", "", kPlansLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
+  KeepFrameSilent(MakeLabel(menu, "PlansPanel", "", kPlansLeft, 1200, kPlansWidth, 4425, {colour::kCyan}));
   QPushButton* open = MakeButton(menu, "OpenPlan", "&Open Plan...", kPlanButtonLeft, 1400, kPlanButtonWidth, 400);
   open->setToolTip("Open a saved loan or comparison");
   QObject::connect(open, &QPushButton::clicked, menu, [] { OpenPlanFromMenu(); });

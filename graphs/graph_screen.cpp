@@ -17,6 +17,7 @@
 #include "engine/engine_error.h"
 #include "graphs/bar_graph.h"
 #include "screen_parts/screen_parts.h"
+#include "widgets/accessible.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 #include "widgets/print_step.h"
@@ -93,6 +94,7 @@ void Graphics::BuildControls() {
   strip.background = palette().color(QPalette::Window);
   strip_ = MakeLabel(this, "Label1", QString(), 0, kStripTop, kWidth, 420, strip);
   strip_->setAutoFillBackground(false);
+  KeepFrameSilent(strip_);
   exit_ = MakeButton(this, "ExitBut", "E&xit to Menu", 135, kButtonTop, 1455, 325);
   printer_ = MakeButton(this, "Ptr", "&To Printer", 1845, kButtonTop, 1230, 325);
   show2D_ = MakeButton(this, "Sav2D", "Show Graph in &2D", 4920, kButtonTop, 2220, 325);

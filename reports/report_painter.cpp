@@ -8,6 +8,8 @@
 #include <QRawFont>
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <string_view>
 
 #include "engine/number_format.h"
 
@@ -30,6 +32,32 @@ QFont ReportQFont(ReportFont face) {
 }
 
 double NominalPoints(ReportFont face) { return face == ReportFont::CourierNew11 ? 11.0 : 10.0; }
+
+// The character cells that carry text, across all pages, from 0: the first and last line with text,
+// the first column with text and the column past the last. No text leaves lastLine below firstLine.
+struct TextBlock {
+  int firstLine = std::numeric_limits<int>::max();
+  int lastLine = -1;
+  int firstColumn = std::numeric_limits<int>::max();
+  int endColumn = 0;
+};
+
+TextBlock InkedCells(const ReportPages& pages) {
+  TextBlock block;
+  for (const std::vector<std::string>& page : pages.pages) {
+    for (std::size_t l = 0; l < page.size(); ++l) {
+      const std::string& line = page[l];
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      const std::size_t last = line.find_last_not_of(' ');
+      block.firstLine = std::min(block.firstLine, static_cast<int>(l));
+      block.lastLine = std::max(block.lastLine, static_cast<int>(l));
+      block.firstColumn = std::min(block.firstColumn, TextLength(std::string_view(line).substr(0, first)));
+      block.endColumn = std::max(block.endColumn, TextLength(std::string_view(line).substr(0, last + 1)));
+    }
+  }
+  return block;
+}
 
 // The face at its size on the printer, and where each line and column goes (device pixels, from the
 // top left corner of the printable area).
@@ -63,12 +91,20 @@ class PageLayout {
     advance_ = advance * pixels;
     pitch_ = lineHeight * pixels;
     ascent_ = ascent * pixels;
+
+    // The cells that carry text on any page make one block, centred on the printable area, so that
+    // every page keeps its columns and lines where the others have them.
+    const TextBlock block = InkedCells(pages);
+    if (block.lastLine >= block.firstLine) {
+      left_ = (area.width() - (block.endColumn - block.firstColumn) * advance_) / 2 - block.firstColumn * advance_;
+      top_ = (area.height() - (block.lastLine - block.firstLine + 1) * pitch_) / 2 - block.firstLine * pitch_;
+    }
   }
 
   // Places every character of the line at its column; blanks are left out.
   void AddLine(int lineIndex, const std::string& line) {
     const QString text = QString::fromStdString(line);
-    const double y = lineIndex * pitch_ + ascent_;
+    const double y = top_ + lineIndex * pitch_ + ascent_;
     int column = 0;
     for (qsizetype i = 0; i < text.size(); ++column) {
       const QChar c = text[i];
@@ -84,7 +120,7 @@ class PageLayout {
           glyph = found[0];
         }
         glyphs_.append(glyph);
-        positions_.append(QPointF(column * advance_, y));
+        positions_.append(QPointF(left_ + column * advance_, y));
       }
       i += units;
     }
@@ -109,6 +145,8 @@ class PageLayout {
   double advance_ = 0;
   double pitch_ = 0;
   double ascent_ = 0;
+  double left_ = 0;  // where column 1 and line 1 stand
+  double top_ = 0;
   QList<quint32> glyphs_;
   QList<QPointF> positions_;
 };

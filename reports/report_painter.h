@@ -10,9 +10,10 @@ namespace hallbrook {
 
 // Paints `pages` on `printer`, a printed page for each report page, in a fixed-pitch face: the
 // standard font is Liberation Mono, choice 1 bold Courier New (Liberation Mono Bold, the same
-// widths). Character n of a line starts n − 1 character widths from the left margin. The size and
+// widths). Character n of a line starts n − 1 character widths right of column 1. The size and
 // the line spacing are chosen from the printable area so that 62 lines of 80 characters fit (more
-// when a page or a line is longer). Returns false when the printer refused a page.
+// when a page or a line is longer); the cells that carry text on any page form one block, centred on
+// the printable area, the same place on every page. Returns false when the printer refused a page.
 bool PaintReport(QPrinter& printer, const ReportPages& pages);
 
 // The font choice this machine can honour: choice 1 needs a fixed-pitch Courier New; without one

@@ -13,6 +13,7 @@
 #include "app/main_menu.h"
 #include "app/plan_files.h"
 #include "app/recent_plans.h"
+#include "widgets/accessible.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
 
@@ -29,7 +30,9 @@ PlanKeeper::PlanKeeper(QWidget* screen, QString caption, int stripTop,
       leave_(std::move(leave)) {
   LabelStyle strip;
   strip.background = screen->palette().color(QPalette::Window);
-  MakeLabel(screen, "PlanStrip", QString(), 0, stripTop, 9480, kPlanStripHeight, strip)->setAutoFillBackground(false);
+  QLabel* planStrip = MakeLabel(screen, "PlanStrip", QString(), 0, stripTop, 9480, kPlanStripHeight, strip);
+  planStrip->setAutoFillBackground(false);
+  KeepFrameSilent(planStrip);
   save_ = MakeButton(screen, "SavePlan", "Sav&e Plan...", 225, stripTop + 45, 1545, 325);
   open_ = MakeButton(screen, "OpenPlan", "&Open Plan...", 2205, stripTop + 45, 1545, 325);
   save_->setToolTip("Save what this screen holds as a plan (Ctrl+S saves to the plan's own file)");

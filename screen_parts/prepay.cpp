@@ -10,6 +10,7 @@
 #include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
 #include "screen_parts/working_entries.h"
+#include "widgets/accessible.h"
 #include "widgets/grid.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -33,7 +34,7 @@ class PrePayDialog : public FixedDialog {
   PrePayDialog(QWidget* parent, WorkingEntries& entries)
       : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580), entries_(entries) {
     // The bordered strip lies behind the buttons.
-    MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey});
+    KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey}));
     year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, 2);
     year_->setAlignment(Qt::AlignCenter);
     payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330, 8);

@@ -14,6 +14,7 @@
 #include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
 #include "screen_parts/working_entries.h"
+#include "widgets/accessible.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -40,7 +41,7 @@ class RenewalsDialog : public FixedDialog {
         entries_(entries),
         renewals_(entries.Renewals),
         amortizationYears_(entries.LoanInputsTable->at(3, 0)) {
-    MakeLabel(this, "Label1", QString(), 0, 5160, 4680, 420, {.background = colour::kGrey});
+    KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 4680, 420, {.background = colour::kGrey}));
     MakeLabel(this, "TermCaption", " Term in years (renewal after):", 120, 90, 2850, 300);
     term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330, 2);
     term_->setAlignment(Qt::AlignCenter);

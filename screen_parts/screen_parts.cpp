@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "engine/choices.h"
+#include "widgets/accessible.h"
 #include "widgets/focus_rules.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
@@ -86,6 +87,7 @@ QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* cap
     list->setCompleter(nullptr);
     list->setInsertPolicy(QComboBox::NoInsert);
   }
+  HearListByName(list);
   list->setMaxVisibleItems(8);
   SetBackground(list, colour::kYellow);
   PlaceTwips(list, left, top, width, height);

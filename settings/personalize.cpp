@@ -17,6 +17,7 @@
 #include "app/main_menu.h"
 #include "app/settings_file.h"
 #include "engine/choices.h"
+#include "widgets/accessible.h"
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -139,7 +140,7 @@ void MakeBoxesAndExit(QWidget* screen, PersonalizeControls& controls) {
   controls.nameBox =
       MakeTextBox(screen, "InMyName", "Type in your name", 60, 4410, 3315, 345, kUserNameLength);
 
-  MakeLabel(screen, "Label1", "", 0, 5040, 3435, 840, {screen->palette().color(QPalette::Window)});
+  KeepFrameSilent(MakeLabel(screen, "Label1", "", 0, 5040, 3435, 840, {screen->palette().color(QPalette::Window)}));
   controls.exitButton = MakeButton(screen, "ExitFonts", "E&xit to Menu", 480, 5260, 2475, 400);
 }
 

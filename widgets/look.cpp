@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "widgets/accessible.h"
 #include "widgets/scaled_layout.h"
 #include "widgets/twips.h"
 
@@ -99,6 +100,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& cap
   if (style.bordered) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   SetBackground(label, style.background);
   PlaceTwips(label, left, top, width, height);
+  HearLabelTrimmed(label);
   return label;
 }
 
@@ -120,6 +122,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
   }
   button->setPalette(palette);
   PlaceTwips(button, left, top, width, height);
+  NameByTrimmedCaption(button);
   return button;
 }
 

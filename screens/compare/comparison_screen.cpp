@@ -29,6 +29,7 @@
 #include "screen_parts/prepay.h"
 #include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
+#include "widgets/accessible.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
 #include "widgets/look.h"
@@ -193,7 +194,9 @@ void ComparisonScreen::BuildControls() {
 
   LabelStyle strip;
   strip.background = palette().color(QPalette::Window);
-  MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip)->setAutoFillBackground(false);
+  QLabel* buttonStrip = MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip);
+  buttonStrip->setAutoFillBackground(false);
+  KeepFrameSilent(buttonStrip);
   exit_ = MakeButton(this, "Exitbut1", "E&xit to Menu", 270, 6000, 1545, 325);
   printer_ = MakeButton(this, "Prt1", "To &Printer", 2100, 6000, 1545, 325);
   graphs_ = MakeButton(this, "Graphs1", "&Show Graph", 4110, 6000, 1545, 325);
@@ -205,6 +208,7 @@ void ComparisonScreen::BuildControls() {
   renewalsInForce_ =
       MakeLabel(this, "RenewalsInForce", QString(), 30, 6780, 1875, kRenewalAreaHeight - 480, inForce);
   renewalsInForce_->setWordWrap(true);
+  renewalsInForce_->setAccessibleDescription("Renewals in force");
   terms_ = new Grid(this, "Grid3", "Term figures");
   terms_->setFocusPolicy(Qt::ClickFocus);
   terms_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

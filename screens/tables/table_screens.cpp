@@ -36,6 +36,7 @@
 #include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
 #include "screens/tables/table_screen_setups.h"
+#include "widgets/accessible.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
@@ -181,6 +182,7 @@ void TableScreen::BuildControls() {
   frequency_ = List("FreqPmt", frequency, 120, 4290, 1680, 315, false);
   Caption("Label12", " Show Payments.", 0, 4620, 1905, 585);
   allOption_ = new QRadioButton("All ", this);
+  NameByTrimmedCaption(allOption_);
   annualOption_ = new QRadioButton("Annual", this);
   const auto placeOption = [](QRadioButton* option, const char* name, int left, int width) {
     option->setObjectName(name);
@@ -200,13 +202,17 @@ void TableScreen::BuildControls() {
 
   LabelStyle strip;
   strip.background = palette().color(QPalette::Window);
-  MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip)->setAutoFillBackground(false);
+  QLabel* buttonStrip = MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip);
+  buttonStrip->setAutoFillBackground(false);
+  KeepFrameSilent(buttonStrip);
   exit_ = MakeButton(this, "ExitButt", "E&xit to Menu", 225, 6000, 1545, 325);
   printer_ = MakeButton(this, setup_.printerName, " To &Printer", 2205, 6000, 1455, 325);
   graphs_ = MakeButton(this, "Graphs", "&Show Graph", 4050, 6000, 1500, 325);
   help_ = MakeButton(this, setup_.helpName, kQuickHelpCaption, 5985, 6000, 1455, 325);
   calculate_ = MakeButton(this, setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
-  MakeLabel(this, "RenewalStrip", QString(), 0, 6360, 9480, kRenewalStripHeight, strip)->setAutoFillBackground(false);
+  QLabel* renewalStrip = MakeLabel(this, "RenewalStrip", QString(), 0, 6360, 9480, kRenewalStripHeight, strip);
+  renewalStrip->setAutoFillBackground(false);
+  KeepFrameSilent(renewalStrip);
   renewals_ = MakeButton(this, "OpenRenewals", "&Renewals", 30, 6420, 1875, 315);
   // Reached by Alt+R or the mouse: the Tab key keeps the screen's own round of controls.
   renewals_->setFocusPolicy(Qt::ClickFocus);
@@ -214,6 +220,7 @@ void TableScreen::BuildControls() {
   figures.background = colour::kWhite;
   figures.alignment = Qt::AlignLeft | Qt::AlignVCenter;
   termFigures_ = MakeLabel(this, "TermFigures", QString(), 1935, 6390, 7500, 420, figures);
+  termFigures_->setAccessibleDescription("Term figures");
   plans_ = new PlanKeeper(this, setup_.caption, 6360 + kRenewalStripHeight, [this] { return Plan(PlanNow()); },
                           [this] { Discard(); });
   quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -334,6 +335,50 @@ class ReportFrameTest : public QObject {
     QCOMPARE(words.back().text, QString("E2xy"));
     QCOMPARE(words[words.size() - 2].text, QString("L62"));
     QVERIFY(words[words.size() - 2].yMin > words[words.size() - 4].yMin);
+  }
+
+  // The block of text stands in the middle of the printable area, whatever the paper: as far from
+  // the left edge as from the right, and from the top as from the bottom of the fullest page.
+  void theBlockIsCentredOnLetterAndA4_data() {
+    QTest::addColumn<int>("paper");
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+    QTest::newRow("A4") << int(QPageSize::A4);
+  }
+
+  void theBlockIsCentredOnLetterAndA4() {
+    QFETCH(int, paper);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("poppler-utils (pdftotext) are not installed");
+    }
+    const QStringList golden = GoldenPage("mortgage_25_years_annual");
+    ReportPages pages;
+    pages.pages.emplace_back();
+    for (const QString& line : golden) pages.pages[0].push_back(line.toStdString());
+    const QString file = folder_->filePath("centred.pdf");
+    QPageLayout layout;
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(paper)));
+      layout = printer.pageLayout();
+      QVERIFY(PaintReport(printer, pages));
+    }
+    const std::vector<PdfWord> words = PdfWords(file);
+    QCOMPARE(words.size(), TextWords(golden).size());
+    double left = 1e9, right = 0, top = 1e9, bottom = 0;
+    for (const PdfWord& word : words) {
+      left = std::min(left, word.xMin);
+      right = std::max(right, word.xMax);
+      top = std::min(top, word.yMin);
+      bottom = std::max(bottom, word.yMax);
+    }
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    // Within a point: the words' boxes come from the face's outline box, not its line pitch.
+    QVERIFY2(std::abs((left - printable.left()) - (printable.right() - right)) < 1.0,
+             qPrintable(QString("left %1, right %2").arg(left - printable.left()).arg(printable.right() - right)));
+    QVERIFY2(std::abs((top - printable.top()) - (printable.bottom() - bottom)) < 3.0,
+             qPrintable(QString("top %1, bottom %2").arg(top - printable.top()).arg(printable.bottom() - bottom)));
   }
 
   void comparisonsPrintTheStoredRows() {

@@ -158,11 +158,12 @@ class MortgageTablesTest : public QObject {
     for (const auto& result : results) {
       QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, result.label));
       QVERIFY(heard);
-      QCOMPARE(heard->text(QAccessible::Name), LabelText(screen_, result.label));
+      // The figure without the blanks that right-align it in its label.
+      QCOMPARE(heard->text(QAccessible::Name), LabelText(screen_, result.label).trimmed());
       QCOMPARE(heard->text(QAccessible::Description), LabelText(screen_, result.caption).simplified());
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InMonthPI"))->text(QAccessible::Name),
-             Right("$917.53", 12));
+             QString("$917.53"));
     QCOMPARE(QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Name), QString("Payment table"));
   }
 

@@ -236,12 +236,13 @@ int SavePlan(const LoanRequest& request) {
 }
 
 // A plain file argument rather than a command: a name ending in the plan's suffix, or any file that
-// exists under a name that is no command (a file manager may hand over a plan saved without it).
+// exists under a name that is no command (a file manager may hand over a plan saved without it); the
+// plan reader refuses, with its reason, whatever is no plan.
 bool IsPlanFileName(const QString& argument) {
   static const QStringList kCommands{"schedule", "report", "compare", "help"};
   if (argument.isEmpty() || argument.startsWith('-') || kCommands.contains(argument)) return false;
   if (argument.endsWith(QStringLiteral(".") + QLatin1String(kPlanSuffix))) return true;
-  return QFileInfo(argument).isFile();
+  return QFileInfo::exists(argument);
 }
 
 // Qt's own options, which QGuiApplication and QApplication (and the X11 platform) take out of the

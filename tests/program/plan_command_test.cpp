@@ -313,6 +313,7 @@ class PlanCommandTest : public QObject {
         {{"-platform", "offscreen", notes}, false},
         {{notes, "-platform", "offscreen"}, false},
         {{"offer.hallbrook"}, false},
+        {{folder_.path()}, false},  // the windows say it is a folder, not a plan
         {{"--no-such-option"}, true},
         {{"-platform", "offscreen", "--no-such-option"}, true},
         {{"--principal", "250000", "schedule"}, true},

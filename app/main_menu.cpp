@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPolygon>
 #include <QPushButton>
+#include <QShortcut>
 #include <array>
 #include <map>
 #include <memory>
@@ -259,8 +260,10 @@ QWidget* MakeMenu() {
   KeepFrameSilent(MakeLabel(menu, "PlansFrame", "", kPlansLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
   KeepFrameSilent(MakeLabel(menu, "PlansPanel", "", kPlansLeft, 1200, kPlansWidth, 4425, {colour::kCyan}));
   QPushButton* open = MakeButton(menu, "OpenPlan", "&Open Plan...", kPlanButtonLeft, 1400, kPlanButtonWidth, 400);
-  open->setToolTip("Open a saved loan or comparison");
+  open->setToolTip("Open a saved loan or comparison (Ctrl+O)");
   QObject::connect(open, &QPushButton::clicked, menu, [] { OpenPlanFromMenu(); });
+  // The same key opens a plan here as on every screen that keeps one.
+  QObject::connect(new QShortcut(QKeySequence::Open, menu), &QShortcut::activated, menu, [] { OpenPlanFromMenu(); });
   LabelStyle recentStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignVCenter, SansFont(8.25)};
   MakeLabel(menu, "RecentCaption", "Recent plans:", kPlanButtonLeft, 2000, kPlanButtonWidth, 400, recentStyle);
   LabelStyle noneStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignTop, SansFont(8.25, false)};

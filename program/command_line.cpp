@@ -6,13 +6,18 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -108,6 +113,23 @@ int WritePdf(const TableResult& result, const LoanRequest& request) {
   umask(mask);
   chmod(QFile::encodeName(target).constData(), 0666 & ~mask);
   return kDone;
+}
+
+// Qt's platform start looks into the user's runtime folder and warns on standard error when the
+// environment names none it may use (XDG_RUNTIME_DIR unset, as under su or in a service). The report
+// uses none, so a folder of its own stands in for the run: created private (0700) under the temporary
+// folder and removed at the end. Nothing when the user's folder serves.
+std::unique_ptr<QTemporaryDir> PrivateRuntimeFolder() {
+  const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+  struct stat status {};
+  if (!folder.isEmpty() && stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+      status.st_uid == geteuid() && (status.st_mode & 0777) == 0700) {
+    return nullptr;
+  }
+  auto runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/hallbrook-runtime-XXXXXX");
+  if (!runtime->isValid()) return nullptr;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+  return runtime;
 }
 
 void NameTheProgram() {
@@ -214,30 +236,77 @@ int SavePlan(const LoanRequest& request) {
 }
 
 // A plain file argument rather than a command: a name ending in the plan's suffix, or any file that
-// exists under a name that is no command (a file manager may hand over a plan saved without it).
+// exists under a name that is no command (a file manager may hand over a plan saved without it); the
+// plan reader refuses, with its reason, whatever is no plan.
 bool IsPlanFileName(const QString& argument) {
   static const QStringList kCommands{"schedule", "report", "compare", "help"};
   if (argument.isEmpty() || argument.startsWith('-') || kCommands.contains(argument)) return false;
   if (argument.endsWith(QStringLiteral(".") + QLatin1String(kPlanSuffix))) return true;
-  return QFileInfo(argument).isFile();
+  return QFileInfo::exists(argument);
+}
+
+// Qt's own options, which QGuiApplication and QApplication (and the X11 platform) take out of the
+// arguments, written with one dash or two as Qt accepts them.
+bool IsQtOption(std::string_view name, bool& takesValue) {
+  static constexpr std::array<std::string_view, 16> kWithValue{
+      "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+      "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display", "name",
+      "graphicssystem"};
+  static constexpr std::array<std::string_view, 6> kAlone{"reverse", "widgetcount", "testability", "sync",
+                                                          "nograb", "dograb"};
+  static constexpr std::array<std::string_view, 3> kJoined{"style=", "stylesheet=", "qmljsdebugger="};
+  if (name.size() < 2 || name[0] != '-') return false;
+  name.remove_prefix(name.substr(0, 2) == "--" ? 2 : 1);
+  const auto among = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  takesValue = among(kWithValue);
+  if (takesValue || among(kAlone)) return true;
+  return std::any_of(kJoined.begin(), kJoined.end(), [name](std::string_view joined) { return name.starts_with(joined); });
+}
+
+// The arguments after the program's name, Qt's options (and their values) set apart from the program's own.
+struct Arguments {
+  std::vector<std::string> own;
+  std::vector<char*> qt;  // the program's name first, as QGuiApplication takes them
+};
+
+Arguments SplitArguments(int argc, char* argv[]) {
+  Arguments split;
+  if (argc > 0) split.qt.push_back(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    bool takesValue = false;
+    if (!IsQtOption(argv[i], takesValue)) {
+      split.own.emplace_back(argv[i]);
+      continue;
+    }
+    split.qt.push_back(argv[i]);
+    if (takesValue && i + 1 < argc) split.qt.push_back(argv[++i]);
+  }
+  return split;
 }
 
 }  // namespace
 
 bool WantsCommandLine(int argc, char* argv[]) {
-  if (argc < 2) return false;
-  const std::string first = argv[1];
-  if (argc == 2 && IsPlanFileName(QString::fromLocal8Bit(argv[1]))) return false;
-  return first == "--help" || first == "-h" || first == "--version" || (!first.empty() && first[0] != '-');
+  const std::vector<std::string> own = SplitArguments(argc, argv).own;
+  if (own.empty()) return false;
+  return own.size() != 1 || !IsPlanFileName(QString::fromLocal8Bit(own.front().c_str()));
 }
 
 std::optional<QString> PlanFileArgument(const QStringList& arguments) {
-  if (arguments.size() != 2 || !IsPlanFileName(arguments[1])) return std::nullopt;
-  return QFileInfo(arguments[1]).absoluteFilePath();
+  std::vector<QByteArray> bytes;
+  std::vector<char*> argv;
+  for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
+  for (QByteArray& argument : bytes) argv.push_back(argument.data());
+  const std::vector<std::string> own = SplitArguments(static_cast<int>(argv.size()), argv.data()).own;
+  if (own.size() != 1) return std::nullopt;
+  const QString file = QString::fromLocal8Bit(own.front().c_str());
+  if (!IsPlanFileName(file)) return std::nullopt;
+  return QFileInfo(file).absoluteFilePath();
 }
 
 int RunCommandLine(int argc, char* argv[]) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  Arguments split = SplitArguments(argc, argv);
+  const std::vector<std::string>& arguments = split.own;
   int qtArgc = 1;  // the options are ours, not Qt's
   auto core = std::make_unique<QCoreApplication>(qtArgc, argv);
   NameTheProgram();
@@ -254,10 +323,13 @@ int RunCommandLine(int argc, char* argv[]) {
     return Print(ScheduleText(*loan.result, symbol, ShortDateFormatter()));
   }
   // A report needs fonts, and fonts need a windowing platform; the report shows no window, so the
-  // offscreen one serves wherever no other is asked for.
+  // offscreen one serves wherever no other is asked for (Qt's own -platform among the arguments is).
   core.reset();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication gui(qtArgc, argv);
+  const std::unique_ptr<QTemporaryDir> runtime = PrivateRuntimeFolder();
+  qtArgc = static_cast<int>(split.qt.size());
+  split.qt.push_back(nullptr);
+  QGuiApplication gui(qtArgc, split.qt.data());
   NameTheProgram();
   return WritePdf(*loan.result, loan.request);
 }

@@ -174,6 +174,14 @@ struct TypedLoan {
   Renewals planRenewals;
 };
 
+bool IsKnownOption(std::string_view name) {
+  static constexpr std::array<std::string_view, 19> kKnown{
+      "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
+      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--paper",
+      "--term",      "--renew",  "--raise",         "--plan",   "--save-plan"};
+  return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
+}
+
 // The first argument: a command, or a request for the usage or the version.
 Refusal ReadCommand(const std::string& first, LoanRequest& request) {
   if (first == "--help" || first == "-h" || first == "help") {
@@ -186,18 +194,14 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
     request.command = Command::Report;
   } else if (first == "compare") {
     request.command = Command::Compare;
+  } else if (first.starts_with('-')) {
+    const std::string name = first.substr(0, first.find('='));
+    if (IsKnownOption(name)) return Refuse(name, "comes after the command (hallbrook schedule|report|compare ...)");
+    return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
   } else {
     return OptionError{"hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
   }
   return std::nullopt;
-}
-
-bool IsKnownOption(std::string_view name) {
-  static constexpr std::array<std::string_view, 19> kKnown{
-      "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
-      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--paper",
-      "--term",      "--renew",  "--raise",         "--plan",   "--save-plan"};
-  return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
 }
 
 // What a loan holds before any option: the settings' compounding, the run's day count and today.
@@ -556,9 +560,9 @@ std::string UsageText() {
          "country uses Letter (LC_ALL, LC_PAPER or LANG: Canada, the United States, Mexico, ...) and A4\n"
          "elsewhere, unless --paper names one. --save-plan also writes the loan as a plan file. The\n"
          "compare command calculates a comparison plan's rows in order and prints the Mortgage\n"
-         "Comparisons grid and each row's term figures.\n"
-         "A value or plan that cannot be used ends the run with a message and exit status 2; nothing is\n"
-         "written.\n";
+         "Comparisons grid, the additional payments the rows applied and each row's term figures.\n"
+         "An argument, value or plan that cannot be used ends the run with a message and exit status 2;\n"
+         "nothing is written.\n";
 }
 
 }  // namespace hallbrook

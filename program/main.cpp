@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "app/main_menu.h"
@@ -9,6 +10,10 @@
 
 int main(int argc, char* argv[]) {
   if (hallbrook::WantsCommandLine(argc, argv)) return hallbrook::RunCommandLine(argc, argv);
+  // Read before QApplication takes its options out of argv.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const std::optional<QString> plan = hallbrook::PlanFileArgument(arguments);
   QApplication app(argc, argv);
   // Names the user's configuration folder, where an installed copy keeps its settings.
   QCoreApplication::setApplicationName("hallbrook");
@@ -18,9 +23,6 @@ int main(int argc, char* argv[]) {
   hallbrook::InstallFocusRules(app);
   hallbrook::RegisterScreens();
   hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());
-  // Qt has taken its own options out of the arguments by now: what is left may name a plan to open.
-  if (const std::optional<QString> plan = hallbrook::PlanFileArgument(QCoreApplication::arguments())) {
-    hallbrook::OpenPlanAtStart(*plan);
-  }
+  if (plan) hallbrook::OpenPlanAtStart(*plan);
   return app.exec();
 }

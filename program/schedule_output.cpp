@@ -163,6 +163,35 @@ std::string AlignedFields(const std::vector<Fields>& rows) {
   return text;
 }
 
+// The payments the rows applied, as the screen's lower grid holds them: each row's block of years and
+// amounts under "Row n", at most five blocks side by side as the report prints them.
+std::string AppliedText(const ComparisonState& state) {
+  constexpr std::size_t kBlocksAcross = 5;
+  std::string text = "* Additional Payments Applied\n";
+  for (std::size_t first = 0; first < state.Blocks.size(); first += kBlocksAcross) {
+    const std::size_t end = std::min(first + kBlocksAcross, state.Blocks.size());
+    std::size_t entries = 0;
+    for (std::size_t b = first; b < end; ++b) entries = std::max(entries, state.Blocks[b].Years.size());
+    std::vector<Fields> lines;
+    for (std::size_t e = 0; e < entries; ++e) {
+      Fields line;
+      for (std::size_t b = first; b < end; ++b) {
+        const AppliedBlock& block = state.Blocks[b];
+        if (e == 0) {
+          line.insert(line.end(), {"", TrimBlanks(block.Amounts[0]) + " " + TrimBlanks(block.Years[0])});
+        } else if (e < block.Years.size()) {
+          line.insert(line.end(), {TrimBlanks(block.Years[e]), TrimBlanks(block.Amounts[e])});
+        } else {
+          line.insert(line.end(), 2, std::string());
+        }
+      }
+      lines.push_back(std::move(line));
+    }
+    text += (first == 0 ? "" : "\n") + AlignedFields(lines);
+  }
+  return text;
+}
+
 bool AnyTerm(const ComparisonState& state) {
   return std::any_of(state.RowTerms.begin(), state.RowTerms.end(), [](const auto& term) { return term.has_value(); });
 }
@@ -179,6 +208,7 @@ std::string ComparisonText(const ComparisonState& state, float daysInYear, std::
   std::vector<Fields> rows{ComparisonHeadings()};
   for (const ComparisonRowCells& cells : state.RowCells) rows.push_back(ComparisonFields(cells, false));
   text += AlignedFields(rows);
+  if (!state.Blocks.empty()) text += '\n' + AppliedText(state);
   for (std::size_t r = 0; r < state.RowTerms.size(); ++r) {
     if (!state.RowTerms[r]) continue;
     text += "\nRow " + std::to_string(r + 1) + ": term of " + TermTexts(*state.RowTerms[r], currencySymbol).Term + '\n';

@@ -20,7 +20,8 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
 std::string ScheduleCsv(const TableResult& result, std::string_view currencySymbol);
 
 // A comparison as its screen shows it once every row was calculated: the grid's headings and rows,
-// each column as wide as its widest text, then the term figures of each row calculated with a term.
+// each column as wide as its widest text, the additional payments the rows applied, then the term
+// figures of each row calculated with a term.
 std::string ComparisonText(const ComparisonState& state, float daysInYear, std::string_view currencySymbol);
 
 // The comparison grid as comma-separated values, as its copy reads the grid: the headings on one

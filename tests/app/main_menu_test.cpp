@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/app_globals.h"
+#include "app/plan_files.h"
 #include "app/settings_file.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
@@ -83,6 +84,8 @@ class MainMenuTest : public QObject {
   void look();
   void aboutBox();
   void commandWithoutScreenIsDisabled();
+  void openPlanKeys_data();
+  void openPlanKeys();
   void workingScreenComesBackToMenu();
   void helpStartsViewerEachTime();
   void helpThatCannotOpenSaysSo();
@@ -299,6 +302,30 @@ void MainMenuTest::commandWithoutScreenIsDisabled() {
   QVERIFY(tables->isEnabled());
   SetWorkingScreen(MenuCommand::MortgageTables, {});
   QVERIFY(!tables->isEnabled());
+}
+
+void MainMenuTest::openPlanKeys_data() {
+  QTest::addColumn<QKeySequence>("key");
+  QTest::newRow("Alt+O") << QKeySequence("Alt+O");
+  QTest::newRow("Ctrl+O") << QKeySequence("Ctrl+O");
+}
+
+// Either key asks which plan to open, by the keys alone, with the focus left on a command.
+void MainMenuTest::openPlanKeys() {
+  QFETCH(QKeySequence, key);
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+  QList<PlanDialog> asked;
+  SetPlanPathSeam([&asked](PlanDialog dialog, const QString&) {
+    asked << dialog;
+    return QString();
+  });
+  QTest::keySequence(menu, key);
+  SetPlanPathSeam({});
+  QCOMPARE(asked, QList<PlanDialog>{PlanDialog::Open});
+  QVERIFY(menu->isVisible());
 }
 
 void MainMenuTest::workingScreenComesBackToMenu() {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "engine/table_text.h"
 #include "screens/tables/table_screens.h"
@@ -91,16 +92,20 @@ class CommandLineTest : public QObject {
   QPointer<QWidget> screen_;
 
   Run Hallbrook(const QStringList& arguments, const QStringList& locale = {}) {
-    QProcess process;
-    process.setWorkingDirectory(folder_.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!locale.isEmpty()) {
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
       for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) environment.remove(variable);
       for (const QString& setting : locale) {
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
       }
-      process.setProcessEnvironment(environment);
     }
+    return Hallbrook(arguments, environment);
+  }
+
+  Run Hallbrook(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setWorkingDirectory(folder_.path());
+    process.setProcessEnvironment(environment);
     process.start(program_, arguments);
     Run run;
     if (!process.waitForFinished(kEventWaitMs)) return run;
@@ -306,6 +311,73 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString("hallbrook: --rate: \"ten\" is not a rate in percent\n"));
     QVERIFY(!QFile::exists(folder_.filePath("offer.pdf")));
+  }
+
+  // What the program does not know is refused on the line rather than starting the windows; Qt's own
+  // options beside it change nothing.
+  void unknownArgumentIsRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("an unknown option") << QStringList{"--no-such-option"}
+                                       << "hallbrook: unknown option \"--no-such-option\" (try hallbrook --help)\n";
+    QTest::newRow("with a value") << QStringList{"--no-such-option=3", "-platform", "offscreen"}
+                                  << "hallbrook: unknown option \"--no-such-option\" (try hallbrook --help)\n";
+    QTest::newRow("one dash") << QStringList{"-x"} << "hallbrook: unknown option \"-x\" (try hallbrook --help)\n";
+    QTest::newRow("a loan option before the command")
+        << QStringList{"--principal", "250000", "schedule"}
+        << "hallbrook: --principal: comes after the command (hallbrook schedule|report|compare ...)\n";
+    QTest::newRow("written with =, after a Qt option")
+        << QStringList{"-reverse", "--rate=5", "schedule"}
+        << "hallbrook: --rate: comes after the command (hallbrook schedule|report|compare ...)\n";
+    QTest::newRow("no file of that name") << QStringList{"offer.txt"}
+                                          << "hallbrook: unknown command \"offer.txt\" (try hallbrook --help)\n";
+  }
+
+  void unknownArgumentIsRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const Run run = Hallbrook(arguments, environment);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, message);
+  }
+
+  // A report prints nothing on a shell's terminal, wherever the user's runtime folder is missing or
+  // unfit for Qt, and leaves no folder of its own behind.
+  void reportIsQuiet_data() {
+    QTest::addColumn<QString>("runtime");  // XDG_RUNTIME_DIR: "unset", or a folder's mode
+    QTest::newRow("unset") << "unset";
+    QTest::newRow("empty") << "";
+    QTest::newRow("open to all") << "0755";
+    QTest::newRow("private") << "0700";
+  }
+
+  void reportIsQuiet() {
+    QFETCH(QString, runtime);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("TMPDIR", temporary.path());
+    environment.remove("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) environment.insert("XDG_RUNTIME_DIR", "");
+    if (runtime.startsWith('0')) {
+      const QString folder = temporary.filePath("runtime");
+      QVERIFY(QDir().mkdir(folder));
+      QCOMPARE(chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(runtime.toUInt(nullptr, 8))), 0);
+      environment.insert("XDG_RUNTIME_DIR", folder);
+    }
+    const Run run = Hallbrook({"report", "--principal", "100000", "--rate", "10.125", "--years", "25", "--pdf",
+                               "offer.pdf"},
+                              environment);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(QFile::remove(folder_.filePath("offer.pdf")));
+    const QStringList left = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, runtime.startsWith('0') ? QStringList{"runtime"} : QStringList());
   }
 
   void reportWritesPdf() {

@@ -211,6 +211,30 @@ class PlanCommandTest : public QObject {
     QVERIFY(row2 > heading);
     QCOMPARE(shown[row2 + 1].trimmed(), QString("%1  %2").arg(kBalanceAtEndOfTerm, -22).arg(QString::fromStdString(second.Balance)));
     QCOMPARE(shown.filter(QRegularExpression(": term of ")).size(), 3);
+
+    // Between the grid and the term figures, the payments each row applied, under "Row n" as the
+    // screen's lower grid heads its blocks.
+    const qsizetype applied = shown.indexOf("* Additional Payments Applied");
+    QVERIFY(applied > heading + 12);
+    QVERIFY(applied < row2);
+    QCOMPARE(state.Blocks.size(), std::size_t{4});
+    QStringList headings;
+    std::size_t entries = 0;
+    for (const AppliedBlock& block : state.Blocks) {
+      headings << QString("Row %1").arg(block.YearValues[0]);
+      entries = std::max(entries, block.Years.size());
+    }
+    QVERIFY(entries > 2);
+    QCOMPARE(shown[applied + 1].trimmed().split(QRegularExpression(" {2,}")), headings);
+    for (std::size_t e = 1; e < entries; ++e) {
+      QStringList line;
+      for (const AppliedBlock& block : state.Blocks) {
+        if (e >= block.Years.size()) continue;
+        line << QString::fromStdString(TrimBlanks(block.Years[e])) << QString::fromStdString(TrimBlanks(block.Amounts[e]));
+      }
+      QCOMPARE(shown[applied + 1 + static_cast<qsizetype>(e)].trimmed().split(QRegularExpression(" {2,}")), line);
+    }
+    QCOMPARE(shown[applied + 1 + static_cast<qsizetype>(entries)], QString());
   }
 
   void badPlanIsOneLineAndWritesNothing() {
@@ -257,13 +281,55 @@ class PlanCommandTest : public QObject {
     }
   }
 
-  // A plain file argument asks for the windows with the plan; commands stay commands.
+  // A plain file argument asks for the windows with the plan, Qt's own options beside it or not;
+  // commands stay commands.
   void planFileArgument() {
+    const QString notes = folder_.filePath(Write("notes.txt", "shopping list\n"));
     QCOMPARE(PlanFileArgument({"hallbrook", "offer.hallbrook"}), QDir(QDir::currentPath()).absoluteFilePath("offer.hallbrook"));
+    QCOMPARE(PlanFileArgument({"hallbrook", notes}), notes);
+    QCOMPARE(PlanFileArgument({"hallbrook", "-platform", "offscreen", notes, "-reverse"}), notes);
+    QCOMPARE(PlanFileArgument({"hallbrook", notes, "--style=fusion"}), notes);
     QCOMPARE(PlanFileArgument({"hallbrook", "schedule"}), std::nullopt);
     QCOMPARE(PlanFileArgument({"hallbrook", "--help"}), std::nullopt);
     QCOMPARE(PlanFileArgument({"hallbrook", "a.hallbrook", "b.hallbrook"}), std::nullopt);
+    QCOMPARE(PlanFileArgument({"hallbrook", "--no-such-option", notes}), std::nullopt);
+    QCOMPARE(PlanFileArgument({"hallbrook", "-platform", "offscreen"}), std::nullopt);
     QCOMPARE(PlanFileArgument({"hallbrook"}), std::nullopt);
+  }
+
+  // The windows start with nothing but Qt's options and at most one plan file; everything else goes
+  // to the command line, which refuses what it does not know.
+  void windowsOrCommandLine() {
+    const QString notes = folder_.filePath(Write("notes.txt", "shopping list\n"));
+    const struct {
+      QStringList arguments;
+      bool commandLine;
+    } cases[] = {
+        {{}, false},
+        {{"-platform", "offscreen", "-style", "fusion", "-reverse"}, false},
+        {{"--platform", "offscreen", "-stylesheet=none.qss", "-widgetcount", "-session", "s1"}, false},
+        {{"-geometry", "800x600", "-display", ":0", "-qwindowgeometry", "800x600", "-graphicssystem", "raster"}, false},
+        {{notes}, false},
+        {{"-platform", "offscreen", notes}, false},
+        {{notes, "-platform", "offscreen"}, false},
+        {{"offer.hallbrook"}, false},
+        {{folder_.path()}, false},  // the windows say it is a folder, not a plan
+        {{"--no-such-option"}, true},
+        {{"-platform", "offscreen", "--no-such-option"}, true},
+        {{"--principal", "250000", "schedule"}, true},
+        {{"missing.txt"}, true},
+        {{notes, notes}, true},
+        {{"schedule", "-platform", "offscreen"}, true},
+        {{"--help"}, true},
+    };
+    for (const auto& c : cases) {
+      std::vector<QByteArray> bytes{"hallbrook"};
+      for (const QString& argument : c.arguments) bytes.push_back(argument.toLocal8Bit());
+      std::vector<char*> argv;
+      for (QByteArray& argument : bytes) argv.push_back(argument.data());
+      const auto start = [&c](bool commandLine) { return c.arguments.join(' ') + (commandLine ? ": command line" : ": windows"); };
+      QCOMPARE(start(WantsCommandLine(static_cast<int>(argv.size()), argv.data())), start(c.commandLine));
+    }
   }
 };
 

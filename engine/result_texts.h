@@ -178,6 +178,9 @@ inline constexpr std::array<std::string_view, kComparisonColumns> kComparisonHea
     "Number Annual Paymts",   "  Amount     of    Mortgage",     "Annual Interest Rate",
     " Principal  + Interest  Payment", "Total     Interest  Payments"};
 
+// The heading of the payments the comparison's rows applied, in the report and the command line's text.
+inline constexpr std::string_view kAppliedPaymentsTitle = "* Additional Payments Applied";
+
 // The eight cells of a comparison grid row. The grid aligns them, so they are never padded or cut.
 ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol);
 // The row's line of the comparison report, without its line ends: 77 characters while every figure

@@ -167,7 +167,7 @@ std::string AlignedFields(const std::vector<Fields>& rows) {
 // amounts under "Row n", at most five blocks side by side as the report prints them.
 std::string AppliedText(const ComparisonState& state) {
   constexpr std::size_t kBlocksAcross = 5;
-  std::string text = "* Additional Payments Applied\n";
+  std::string text = std::string(kAppliedPaymentsTitle) + '\n';
   for (std::size_t first = 0; first < state.Blocks.size(); first += kBlocksAcross) {
     const std::size_t end = std::min(first + kBlocksAcross, state.Blocks.size());
     std::size_t entries = 0;

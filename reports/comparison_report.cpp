@@ -15,7 +15,6 @@ constexpr std::array<std::string_view, 3> kHeading{
     "Row       Amorti- Retired Number    Amount    Annual    Principal   Total",
     "Compound  zation  at end  Annual    of        Interest  + Interest  Interest",
     "Frequency Period  of Year Payments  Mortgage  Rate      Payment     Payment"};
-constexpr std::string_view kSectionTitle = "* Additional Payments Applied";
 constexpr std::array<int, 5> kBlockColumns{1, 16, 32, 48, 64};
 constexpr std::string_view kTermTitle = "Figures at the End of the Term";
 constexpr std::array<std::string_view, 2> kTermHeading{
@@ -49,7 +48,7 @@ class ComparisonReport {
 
  private:
   void PrintAppliedPayments() {
-    PrintLine(report_, 25, kSectionTitle);
+    PrintLine(report_, 25, kAppliedPaymentsTitle);
     PrintLine(report_, 2, kRule);
     report_.EndLine();
     counter_ += 2;
@@ -119,7 +118,7 @@ class ComparisonReport {
     report_.NewPage();
     BeginReportPage(report_, settings_.fontChoice);
     report_.EndLine();
-    PrintLine(report_, 25, kSectionTitle);
+    PrintLine(report_, 25, kAppliedPaymentsTitle);
     report_.EndLine();
     PrintLine(report_, 2, kRule);
     report_.EndLine();

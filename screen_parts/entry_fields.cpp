@@ -35,17 +35,17 @@ void SetFieldText(QWidget* field, const QString& text) {
 }  // namespace
 
 std::string PrincipalDisplay(Money principal, const std::string& currencySymbol) {
-  return RightAlign(currencySymbol + FormatNumber(principal, "####,,###.00"), 16);
+  return FieldForm(currencySymbol, FormatNumber(principal, "####,,###.00"), 16);
 }
 
 std::string RateDisplay(Money ratePercent) {
-  return RightAlign(FormatNumber(ratePercent, "###.000"), 15) + "%";
+  return FieldForm("", FormatNumber(ratePercent, "###.000"), 15) + "%";
 }
 
 std::string TermDisplay(Money termYears, TermUnit unit) {
   // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
   const Money shown = unit == TermUnit::Months ? Money::FromUnits(termYears.Units() * 12) : termYears;
-  return RightAlign(FormatNumber(shown, "###"), 16);
+  return FieldForm("", FormatNumber(shown, "###"), 16);
 }
 
 int FilterDigitKey(int code) {

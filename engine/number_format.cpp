@@ -204,6 +204,12 @@ std::string RightAlign(std::string_view text, int width) {
   return std::string(text.substr(0, end));
 }
 
+std::string FieldForm(std::string_view prefix, std::string_view number, int width) {
+  std::string form = std::string(prefix).append(number);
+  const int wholePart = TextLength(prefix) + TextLength(number.substr(0, number.find('.')));
+  return wholePart > width ? form : RightAlign(form, width);
+}
+
 bool IsPlainNumber(std::string_view text) {
   bool digit = false;
   bool point = false;

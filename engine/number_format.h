@@ -26,6 +26,12 @@ std::string FormatNumber(Money value, std::string_view pattern);
 // first `width` characters. Characters are counted as code points of the UTF-8 text.
 std::string RightAlign(std::string_view text, int width);
 
+// An entry field's display form: `prefix` then `number` (as FormatNumber wrote it), right-aligned in
+// `width` characters by RightAlign while the cut drops nothing but the point and decimals. A form whose
+// cut would drop a digit before the point is kept whole, so that a field never shows another amount
+// than the one it holds.
+std::string FieldForm(std::string_view prefix, std::string_view number, int width);
+
 // Number of characters (UTF-8 code points) of a text.
 int TextLength(std::string_view text);
 

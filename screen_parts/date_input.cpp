@@ -38,7 +38,10 @@ class DateInputDialog : public FixedDialog {
       return true;
     }
     // The first keystroke starts a new date; nothing is filtered, the validation reads the result.
-    if (!Globals().EntryChanged) {
+    // Escape and the Ctrl chords (copy, select all) come as control characters that type nothing:
+    // blanking the field for them would leave a date to check that the user never changed.
+    const bool types = character == kBackspaceCharacter || (character >= ' ' && character != kDeleteCharacter);
+    if (types && !Globals().EntryChanged) {
       date_->clear();
       Globals().EntryChanged = true;
     }

@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t kPrincipalCell = 1;
 constexpr std::size_t kRateCell = 2;
 constexpr std::size_t kTermCell = 3;
+constexpr int kFieldWidth = 16;  // characters of a display form that fits its field
 
 QString FieldText(QWidget* field) {
   if (auto* box = qobject_cast<QLineEdit*>(field)) return box->text();
@@ -34,18 +35,27 @@ void SetFieldText(QWidget* field, const QString& text) {
 
 }  // namespace
 
+void ShowDisplayForm(QWidget* field, const std::string& form) {
+  const QString text = QString::fromStdString(form);
+  SetFieldText(field, text);
+  if (TextLength(form) <= kFieldWidth) return;
+  auto* box = qobject_cast<QLineEdit*>(field);
+  if (auto* list = qobject_cast<QComboBox*>(field)) box = list->lineEdit();
+  if (box) box->setCursorPosition(0);
+}
+
 std::string PrincipalDisplay(Money principal, const std::string& currencySymbol) {
-  return RightAlign(currencySymbol + FormatNumber(principal, "####,,###.00"), 16);
+  return FieldForm(currencySymbol, FormatNumber(principal, "####,,###.00"), kFieldWidth);
 }
 
 std::string RateDisplay(Money ratePercent) {
-  return RightAlign(FormatNumber(ratePercent, "###.000"), 15) + "%";
+  return FieldForm("", FormatNumber(ratePercent, "###.000"), kFieldWidth - 1) + "%";
 }
 
 std::string TermDisplay(Money termYears, TermUnit unit) {
   // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
   const Money shown = unit == TermUnit::Months ? Money::FromUnits(termYears.Units() * 12) : termYears;
-  return RightAlign(FormatNumber(shown, "###"), 16);
+  return FieldForm("", FormatNumber(shown, "###"), kFieldWidth);
 }
 
 int FilterDigitKey(int code) {
@@ -188,20 +198,20 @@ void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
   } catch (const EngineError&) {
     ShowMessage(field->window(), "Help", kWrongEntryMessage);
   }
-  SetFieldText(field, DisplayForm(index));
+  ShowDisplayForm(field, DisplayForm(index));
   typedEntries_.remove(field);
   globals.EntryChanged = false;
 }
 
-QString EntryFields::DisplayForm(std::size_t index) const {
+std::string EntryFields::DisplayForm(std::size_t index) const {
   const Money value = entries_->LoanInputsTable->at(index, 0);
   switch (index) {
     case kPrincipalCell:
-      return QString::fromStdString(PrincipalDisplay(value, Globals().CurrencySymbol));
+      return PrincipalDisplay(value, Globals().CurrencySymbol);
     case kRateCell:
-      return QString::fromStdString(RateDisplay(value));
+      return RateDisplay(value);
     default:
-      return QString::fromStdString(TermDisplay(value, controls_.termUnit));
+      return TermDisplay(value, controls_.termUnit);
   }
 }
 

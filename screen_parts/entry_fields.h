@@ -41,6 +41,11 @@ std::string PrincipalDisplay(Money principal, const std::string& currencySymbol)
 std::string RateDisplay(Money ratePercent);
 std::string TermDisplay(Money termYears, TermUnit unit);
 
+// Puts a display form in its field (a QLineEdit or an editable QComboBox). A form longer than the
+// field's 16 characters shows from its start, the currency symbol and leading digits; its end alone
+// would read as a smaller amount.
+void ShowDisplayForm(QWidget* field, const std::string& form);
+
 // Key rules of the numeric fields: the code passes (backspace, delete character, a digit and, for
 // FilterNumberKey, the decimal point) or is swallowed with a beep (0).
 int FilterDigitKey(int code);
@@ -76,7 +81,7 @@ class EntryFields : public QObject {
   // Stores `number` as LoanInputs cell `index` and shows its display form; a number beyond the money
   // range is refused and the field shows the stored value again.
   void StoreField(QWidget* field, std::size_t index, double number);
-  QString DisplayForm(std::size_t index) const;
+  std::string DisplayForm(std::size_t index) const;
 
   EntryFieldControls controls_;
   std::shared_ptr<WorkingEntries> entries_;

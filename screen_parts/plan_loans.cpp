@@ -38,9 +38,9 @@ void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working, 
   inputs.at(1, 0) = loan.principal;
   inputs.at(2, 0) = loan.ratePercent;
   inputs.at(3, 0) = termYears;
-  fields.principal->setText(QString::fromStdString(PrincipalDisplay(loan.principal, symbol)));
-  fields.rate->setEditText(QString::fromStdString(RateDisplay(loan.ratePercent)));
-  fields.term->setEditText(QString::fromStdString(TermDisplay(termYears, unit)));
+  ShowDisplayForm(fields.principal, PrincipalDisplay(loan.principal, symbol));
+  ShowDisplayForm(fields.rate, RateDisplay(loan.ratePercent));
+  ShowDisplayForm(fields.term, TermDisplay(termYears, unit));
   // The lists hold the choice table's items in its order.
   fields.compounding->setCurrentIndex(static_cast<int>(loan.compounding));
   fields.frequency->setCurrentIndex(static_cast<int>(loan.frequency));

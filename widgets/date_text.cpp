@@ -1,5 +1,6 @@
 #include "widgets/date_text.h"
 
+#include <QCalendar>
 #include <QLocale>
 
 namespace hallbrook {
@@ -35,12 +36,16 @@ std::optional<QDate> ParseDate(const QString& typed) {
   if (text.isEmpty()) return std::nullopt;
   const QLocale locale;
   const QString shortFormat = ShortDateFormat();
-  // A two-digit year first: Qt reads it as 19yy, and it means 20yy. (The four-digit form would
-  // take it as the year 27.)
+  // A two-digit year first (the four-digit form would take it as the year 27). It means 20yy, but Qt
+  // reads it as 19yy and checks the date in that year, where 29 February 00 does not exist. In the
+  // Julian calendar each 19yy has the leap day of 20yy, so the text is read there for its day, month
+  // and year digits, and the date they name in 20yy is the one checked.
   QString twoDigit = shortFormat;
   twoDigit.replace("yyyy", "yy");
-  if (QDate date = locale.toDate(text, twoDigit); date.isValid()) {
-    return date.year() < 2000 ? date.addYears(100) : date;
+  const QCalendar julian(QCalendar::System::Julian);
+  if (const QDate read = locale.toDate(text, twoDigit, julian); read.isValid()) {
+    const QCalendar::YearMonthDay parts = julian.partsFromDate(read);
+    if (QDate date(2000 + parts.year % 100, parts.month, parts.day); date.isValid()) return date;
   }
   for (const QString& format : {shortFormat, QString("yyyy-MM-dd")}) {
     if (QDate date = locale.toDate(text, format); date.isValid()) return date;

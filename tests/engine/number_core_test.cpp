@@ -131,6 +131,29 @@ TEST(RightAlign, PadsOrCuts) {
   for (const auto& c : cases) EXPECT_EQ(RightAlign(c.text, c.width), c.result) << c.text;
 }
 
+TEST(FieldForm, CutsOnlyThePointAndDecimals) {
+  struct Case {
+    const char* prefix;
+    const char* number;
+    int width;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"$", "100,000.00", 16, "     $100,000.00"},
+      {"$", "1,234,567,890.12", 16, "$1,234,567,890.1"},
+      {"$", "123,456,789,012.34", 16, "$123,456,789,012"},            // the point goes with the decimals
+      {"$", "1,234,567,890,123.45", 16, "$1,234,567,890,123.45"},     // a digit would go: whole
+      {"$", "99,999,999,999,999.00", 16, "$99,999,999,999,999.00"},
+      {"€", "123,456,789,012.34", 16, "€123,456,789,012"},  // characters, not bytes
+      {"EUR ", "123,456,789,012.34", 16, "EUR 123,456,789,012.34"},  // the prefix counts
+      {"", "123456789012.500", 15, "123456789012.50"},
+      {"", "1234567890123456.000", 15, "1234567890123456.000"},
+      {"", "40", 16, "              40"},
+      {"", "12345678901234567", 16, "12345678901234567"},  // no point: every digit is before it
+  };
+  for (const auto& c : cases) EXPECT_EQ(FieldForm(c.prefix, c.number, c.width), c.result) << c.prefix << c.number;
+}
+
 TEST(ReadFieldNumber, TakesTheNumberAtTheStart) {
   struct Case {
     const char* text;

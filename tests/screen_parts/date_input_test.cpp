@@ -100,6 +100,10 @@ class DateInputTest : public QObject {
     QTest::newRow("US two-digit year means 20yy") << "en_US"
                                                   << "3/15/28"
                                                   << "3/15/2028" << QDate(2028, 3, 15);
+    // The year is put in its century before the day is checked: 1900 had no 29 February.
+    QTest::newRow("US, 29 February of a two-digit year 00") << "en_US"
+                                                            << "2/29/00"
+                                                            << "2/29/2000" << QDate(2000, 2, 29);
     QTest::newRow("US, year-month-day") << "en_US"
                                         << "2028-03-15"
                                         << "3/15/2028" << QDate(2028, 3, 15);
@@ -139,6 +143,39 @@ class DateInputTest : public QObject {
                   QVERIFY(!dialog->isVisible());
                 });
     QCOMPARE(FirstPaymentDate(), date);
+  }
+
+  // Keys that type nothing into the field (Escape, which closes no dialog here, and the Ctrl chords of
+  // copying and selecting, with the control characters the platform gives them) leave the date shown,
+  // which is then the date checked when the dialog is left.
+  void keysThatTypeNothingKeepTheDate_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << QString(QChar(0x1b));
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << QString(QChar(0x03));
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << QString(QChar(0x01));
+  }
+
+  void keysThatTypeNothingKeepTheDate() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    DriveDialog([] { RunDateInput(nullptr); },
+                [&](QDialog* dialog) {
+                  const DateControls controls(dialog);
+                  QVERIFY(controls.Complete());
+                  const auto chord = Qt::KeyboardModifiers(modifiers);
+                  QTest::sendKeyEvent(QTest::Press, controls.date, Qt::Key(key), text, chord);
+                  QTest::sendKeyEvent(QTest::Release, controls.date, Qt::Key(key), text, chord);
+                  QCOMPARE(controls.date->text(), QString("20 Jan 2027"));
+
+                  const auto seen = AnswerNextMessageBox();
+                  QTest::keyClick(controls.date, Qt::Key_O, Qt::AltModifier);
+                  QCOMPARE(seen->text, QString());
+                  WAIT_VERIFY(!dialog->isVisible());
+                });
+    QCOMPARE(FirstPaymentDate(), kFirstPayment);
   }
 
   // Leaving by Enter, or by the accelerator of "&OK", which must not close the dialog on a bad date.

@@ -4,6 +4,7 @@
 // is read from LoanInputs and the additional payments.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -432,6 +433,38 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(LoanInput(cell), stored);
     QCOMPARE(FieldText(screen_, name.constData()), display);
+  }
+
+  // The display form is cut to the field's 16 characters only where the cut drops the point and
+  // decimals; an amount whose cut would drop a digit before the point is shown whole, from its start
+  // (its end alone would read as a smaller amount), and the field scrolls. The field and what a
+  // screen reader reads in it are the amount in use.
+  void longPrincipalShowsTheAmountInUse_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("fromStart");
+    QTest::newRow("14 digits") << "99999999999999" << "$99,999,999,999,999.00" << true;
+    QTest::newRow("13 digits and a half") << "1000000000000.5" << "$1,000,000,000,000.50" << true;
+    QTest::newRow("12 digits, cut at the point") << "123456789012.34" << "$123,456,789,012" << false;
+    QTest::newRow("10 digits, cut in the decimals") << "1234567890.12" << "$1,234,567,890.1" << false;
+  }
+
+  void longPrincipalShowsTheAmountInUse() {
+    QFETCH(QString, typed);
+    QFETCH(QString, display);
+    QFETCH(bool, fromStart);
+    QVERIFY(Open(Screen::Mortgage));
+
+    ClickInto("InPrincipal");
+    QTest::keyClicks(Focused(), typed);
+    Leave();
+
+    QCOMPARE(LoanInput(1), typed.toDouble());
+    QCOMPARE(FieldText(screen_, "InPrincipal"), display);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Child<QLineEdit>(screen_, "InPrincipal"));
+    QVERIFY(heard);
+    QCOMPARE(heard->text(QAccessible::Value), display);
+    QCOMPARE(Child<QLineEdit>(screen_, "InPrincipal")->cursorPosition() == 0, fromStart);
   }
 
   // A field that still shows what the program wrote is read as it shows, symbol and all.

@@ -492,7 +492,8 @@ class PlansTest : public QObject {
     QVERIFY(!seen->seen);
   }
 
-  // The menu opens a plan by its dialog and lists the last five, newest first, each one keystroke away.
+  // The menu opens a plan by its dialog and lists the last five that exist, newest first, each one
+  // keystroke away.
   void theMenuOpensPlansAndListsTheRecentOnes() {
     ShellGuard shell;
     QTemporaryDir program;
@@ -537,7 +538,7 @@ class PlansTest : public QObject {
     WAIT_VERIFY(menu->isVisible());
 
     // A plan of the same name elsewhere is told apart by its folder; a plan whose file has gone is
-    // not offered.
+    // not offered, and the next older one takes its place.
     QVERIFY(QDir().mkpath(PathOf("other")));
     QVERIFY(!WritePlanFile(PathOf("other/plan4.hallbrook"), table));
     RememberPlan(PathOf("other/plan4.hallbrook"));
@@ -548,7 +549,18 @@ class PlansTest : public QObject {
     QVERIFY2(caption(2).startsWith("&2 plan4.hallbrook ("), qPrintable(caption(2)));
     QCOMPARE(caption(3), QString("&3 plan6.hallbrook"));
     QCOMPARE(caption(4), QString("&4 plan3.hallbrook"));
-    QVERIFY(!menu->findChild<QPushButton*>("RecentPlan5")->isVisible());
+    QCOMPARE(caption(5), QString("&5 plan2.hallbrook"));
+    QVERIFY(menu->findChild<QPushButton*>("RecentPlan5")->isVisible());
+
+    // Two more opened, the gone one still skipped: five shown.
+    for (const QString& name : {QString("plan7.hallbrook"), QString("plan8.hallbrook")}) {
+      QVERIFY(!WritePlanFile(PathOf(name), table));
+      RememberPlan(PathOf(name));
+    }
+    ShowMainMenu();
+    QCOMPARE(caption(1), QString("&1 plan8.hallbrook"));
+    QCOMPARE(caption(5), QString("&5 plan6.hallbrook"));
+    QVERIFY(menu->findChild<QPushButton*>("RecentPlan5")->isVisible());
   }
 };
 

@@ -7,10 +7,17 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <set>
 
 #include "engine/day_counts.h"
@@ -184,7 +191,38 @@ struct Refused {
   std::string reason;
 };
 
-std::string Quoted(const std::string& text) { return std::string(1, '"').append(text).append(1, '"'); }
+// Anything read from the file, as a refusal quotes it: at most kQuoteLength characters, cut with "…",
+// and control characters (which JSON can only hold escaped) shown as the file writes them, so that a
+// name of 100,000 characters or one with line breaks still gives one short line.
+constexpr qsizetype kQuoteLength = 40;
+
+std::string FileText(const std::string& text) {
+  const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString shown;
+  for (qsizetype i = 0; i < whole.size();) {
+    const char32_t c = whole.at(i).isHighSurrogate() && i + 1 < whole.size() && whole.at(i + 1).isLowSurrogate()
+                           ? QChar::surrogateToUcs4(whole.at(i), whole.at(i + 1))
+                           : whole.at(i).unicode();
+    const qsizetype units = c > 0xFFFF ? 2 : 1;
+    QString piece = whole.mid(i, units);
+    if (c == '\n') {
+      piece = QStringLiteral("\\n");
+    } else if (c == '\t') {
+      piece = QStringLiteral("\\t");
+    } else if (c == '\r') {
+      piece = QStringLiteral("\\r");
+    } else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
+      piece = QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+    }
+    if (shown.size() + piece.size() > kQuoteLength) return (shown + QChar(0x2026)).toStdString();
+    shown += piece;
+    i += units;
+  }
+  return shown.toStdString();
+}
+
+// A name or value in quotes; every quote of the file's own text goes through FileText.
+std::string Quoted(const std::string& text) { return std::string(1, '"').append(FileText(text)).append(1, '"'); }
 
 // The members an object may have: another name is a typing error of whoever wrote the file.
 void CheckMembers(const QJsonObject& object, std::initializer_list<const char*> known, const std::string& where) {
@@ -383,9 +421,25 @@ std::optional<Date> IsoDate(const std::string& text) {
   return Date(day);
 }
 
+// The day count a plan was calculated with; a plan without one (every table plan written before they
+// kept theirs) was calculated with 365.
+float DaysInYear(const QJsonObject& object) {
+  const QJsonValue value = object.value(QLatin1String("daysInYear"));
+  if (value.isUndefined()) return kDayCountChoices[kDefaultDayCountChoice].days.DaysInYear;
+  const std::string text = Text(value, "daysInYear", "");
+  const auto* found = std::find(kDayCountNames.begin(), kDayCountNames.end(), text);
+  if (found == kDayCountNames.end()) {
+    throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of 365.25, 365, 364, 363, 362, 361, 360"};
+  }
+  return kDayCountChoices[static_cast<std::size_t>(found - kDayCountNames.begin())].days.DaysInYear;
+}
+
 TablePlan ReadTablePlan(const QJsonObject& object) {
-  CheckMembers(object, {"format", "version", "plan", "screen", "loan", "view", "showDates", "firstPaymentDate"}, "");
+  CheckMembers(object,
+               {"format", "version", "plan", "screen", "daysInYear", "loan", "view", "showDates", "firstPaymentDate"},
+               "");
   TablePlan plan;
+  plan.daysInYear = DaysInYear(object);
   const std::string screen = Text(Required(object, "screen", ""), "screen", "");
   if (screen == "mortgage") {
     plan.kind = LoanKind::Mortgage;
@@ -423,14 +477,7 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
 ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   CheckMembers(object, {"format", "version", "plan", "daysInYear", "rows"}, "");
   ComparisonPlan plan;
-  if (object.contains(QLatin1String("daysInYear"))) {
-    const std::string text = Text(object.value(QLatin1String("daysInYear")), "daysInYear", "");
-    const auto* found = std::find(kDayCountNames.begin(), kDayCountNames.end(), text);
-    if (found == kDayCountNames.end()) {
-      throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of 365.25, 365, 364, 363, 362, 361, 360"};
-    }
-    plan.daysInYear = kDayCountChoices[static_cast<std::size_t>(found - kDayCountNames.begin())].days.DaysInYear;
-  }
+  plan.daysInYear = DaysInYear(object);
   const QJsonValue rows = Required(object, "rows", "");
   if (!rows.isArray()) throw Refused{"\"rows\" must be a list"};
   const QJsonArray list = rows.toArray();
@@ -442,6 +489,129 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   }
   return plan;
 }
+
+// QJsonDocument keeps only the last of two members of one name, so the text is walked once more, after
+// the parser has found it well formed, to refuse a member named twice in one object: whichever of the
+// two a reader took, the plan would not be the one its writer saw.
+class MemberNames {
+ public:
+  explicit MemberNames(const QByteArray& text) : text_(text) {}
+
+  void Check() {
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c == '{' || c == '[') {
+        Open(c == '{');
+      } else if (c == '}' || c == ']') {
+        if (!open_.empty()) open_.pop_back();
+        ++at_;
+      } else if (c == '"') {
+        const qsizetype line = line_;
+        const QString name = String();
+        if (!open_.empty() && open_.back().object && open_.back().awaitingName) Name(name, line);
+      } else if (c == ':') {
+        if (!open_.empty()) open_.back().awaitingName = false;
+        ++at_;
+      } else if (c == ',') {
+        if (!open_.empty()) {
+          open_.back().awaitingName = open_.back().object;
+          ++open_.back().items;
+        }
+        ++at_;
+      } else {
+        if (c == '\n') ++line_;
+        ++at_;
+      }
+    }
+  }
+
+ private:
+  struct Level {
+    bool object = false;
+    std::string where;    // the names' place in an object: "", "loan: ", "row 2: renewals: "
+    std::string entries;  // what a list's entries are called before their number: "row "
+    bool awaitingName = false;
+    int items = 0;
+    QString lastName;
+    std::map<QString, qsizetype> lines;  // each name and the line it stands on
+  };
+
+  // A place is named as the reader's refusals name it: "loan: ", "row 2: ", "row 2: renewals: ", and
+  // an entry of any other list by its number, "row 2: additionalPayments 3: ".
+  void Open(bool object) {
+    Level level;
+    level.object = object;
+    level.awaitingName = object;
+    if (!open_.empty()) {
+      const Level& parent = open_.back();
+      const std::string label = parent.object ? FileText(parent.lastName.toStdString())
+                                              : "entry " + std::to_string(parent.items + 1);
+      std::string place = parent.object ? parent.where + label : parent.entries + std::to_string(parent.items + 1);
+      // Deeper than any plan goes, or under long names: the innermost place alone.
+      if (QString::fromStdString(place).size() > 2 * kQuoteLength) place = "… " + label;
+      level.where = place + ": ";
+      level.entries = open_.size() == 1 && parent.lastName == QLatin1String("rows") ? "row " : place + " ";
+    }
+    open_.push_back(std::move(level));
+    ++at_;
+  }
+
+  void Name(const QString& name, qsizetype line) {
+    Level& level = open_.back();
+    const auto [known, added] = level.lines.emplace(name, line);
+    if (!added) {
+      const std::string lines = known->second == line
+                                    ? "twice on line " + std::to_string(line)
+                                    : "lines " + std::to_string(known->second) + " and " + std::to_string(line);
+      throw Refused{level.where + Quoted(name.toStdString()) + " is named twice (" + lines + ")"};
+    }
+    level.lastName = name;
+  }
+
+  // The string starting at the quote under `at_`, its escapes undone, as the parser reads it.
+  QString String() {
+    QString value;
+    qsizetype run = ++at_;
+    const auto flush = [&] {
+      const qsizetype end = std::min(at_, text_.size());
+      if (end > run) value += QString::fromUtf8(text_.constData() + run, end - run);
+    };
+    while (at_ < text_.size() && text_[at_] != '"') {
+      if (text_[at_] != '\\') {
+        if (text_[at_] == '\n') ++line_;
+        ++at_;
+        continue;
+      }
+      flush();
+      const char escaped = at_ + 1 < text_.size() ? text_[at_ + 1] : '\\';
+      at_ += 2;
+      switch (escaped) {
+        case 'b': value += QLatin1Char('\b'); break;
+        case 'f': value += QLatin1Char('\f'); break;
+        case 'n': value += QLatin1Char('\n'); break;
+        case 'r': value += QLatin1Char('\r'); break;
+        case 't': value += QLatin1Char('\t'); break;
+        case 'u': {
+          bool ok = false;
+          const ushort unit = text_.mid(at_, 4).toUShort(&ok, 16);
+          if (ok) value += QChar(unit);
+          at_ += 4;
+          break;
+        }
+        default: value += QLatin1Char(escaped);
+      }
+      run = at_;
+    }
+    flush();
+    ++at_;
+    return value;
+  }
+
+  const QByteArray& text_;
+  qsizetype at_ = 0;
+  qsizetype line_ = 1;
+  std::vector<Level> open_;
+};
 
 Plan ReadPlanObject(const QJsonObject& object) {
   if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refused{"not a Hallbrook plan"};
@@ -467,6 +637,7 @@ QByteArray WritePlan(const Plan& plan) {
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
     object.Add("plan", "table")
         .Add("screen", table->kind == LoanKind::PersonalLoan ? "personal-loan" : "mortgage")
+        .Add("daysInYear", QString::fromStdString(DayCountName(table->daysInYear)))
         .Add("loan", LoanObject(table->loan))
         .Add("view", table->view == TableView::AllPayments ? "all" : "annual")
         .Add("showDates", table->showDates);
@@ -488,6 +659,7 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return PlanRefusal{"not a Hallbrook plan"};
   try {
+    MemberNames(bytes).Check();
     return ReadPlanObject(document.object());
   } catch (const Refused& refused) {
     return PlanRefusal{refused.reason};
@@ -496,19 +668,60 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
   }
 }
 
+namespace {
+
+// Why the opened file is no plan to read: anything but a regular file of at most kPlanSizeLimit. A
+// regular one is made blocking again, as reading a file from a disk is.
+std::optional<std::string> RegularFileRefusal(int descriptor) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return std::strerror(errno);
+  if (S_ISDIR(status.st_mode)) return "is a folder, not a plan";
+  if (S_ISFIFO(status.st_mode)) return "is a named pipe, not a plan";
+  if (S_ISSOCK(status.st_mode)) return "is a socket, not a plan";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "is a device, not a plan";
+  if (!S_ISREG(status.st_mode)) return "is not a file, so not a plan";
+  if (status.st_size > kPlanSizeLimit) return "larger than 1 MiB, so not a Hallbrook plan";
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::strerror(errno);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
   const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
-  QFile file(path);
-  const QFileInfo info(path);
-  if (info.isDir()) return PlanRefusal{name + "is a folder, not a plan"};
-  if (!info.exists()) return PlanRefusal{name + "no such file"};
-  if (info.size() > kPlanSizeLimit) return PlanRefusal{name + "larger than 1 MiB, so not a Hallbrook plan"};
-  if (!file.open(QIODevice::ReadOnly)) return PlanRefusal{name + file.errorString().toStdString()};
+  const QByteArray local = QFile::encodeName(path);
+  // Opened without waiting, and asked what it is once open: a named pipe would otherwise hold the
+  // program until something wrote into it, and a name checked before opening may be another file by then.
+  const int descriptor = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    const int error = errno;
+    struct stat status {};
+    // A socket cannot be opened at all; say what it is rather than "No such device or address".
+    if (error == ENXIO && ::stat(local.constData(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+      return PlanRefusal{name + "is a socket, not a plan"};
+    }
+    if (error == ENOENT) return PlanRefusal{name + "no such file"};
+    return PlanRefusal{name + std::strerror(error)};
+  }
+  std::optional<std::string> refusal = RegularFileRefusal(descriptor);
   // Read one byte past the limit: a file that grew since its size was asked is still refused.
-  const QByteArray bytes = file.read(kPlanSizeLimit + 1);
-  if (file.error() != QFileDevice::NoError) return PlanRefusal{name + file.errorString().toStdString()};
+  QByteArray bytes(refusal ? 0 : kPlanSizeLimit + 1, '\0');
+  qsizetype length = 0;
+  while (!refusal && length < bytes.size()) {
+    const ssize_t got = ::read(descriptor, bytes.data() + length, static_cast<std::size_t>(bytes.size() - length));
+    if (got == 0) break;
+    if (got > 0) {
+      length += got;
+    } else if (errno != EINTR) {
+      refusal = std::strerror(errno);
+    }
+  }
+  ::close(descriptor);
+  if (refusal) return PlanRefusal{name + *refusal};
+  bytes.truncate(length);
   auto result = ReadPlan(bytes);
-  if (auto* refusal = std::get_if<PlanRefusal>(&result)) refusal->reason.insert(0, name);
+  if (auto* refused = std::get_if<PlanRefusal>(&result)) refused->reason.insert(0, name);
   return result;
 }
 
@@ -526,7 +739,7 @@ std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) 
   return std::nullopt;
 }
 
-TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount) {
+TableEntries TableEntriesOf(const TablePlan& plan) {
   TableEntries entries;
   entries.kind = plan.kind;
   entries.principal = plan.loan.principal;
@@ -534,7 +747,7 @@ TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount) {
   entries.termYears = AmortizationYears(plan.loan);
   entries.compounding = plan.loan.compounding;
   entries.frequency = plan.loan.frequency;
-  entries.dayCount = dayCount;
+  entries.dayCount = DayCountOf(plan.daysInYear);
   entries.view = plan.view;
   entries.showDates = plan.showDates;
   if (plan.firstPaymentDate) entries.firstPaymentDate = *plan.firstPaymentDate;
@@ -587,6 +800,7 @@ TablePlan TablePlanOf(const TableEntries& entries) {
   plan.view = entries.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
   plan.showDates = entries.showDates;
   if (entries.showDates) plan.firstPaymentDate = entries.firstPaymentDate;
+  plan.daysInYear = entries.dayCount.DaysInYear;
   return plan;
 }
 

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+
 #include <memory>
 #include <variant>
 
@@ -212,6 +214,28 @@ class PlansTest : public QObject {
     QStringList expected = typed;
     expected[0] = caption + QString::fromUtf8(" \u2014 offer.hallbrook");
     QCOMPARE(Shown(opened), expected);
+  }
+
+  // A table keeps the day count it was calculated with: opened, it is calculated with it again, and
+  // saved, it is written again.
+  void aTablePlanKeepsItsDayCount() {
+    TablePlan weekly;
+    weekly.loan.principal = Money::FromWhole(250000);
+    weekly.loan.ratePercent = Money::FromWhole(6);
+    weekly.loan.term = Money::FromWhole(25);
+    weekly.loan.frequency = PaymentFrequency::OneWeek;
+    weekly.daysInYear = 360.0f;
+    const QString path = PathOf("weekly.hallbrook");
+    QVERIFY(!WritePlanFile(path, weekly));
+
+    screen_ = OpenFresh(path);
+    QVERIFY(screen_);
+    QCOMPARE(Child<QLabel>(screen_, "InDays")->text().trimmed(), QString("360"));
+    QVERIFY(QFile::remove(path));
+    QTest::keyClick(screen_, Qt::Key_S, Qt::ControlModifier);
+    const auto read = ReadPlanFile(path);
+    QVERIFY(std::holds_alternative<Plan>(read));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).daysInYear, 360.0f);
   }
 
   void aComparisonOfTwelveRowsOpensAsItWasCalculated() {
@@ -437,6 +461,13 @@ class PlansTest : public QObject {
     QCOMPARE(seen->text, QString("notes.hallbrook: not a Hallbrook plan"));
     QVERIFY(menu->isVisible());
     QVERIFY(!ShownScreen());
+
+    // A named pipe nothing writes into is refused at once, not waited on.
+    QCOMPARE(mkfifo(QFile::encodeName(PathOf("pipe.hallbrook")).constData(), 0600), 0);
+    const auto pipe = AnswerNextMessageBox();
+    OpenPlanAtStart(PathOf("pipe.hallbrook"));
+    QCOMPARE(pipe->text, QString("pipe.hallbrook: is a named pipe, not a plan"));
+    QVERIFY(menu->isVisible());
 
     OpenPlanAtStart(PathOf("car.hallbrook"));
     QWidget* screen = ShownScreen();

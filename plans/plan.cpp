@@ -17,8 +17,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <deque>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
@@ -495,20 +497,24 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
 // two a reader took, the plan would not be the one its writer saw.
 class MemberNames {
  public:
-  explicit MemberNames(const QByteArray& text) : text_(text) {}
+  explicit MemberNames(const QByteArray& text) : text_(text.constData()), size_(text.size()) {}
 
   void Check() {
-    while (at_ < text_.size()) {
+    while (at_ < size_) {
       const char c = text_[at_];
       if (c == '{' || c == '[') {
-        Open(c == '{');
+        Level level;
+        level.object = c == '{';
+        level.awaitingName = level.object;
+        open_.push_back(std::move(level));
+        ++at_;
       } else if (c == '}' || c == ']') {
         if (!open_.empty()) open_.pop_back();
         ++at_;
       } else if (c == '"') {
         const qsizetype line = line_;
-        const QString name = String();
-        if (!open_.empty() && open_.back().object && open_.back().awaitingName) Name(name, line);
+        const std::string_view text = String();
+        if (!open_.empty() && open_.back().object && open_.back().awaitingName) Name(text, line);
       } else if (c == ':') {
         if (!open_.empty()) open_.back().awaitingName = false;
         ++at_;
@@ -528,89 +534,86 @@ class MemberNames {
  private:
   struct Level {
     bool object = false;
-    std::string where;    // the names' place in an object: "", "loan: ", "row 2: renewals: "
-    std::string entries;  // what a list's entries are called before their number: "row "
     bool awaitingName = false;
-    int items = 0;
-    QString lastName;
-    std::map<QString, qsizetype> lines;  // each name and the line it stands on
+    int items = 0;               // a list's entries before the one being read
+    std::string_view lastName;   // an object's member being read
+    // Each name (UTF-8, escapes undone) and its line: a plan's objects have a few, searched in turn;
+    // an object of many moves them into a hash.
+    std::vector<std::pair<std::string_view, qsizetype>> names;
+    std::unordered_map<std::string_view, qsizetype> manyNames;
   };
+  static constexpr std::size_t kFewNames = 16;
 
-  // A place is named as the reader's refusals name it: "loan: ", "row 2: ", "row 2: renewals: ", and
-  // an entry of any other list by its number, "row 2: additionalPayments 3: ".
-  void Open(bool object) {
-    Level level;
-    level.object = object;
-    level.awaitingName = object;
-    if (!open_.empty()) {
-      const Level& parent = open_.back();
-      const std::string label = parent.object ? FileText(parent.lastName.toStdString())
-                                              : "entry " + std::to_string(parent.items + 1);
-      std::string place = parent.object ? parent.where + label : parent.entries + std::to_string(parent.items + 1);
+  // The open object's place, as the reader's refusals name it: "", "loan: ", "row 2: ",
+  // "row 2: renewals: ", and an entry of any other list by its number, "row 2: additionalPayments 3: ".
+  // Worked out only for a refusal.
+  std::string Where() const {
+    std::string where;
+    std::string entries;
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+      const Level& parent = open_[i - 1];
+      const std::string number = std::to_string(parent.items + 1);
+      const std::string label = parent.object ? FileText(std::string(parent.lastName)) : "entry " + number;
+      std::string place = parent.object ? where + label : entries + number;
       // Deeper than any plan goes, or under long names: the innermost place alone.
-      if (QString::fromStdString(place).size() > 2 * kQuoteLength) place = "… " + label;
-      level.where = place + ": ";
-      level.entries = open_.size() == 1 && parent.lastName == QLatin1String("rows") ? "row " : place + " ";
+      if (QString::fromStdString(place).size() > 2 * kQuoteLength) place = "\u2026 " + label;
+      where = place + ": ";
+      entries = i == 1 && parent.lastName == "rows" ? "row " : place + " ";
     }
-    open_.push_back(std::move(level));
-    ++at_;
+    return where;
   }
 
-  void Name(const QString& name, qsizetype line) {
+  void Name(std::string_view name, qsizetype line) {
     Level& level = open_.back();
-    const auto [known, added] = level.lines.emplace(name, line);
-    if (!added) {
-      const std::string lines = known->second == line
-                                    ? "twice on line " + std::to_string(line)
-                                    : "lines " + std::to_string(known->second) + " and " + std::to_string(line);
-      throw Refused{level.where + Quoted(name.toStdString()) + " is named twice (" + lines + ")"};
+    std::optional<qsizetype> before;
+    if (level.manyNames.empty()) {
+      for (const auto& [known, knownLine] : level.names) {
+        if (known == name) before = knownLine;
+      }
+      if (!before) level.names.emplace_back(name, line);
+      if (level.names.size() > kFewNames) level.manyNames.insert(level.names.begin(), level.names.end());
+    } else if (const auto found = level.manyNames.find(name); found != level.manyNames.end()) {
+      before = found->second;
+    } else {
+      level.manyNames.emplace(name, line);
+    }
+    if (before) {
+      const std::string lines = *before == line ? "twice on line " + std::to_string(line)
+                                                : "lines " + std::to_string(*before) + " and " + std::to_string(line);
+      throw Refused{Where() + Quoted(std::string(name)) + " is named twice (" + lines + ")"};
     }
     level.lastName = name;
   }
 
-  // The string starting at the quote under `at_`, its escapes undone, as the parser reads it.
-  QString String() {
-    QString value;
-    qsizetype run = ++at_;
-    const auto flush = [&] {
-      const qsizetype end = std::min(at_, text_.size());
-      if (end > run) value += QString::fromUtf8(text_.constData() + run, end - run);
-    };
-    while (at_ < text_.size() && text_[at_] != '"') {
-      if (text_[at_] != '\\') {
-        if (text_[at_] == '\n') ++line_;
+  // The string starting at the quote under `at_`, as UTF-8 with its escapes undone: the bytes of the
+  // text itself when it has no escape, as most have.
+  std::string_view String() {
+    const qsizetype start = ++at_;
+    bool escaped = false;
+    while (at_ < size_ && text_[at_] != '"') {
+      if (text_[at_] == '\\') {
+        escaped = true;
         ++at_;
-        continue;
+      } else if (text_[at_] == '\n') {
+        ++line_;
       }
-      flush();
-      const char escaped = at_ + 1 < text_.size() ? text_[at_ + 1] : '\\';
-      at_ += 2;
-      switch (escaped) {
-        case 'b': value += QLatin1Char('\b'); break;
-        case 'f': value += QLatin1Char('\f'); break;
-        case 'n': value += QLatin1Char('\n'); break;
-        case 'r': value += QLatin1Char('\r'); break;
-        case 't': value += QLatin1Char('\t'); break;
-        case 'u': {
-          bool ok = false;
-          const ushort unit = text_.mid(at_, 4).toUShort(&ok, 16);
-          if (ok) value += QChar(unit);
-          at_ += 4;
-          break;
-        }
-        default: value += QLatin1Char(escaped);
-      }
-      run = at_;
+      ++at_;
     }
-    flush();
+    const qsizetype end = std::min(at_, size_);
     ++at_;
-    return value;
+    const std::string_view raw(text_ + start, static_cast<std::size_t>(end - start));
+    if (!escaped) return raw;
+    // The parser's own reading of it, as a one-element list.
+    const QByteArray list = "[\"" + QByteArray(raw.data(), static_cast<qsizetype>(raw.size())) + "\"]";
+    return decoded_.emplace_back(QJsonDocument::fromJson(list).array().at(0).toString().toStdString());
   }
 
-  const QByteArray& text_;
+  const char* text_;
+  qsizetype size_;
   qsizetype at_ = 0;
   qsizetype line_ = 1;
   std::vector<Level> open_;
+  std::deque<std::string> decoded_;  // the names with escapes, where their views point
 };
 
 Plan ReadPlanObject(const QJsonObject& object) {

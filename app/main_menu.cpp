@@ -162,14 +162,10 @@ void OpenScreen(MenuCommand command) {
 }
 
 // The recent plans' buttons show the newest first, "&1 offer.hallbrook"; the ones without a plan hide.
-// A plan whose file has gone (deleted, or on a disk not mounted now) is not offered; it stays in the
-// list and comes back with its file.
+// A plan whose file has gone (deleted, or on a disk not mounted now) is not among them.
 void ShowRecentPlans() {
   if (!Shell().menu) return;
-  QStringList plans;
-  for (const QString& plan : RecentPlans()) {
-    if (QFileInfo::exists(plan)) plans << plan;
-  }
+  const QStringList plans = RecentPlans();
   QStringList names;
   for (const QString& plan : plans) names << QFileInfo(plan).fileName();
   for (int i = 0; i < kRecentPlanCount; ++i) {

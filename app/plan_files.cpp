@@ -107,7 +107,7 @@ std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
   const AppGlobals& globals = Globals();
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
     try {
-      CalculateTable(TableEntriesOf(*table, globals.Days));
+      CalculateTable(TableEntriesOf(*table));
     } catch (const EngineError& error) {
       return PlanRefusal{EngineMessage(error)};
     }

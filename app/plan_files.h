@@ -45,7 +45,7 @@ UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, con
 std::optional<std::int16_t> DayCountChoiceOf(float daysInYear);
 
 // Why the plan's screen could not calculate it as a person's Calculate would, with the settings in
-// force (a comparison with its own day count): "Wrong entry, try again", or "row 7: " and the
+// force (a plan with its own day count): "Wrong entry, try again", or "row 7: " and the
 // message of that row's refusal. Nothing when every calculation succeeds. Changes nothing.
 std::optional<PlanRefusal> CalculationRefusal(const Plan& plan);
 

@@ -9,10 +9,12 @@ namespace hallbrook {
 inline constexpr int kRecentPlanCount = 5;
 
 // Kept with the program's preferences (QSettings, INI format, in the user's configuration folder,
-// group "RecentPlans"), never in Personal.Mtg, whose fields are fixed.
+// group "RecentPlans"), never in Personal.Mtg, whose fields are fixed. The kRecentPlanCount newest
+// whose files exist now: a plan whose file has gone is skipped, and the next older one shown.
 QStringList RecentPlans();
 
-// Puts `path` (made absolute) first, drops an older entry of the same file and keeps kRecentPlanCount.
+// Puts `path` (made absolute) first and drops an older entry of the same file. More plans are
+// remembered than listed, so that a file gone leaves its place to an older plan.
 void RememberPlan(const QString& path);
 
 }  // namespace hallbrook

@@ -7,11 +7,20 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
@@ -184,7 +193,38 @@ struct Refused {
   std::string reason;
 };
 
-std::string Quoted(const std::string& text) { return std::string(1, '"').append(text).append(1, '"'); }
+// Anything read from the file, as a refusal quotes it: at most kQuoteLength characters, cut with "…",
+// and control characters (which JSON can only hold escaped) shown as the file writes them, so that a
+// name of 100,000 characters or one with line breaks still gives one short line.
+constexpr qsizetype kQuoteLength = 40;
+
+std::string FileText(const std::string& text) {
+  const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString shown;
+  for (qsizetype i = 0; i < whole.size();) {
+    const char32_t c = whole.at(i).isHighSurrogate() && i + 1 < whole.size() && whole.at(i + 1).isLowSurrogate()
+                           ? QChar::surrogateToUcs4(whole.at(i), whole.at(i + 1))
+                           : whole.at(i).unicode();
+    const qsizetype units = c > 0xFFFF ? 2 : 1;
+    QString piece = whole.mid(i, units);
+    if (c == '\n') {
+      piece = QStringLiteral("\\n");
+    } else if (c == '\t') {
+      piece = QStringLiteral("\\t");
+    } else if (c == '\r') {
+      piece = QStringLiteral("\\r");
+    } else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
+      piece = QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+    }
+    if (shown.size() + piece.size() > kQuoteLength) return (shown + QChar(0x2026)).toStdString();
+    shown += piece;
+    i += units;
+  }
+  return shown.toStdString();
+}
+
+// A name or value in quotes; every quote of the file's own text goes through FileText.
+std::string Quoted(const std::string& text) { return std::string(1, '"').append(FileText(text)).append(1, '"'); }
 
 // The members an object may have: another name is a typing error of whoever wrote the file.
 void CheckMembers(const QJsonObject& object, std::initializer_list<const char*> known, const std::string& where) {
@@ -383,9 +423,25 @@ std::optional<Date> IsoDate(const std::string& text) {
   return Date(day);
 }
 
+// The day count a plan was calculated with; a plan without one (every table plan written before they
+// kept theirs) was calculated with 365.
+float DaysInYear(const QJsonObject& object) {
+  const QJsonValue value = object.value(QLatin1String("daysInYear"));
+  if (value.isUndefined()) return kDayCountChoices[kDefaultDayCountChoice].days.DaysInYear;
+  const std::string text = Text(value, "daysInYear", "");
+  const auto* found = std::find(kDayCountNames.begin(), kDayCountNames.end(), text);
+  if (found == kDayCountNames.end()) {
+    throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of 365.25, 365, 364, 363, 362, 361, 360"};
+  }
+  return kDayCountChoices[static_cast<std::size_t>(found - kDayCountNames.begin())].days.DaysInYear;
+}
+
 TablePlan ReadTablePlan(const QJsonObject& object) {
-  CheckMembers(object, {"format", "version", "plan", "screen", "loan", "view", "showDates", "firstPaymentDate"}, "");
+  CheckMembers(object,
+               {"format", "version", "plan", "screen", "daysInYear", "loan", "view", "showDates", "firstPaymentDate"},
+               "");
   TablePlan plan;
+  plan.daysInYear = DaysInYear(object);
   const std::string screen = Text(Required(object, "screen", ""), "screen", "");
   if (screen == "mortgage") {
     plan.kind = LoanKind::Mortgage;
@@ -423,14 +479,7 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
 ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   CheckMembers(object, {"format", "version", "plan", "daysInYear", "rows"}, "");
   ComparisonPlan plan;
-  if (object.contains(QLatin1String("daysInYear"))) {
-    const std::string text = Text(object.value(QLatin1String("daysInYear")), "daysInYear", "");
-    const auto* found = std::find(kDayCountNames.begin(), kDayCountNames.end(), text);
-    if (found == kDayCountNames.end()) {
-      throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of 365.25, 365, 364, 363, 362, 361, 360"};
-    }
-    plan.daysInYear = kDayCountChoices[static_cast<std::size_t>(found - kDayCountNames.begin())].days.DaysInYear;
-  }
+  plan.daysInYear = DaysInYear(object);
   const QJsonValue rows = Required(object, "rows", "");
   if (!rows.isArray()) throw Refused{"\"rows\" must be a list"};
   const QJsonArray list = rows.toArray();
@@ -442,6 +491,130 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   }
   return plan;
 }
+
+// QJsonDocument keeps only the last of two members of one name, so the text is walked once more, after
+// the parser has found it well formed, to refuse a member named twice in one object: whichever of the
+// two a reader took, the plan would not be the one its writer saw.
+class MemberNames {
+ public:
+  explicit MemberNames(const QByteArray& text) : text_(text.constData()), size_(text.size()) {}
+
+  void Check() {
+    while (at_ < size_) {
+      const char c = text_[at_];
+      if (c == '{' || c == '[') {
+        Level level;
+        level.object = c == '{';
+        level.awaitingName = level.object;
+        open_.push_back(std::move(level));
+        ++at_;
+      } else if (c == '}' || c == ']') {
+        if (!open_.empty()) open_.pop_back();
+        ++at_;
+      } else if (c == '"') {
+        const qsizetype line = line_;
+        const std::string_view text = String();
+        if (!open_.empty() && open_.back().object && open_.back().awaitingName) Name(text, line);
+      } else if (c == ':') {
+        if (!open_.empty()) open_.back().awaitingName = false;
+        ++at_;
+      } else if (c == ',') {
+        if (!open_.empty()) {
+          open_.back().awaitingName = open_.back().object;
+          ++open_.back().items;
+        }
+        ++at_;
+      } else {
+        if (c == '\n') ++line_;
+        ++at_;
+      }
+    }
+  }
+
+ private:
+  struct Level {
+    bool object = false;
+    bool awaitingName = false;
+    int items = 0;               // a list's entries before the one being read
+    std::string_view lastName;   // an object's member being read
+    // Each name (UTF-8, escapes undone) and its line: a plan's objects have a few, searched in turn;
+    // an object of many moves them into a hash.
+    std::vector<std::pair<std::string_view, qsizetype>> names;
+    std::unordered_map<std::string_view, qsizetype> manyNames;
+  };
+  static constexpr std::size_t kFewNames = 16;
+
+  // The open object's place, as the reader's refusals name it: "", "loan: ", "row 2: ",
+  // "row 2: renewals: ", and an entry of any other list by its number, "row 2: additionalPayments 3: ".
+  // Worked out only for a refusal.
+  std::string Where() const {
+    std::string where;
+    std::string entries;
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+      const Level& parent = open_[i - 1];
+      const std::string number = std::to_string(parent.items + 1);
+      const std::string label = parent.object ? FileText(std::string(parent.lastName)) : "entry " + number;
+      std::string place = parent.object ? where + label : entries + number;
+      // Deeper than any plan goes, or under long names: the innermost place alone.
+      if (QString::fromStdString(place).size() > 2 * kQuoteLength) place = "\u2026 " + label;
+      where = place + ": ";
+      entries = i == 1 && parent.lastName == "rows" ? "row " : place + " ";
+    }
+    return where;
+  }
+
+  void Name(std::string_view name, qsizetype line) {
+    Level& level = open_.back();
+    std::optional<qsizetype> before;
+    if (level.manyNames.empty()) {
+      for (const auto& [known, knownLine] : level.names) {
+        if (known == name) before = knownLine;
+      }
+      if (!before) level.names.emplace_back(name, line);
+      if (level.names.size() > kFewNames) level.manyNames.insert(level.names.begin(), level.names.end());
+    } else if (const auto found = level.manyNames.find(name); found != level.manyNames.end()) {
+      before = found->second;
+    } else {
+      level.manyNames.emplace(name, line);
+    }
+    if (before) {
+      const std::string lines = *before == line ? "twice on line " + std::to_string(line)
+                                                : "lines " + std::to_string(*before) + " and " + std::to_string(line);
+      throw Refused{Where() + Quoted(std::string(name)) + " is named twice (" + lines + ")"};
+    }
+    level.lastName = name;
+  }
+
+  // The string starting at the quote under `at_`, as UTF-8 with its escapes undone: the bytes of the
+  // text itself when it has no escape, as most have.
+  std::string_view String() {
+    const qsizetype start = ++at_;
+    bool escaped = false;
+    while (at_ < size_ && text_[at_] != '"') {
+      if (text_[at_] == '\\') {
+        escaped = true;
+        ++at_;
+      } else if (text_[at_] == '\n') {
+        ++line_;
+      }
+      ++at_;
+    }
+    const qsizetype end = std::min(at_, size_);
+    ++at_;
+    const std::string_view raw(text_ + start, static_cast<std::size_t>(end - start));
+    if (!escaped) return raw;
+    // The parser's own reading of it, as a one-element list.
+    const QByteArray list = "[\"" + QByteArray(raw.data(), static_cast<qsizetype>(raw.size())) + "\"]";
+    return decoded_.emplace_back(QJsonDocument::fromJson(list).array().at(0).toString().toStdString());
+  }
+
+  const char* text_;
+  qsizetype size_;
+  qsizetype at_ = 0;
+  qsizetype line_ = 1;
+  std::vector<Level> open_;
+  std::deque<std::string> decoded_;  // the names with escapes, where their views point
+};
 
 Plan ReadPlanObject(const QJsonObject& object) {
   if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refused{"not a Hallbrook plan"};
@@ -467,6 +640,7 @@ QByteArray WritePlan(const Plan& plan) {
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
     object.Add("plan", "table")
         .Add("screen", table->kind == LoanKind::PersonalLoan ? "personal-loan" : "mortgage")
+        .Add("daysInYear", QString::fromStdString(DayCountName(table->daysInYear)))
         .Add("loan", LoanObject(table->loan))
         .Add("view", table->view == TableView::AllPayments ? "all" : "annual")
         .Add("showDates", table->showDates);
@@ -488,6 +662,7 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return PlanRefusal{"not a Hallbrook plan"};
   try {
+    MemberNames(bytes).Check();
     return ReadPlanObject(document.object());
   } catch (const Refused& refused) {
     return PlanRefusal{refused.reason};
@@ -496,19 +671,60 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
   }
 }
 
+namespace {
+
+// Why the opened file is no plan to read: anything but a regular file of at most kPlanSizeLimit. A
+// regular one is made blocking again, as reading a file from a disk is.
+std::optional<std::string> RegularFileRefusal(int descriptor) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return std::strerror(errno);
+  if (S_ISDIR(status.st_mode)) return "is a folder, not a plan";
+  if (S_ISFIFO(status.st_mode)) return "is a named pipe, not a plan";
+  if (S_ISSOCK(status.st_mode)) return "is a socket, not a plan";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "is a device, not a plan";
+  if (!S_ISREG(status.st_mode)) return "is not a file, so not a plan";
+  if (status.st_size > kPlanSizeLimit) return "larger than 1 MiB, so not a Hallbrook plan";
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::strerror(errno);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
   const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
-  QFile file(path);
-  const QFileInfo info(path);
-  if (info.isDir()) return PlanRefusal{name + "is a folder, not a plan"};
-  if (!info.exists()) return PlanRefusal{name + "no such file"};
-  if (info.size() > kPlanSizeLimit) return PlanRefusal{name + "larger than 1 MiB, so not a Hallbrook plan"};
-  if (!file.open(QIODevice::ReadOnly)) return PlanRefusal{name + file.errorString().toStdString()};
+  const QByteArray local = QFile::encodeName(path);
+  // Opened without waiting, and asked what it is once open: a named pipe would otherwise hold the
+  // program until something wrote into it, and a name checked before opening may be another file by then.
+  const int descriptor = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    const int error = errno;
+    struct stat status {};
+    // A socket cannot be opened at all; say what it is rather than "No such device or address".
+    if (error == ENXIO && ::stat(local.constData(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+      return PlanRefusal{name + "is a socket, not a plan"};
+    }
+    if (error == ENOENT) return PlanRefusal{name + "no such file"};
+    return PlanRefusal{name + std::strerror(error)};
+  }
+  std::optional<std::string> refusal = RegularFileRefusal(descriptor);
   // Read one byte past the limit: a file that grew since its size was asked is still refused.
-  const QByteArray bytes = file.read(kPlanSizeLimit + 1);
-  if (file.error() != QFileDevice::NoError) return PlanRefusal{name + file.errorString().toStdString()};
+  QByteArray bytes(refusal ? 0 : kPlanSizeLimit + 1, '\0');
+  qsizetype length = 0;
+  while (!refusal && length < bytes.size()) {
+    const ssize_t got = ::read(descriptor, bytes.data() + length, static_cast<std::size_t>(bytes.size() - length));
+    if (got == 0) break;
+    if (got > 0) {
+      length += got;
+    } else if (errno != EINTR) {
+      refusal = std::strerror(errno);
+    }
+  }
+  ::close(descriptor);
+  if (refusal) return PlanRefusal{name + *refusal};
+  bytes.truncate(length);
   auto result = ReadPlan(bytes);
-  if (auto* refusal = std::get_if<PlanRefusal>(&result)) refusal->reason.insert(0, name);
+  if (auto* refused = std::get_if<PlanRefusal>(&result)) refused->reason.insert(0, name);
   return result;
 }
 
@@ -526,7 +742,7 @@ std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) 
   return std::nullopt;
 }
 
-TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount) {
+TableEntries TableEntriesOf(const TablePlan& plan) {
   TableEntries entries;
   entries.kind = plan.kind;
   entries.principal = plan.loan.principal;
@@ -534,7 +750,7 @@ TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount) {
   entries.termYears = AmortizationYears(plan.loan);
   entries.compounding = plan.loan.compounding;
   entries.frequency = plan.loan.frequency;
-  entries.dayCount = dayCount;
+  entries.dayCount = DayCountOf(plan.daysInYear);
   entries.view = plan.view;
   entries.showDates = plan.showDates;
   if (plan.firstPaymentDate) entries.firstPaymentDate = *plan.firstPaymentDate;
@@ -587,6 +803,7 @@ TablePlan TablePlanOf(const TableEntries& entries) {
   plan.view = entries.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
   plan.showDates = entries.showDates;
   if (entries.showDates) plan.firstPaymentDate = entries.firstPaymentDate;
+  plan.daysInYear = entries.dayCount.DaysInYear;
   return plan;
 }
 

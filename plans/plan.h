@@ -40,6 +40,7 @@ struct TablePlan {
   TableView view = TableView::Annual;   // Annual or AllPayments
   bool showDates = false;
   std::optional<Date> firstPaymentDate;  // written when showDates
+  float daysInYear = 365.0f;             // the day count it was calculated with, as a comparison's
   friend bool operator==(const TablePlan&, const TablePlan&) = default;
 };
 
@@ -61,20 +62,23 @@ struct PlanRefusal {
 // "5.29"), dates ISO ("2027-03-01"), "format" and "version" first.
 QByteArray WritePlan(const Plan& plan);
 // Any bytes: a plan whose every value passes the rules a person typing it would meet, or a refusal.
-// Never a partial plan. ReadPlan(WritePlan(p)) == p for every plan ReadPlan returns.
+// Never a partial plan, nor one of two values of a member named twice. Text the refusal quotes from
+// the bytes is cut to a short piece. ReadPlan(WritePlan(p)) == p for every plan ReadPlan returns.
 std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes);
 
-// Files: the refusal names the file ("offer.hallbrook: not a Hallbrook plan"). A file above
+// Files: the refusal names the file ("offer.hallbrook: not a Hallbrook plan"). Only a regular file is
+// read: a named pipe, socket, device or folder is refused at once, without waiting on it. A file above
 // kPlanSizeLimit is refused without reading it. Writing goes through QSaveFile: a failure leaves any
 // older file as it was and returns its reason.
 std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path);
 std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan);
 
 // Between plans and what the engine calculates.
-TableEntries TableEntriesOf(const TablePlan& plan, const DayCount& dayCount);      // for the command line
+TableEntries TableEntriesOf(const TablePlan& plan);  // with the plan's own day count
 ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCount, const std::string& currencySymbol);
 // The plan of a table calculation's entries (the command line's --save-plan): the term in months on
-// the personal loan screen, the additional payments above 0, the date only when dates are shown.
+// the personal loan screen, the additional payments above 0, the date only when dates are shown, the
+// day count calculated with.
 TablePlan TablePlanOf(const TableEntries& entries);
 // The day count whose DaysInYear is `daysInYear` (kDayCountChoices); "365 Normal" for any other.
 DayCount DayCountOf(float daysInYear);

@@ -176,7 +176,7 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
     auto read = PlanBeforeOptions(arguments);
     if (const int* status = std::get_if<int>(&read)) return *status;
     if (const std::optional<Plan>& plan = std::get<std::optional<Plan>>(read)) {
-      if (const auto* table = std::get_if<TablePlan>(&*plan)) defaults.plan = TableEntriesOf(*table, defaults.dayCount);
+      if (const auto* table = std::get_if<TablePlan>(&*plan)) defaults.plan = TableEntriesOf(*table);
       if (const auto* rows = std::get_if<ComparisonPlan>(&*plan)) comparison = *rows;
     }
   }

@@ -317,6 +317,7 @@ Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanD
   entries.compounding = plan.compounding;
   entries.frequency = plan.frequency;
   entries.view = plan.view;
+  entries.dayCount = plan.dayCount;
   if (plan.showDates) {
     entries.showDates = true;
     entries.firstPaymentDate = plan.firstPaymentDate;

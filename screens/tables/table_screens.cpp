@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "app/app_globals.h"
+#include "app/plan_files.h"
 #include "engine/balance_graph.h"
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 #include "engine/choices.h"
+#include "engine/day_counts.h"
 #include "engine/rate_model.h"
 #include "engine/result_texts.h"
 #include "engine/schedule.h"
@@ -582,11 +584,18 @@ TablePlan TableScreen::PlanNow() const {
   plan.view = working.View == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
   plan.showDates = working.ShowDates;
   if (working.ShowDates) plan.firstPaymentDate = Globals().FirstPaymentDate;
+  plan.daysInYear = Globals().Days.DaysInYear;
   return plan;
 }
 
 void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
   WorkingEntries& working = Working();
+  // The table was calculated with the plan's day count: it is the one in force from now on, as if
+  // chosen in Personalize.
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+    Globals().DayCountChoice = *choice;
+    Globals().Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
+  }
   ShowPlanLoan(plan.loan, setup_.termUnit, working, {principal_, rate_, term_, compounding_, frequency_});
   working.ExtraPaymentYears = ToInt16(working.LoanInputsTable->at(3, 0).ToDouble());
   working.ExtraPaymentCount = CountExtraPayments(*working.ExtraPaymentsTable, working.ExtraPaymentYears);

@@ -4,6 +4,9 @@
 #include "plans/plan.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,7 +15,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
+#include <future>
 #include <regex>
 
 #include "engine/day_counts.h"
@@ -44,6 +49,7 @@ TablePlan PersonalLoanPlan() {
   plan.view = TableView::AllPayments;
   plan.showDates = true;
   plan.firstPaymentDate = Day(2027, 3, 1);
+  plan.daysInYear = 360.0f;
   return plan;
 }
 
@@ -161,6 +167,8 @@ TEST(PlanReading, HandWrittenComparisonTakesItsDefaults) {
   EXPECT_EQ(table.view, TableView::Annual);
   EXPECT_FALSE(table.showDates);
   EXPECT_EQ(table.firstPaymentDate, std::nullopt);
+  // Table plans written before they kept their day count were calculated with 365.
+  EXPECT_EQ(table.daysInYear, 365.0f);
 }
 
 // Every example of the format's description reads as a plan, and writes back to itself.
@@ -294,6 +302,34 @@ TEST(PlanReading, RefusalsGiveTheFieldsOwnMessages) {
        "\"firstPaymentDate\" \"2027-02-30\" is not a date written yyyy-mm-dd"},
       {"unknown day count", EditedComparison([](QJsonObject& plan, QJsonObject&) { plan["daysInYear"] = "366"; }),
        "\"daysInYear\" \"366\" is not one of 365.25, 365, 364, 363, 362, 361, 360"},
+      {"unknown day count of a table", top("daysInYear", "366"),
+       "\"daysInYear\" \"366\" is not one of 365.25, 365, 364, 363, 362, 361, 360"},
+      // Whichever of two values a reader took, it would not be the plan its writer saw.
+      {"principal named twice", R"({"format": "hallbrook-plan", "version": 1, "plan": "table", "screen": "mortgage",
+    "loan": {"principal": "250000", "rate": "5", "term": "25", "compounding": "monthly", "frequency": "monthly",
+             "principal": "999999"}})",
+       "loan: \"principal\" is named twice (lines 2 and 3)"},
+      {"version named twice", R"({"format": "hallbrook-plan", "version": 2, "version": 1, "plan": "table"})",
+       "\"version\" is named twice (twice on line 1)"},
+      {"a name written once with an escape", R"({"format": "hallbrook-plan", "version": 1,
+    "plan": "table", "pl\u0061n": "comparison"})",
+       "\"plan\" is named twice (twice on line 2)"},
+      {"a row's name named twice", QByteArray(WritePlan(TwelveRowComparison())).replace(
+           "\"term\": \"23\"", "\"term\": \"23\", \"term\": \"24\""),
+       "row 7: \"term\" is named twice (twice on line 83)"},
+      {"an additional payment's year named twice", QByteArray(WritePlan(TwelveRowComparison())).replace(
+           "{\"year\": 3, \"amount\": \"1003\"}", "{\"year\": 3, \"year\": 4, \"amount\": \"1003\"}"),
+       "row 2: additionalPayments 2: \"year\" is named twice (twice on line 23)"},
+      // What is quoted from the file is a short piece of one line.
+      {"a name of 100,000 characters", row7(QString(100000, 'n').toLatin1().constData(), "5"),
+       "row 7: unknown field \"" + std::string(40, 'n') + "\u2026\""},
+      {"a value of 100,000 characters", row7("compounding", QString(100000, 'v')),
+       "row 7: \"compounding\" \"" + std::string(40, 'v') +
+           "\u2026\" is not one of monthly, bimonthly, quarterly, semiannual, annual"},
+      {"a name of many lines", row7("first\nsecond\tthird\u0001", "5"),
+       "row 7: unknown field \"first\\nsecond\\tthird\\u0001\""},
+      {"a character of two UTF-16 units is never cut in half", row7((std::string(39, 'a') + "\U0001F600bb").c_str(), "5"),
+       "row 7: unknown field \"" + std::string(39, 'a') + "\u2026\""},
   };
   for (const RefusalCase& refusal : cases) {
     EXPECT_EQ(RefusalOf(refusal.text), refusal.reason) << refusal.name;
@@ -343,6 +379,43 @@ TEST(PlanFiles, WrittenAndReadWithTheFileNamedInRefusals) {
             "large.hallbrook: larger than 1 MiB, so not a Hallbrook plan");
 }
 
+// Only a regular file is read. A named pipe with no writer would keep a reader waiting for ever: the
+// read runs aside, and should it wait, the pipe is given a writer so that the test ends.
+TEST(PlanFiles, WhatIsNoFileIsRefusedAtOnce) {
+  QTemporaryDir folder;
+  const QString pipe = folder.filePath("pipe.hallbrook");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << std::strerror(errno);
+  const QString socketPath = folder.filePath("socket.hallbrook");
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.hallbrook"));
+
+  const struct {
+    QString path;
+    std::string reason;
+  } cases[] = {
+      {pipe, "pipe.hallbrook: is a named pipe, not a plan"},
+      {socketPath, "socket.hallbrook: is a socket, not a plan"},
+      {folder.filePath("folder.hallbrook"), "folder.hallbrook: is a folder, not a plan"},
+      {"/dev/zero", "zero: is a device, not a plan"},
+  };
+  for (const auto& c : cases) {
+    auto reading = std::async(std::launch::async, [&] { return ReadPlanFile(c.path); });
+    if (reading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      ADD_FAILURE() << c.reason << ": still reading";
+      QFile writer(pipe);
+      writer.open(QIODevice::WriteOnly);
+    }
+    const auto read = reading.get();
+    ASSERT_TRUE(std::holds_alternative<PlanRefusal>(read)) << c.reason;
+    EXPECT_EQ(std::get<PlanRefusal>(read).reason, c.reason);
+  }
+  close(listener);
+}
+
 TEST(PlanFiles, FailedSaveLeavesTheOlderFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath("offer.hallbrook");
@@ -365,10 +438,13 @@ TEST(PlanFiles, FailedSaveLeavesTheOlderFile) {
 TEST(PlanEntries, TableEntriesHoldTheTypedLoan) {
   const TablePlan plan = PersonalLoanPlan();
   const DayCount days = kDayCountChoices[2].days;
-  const TableEntries entries = TableEntriesOf(plan, days);
+  const TableEntries entries = TableEntriesOf(plan);
   EXPECT_EQ(entries.kind, LoanKind::PersonalLoan);
   EXPECT_EQ(entries.termYears, Amount(12'5000));  // 150 months
-  EXPECT_EQ(entries.dayCount.DaysInYear, 364.0f);
+  // The plan's own 360 days, with the periods of that choice.
+  EXPECT_EQ(entries.dayCount.DaysInYear, 360.0f);
+  EXPECT_EQ(entries.dayCount.WeeklyPeriods, kDayCountChoices[6].days.WeeklyPeriods);
+  EXPECT_TRUE(TablePlanOf(entries) == plan);
   EXPECT_EQ(entries.firstPaymentDate, Day(2027, 3, 1));
   EXPECT_EQ(entries.extraPaymentCount, 3);
   EXPECT_EQ(entries.extraPayments.at(4, kExtraAmountColumn), Amount(999'9900));

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "engine/comparison.h"
 #include "engine/day_counts.h"
@@ -164,6 +167,33 @@ class PlanCommandTest : public QObject {
     QCOMPARE(Hallbrook({"schedule", "--plan", "saved.hallbrook"}).out, saved.out);
   }
 
+  // The day count a table was calculated with is kept: run again, the plan gives the same payments.
+  void savedPlanKeepsItsDayCount_data() {
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<float>("daysInYear");
+    QTest::newRow("360") << "360" << 360.0f;
+    QTest::newRow("365.25") << "365.25" << 365.25f;
+  }
+
+  void savedPlanKeepsItsDayCount() {
+    QFETCH(QString, days);
+    QFETCH(float, daysInYear);
+    const QStringList loan{"--principal", "250000", "--rate", "6", "--years", "25", "--frequency", "weekly"};
+    const Run saved = Hallbrook(QStringList{"schedule"} + loan + QStringList{"--days", days, "--save-plan", "days.hallbrook"});
+    QCOMPARE(saved.status, 0);
+    // The day count changes the figures, or this would show nothing.
+    QVERIFY(saved.out != Hallbrook(QStringList{"schedule"} + loan).out);
+    const auto read = ReadPlanFile(folder_.filePath("days.hallbrook"));
+    QVERIFY(std::holds_alternative<Plan>(read));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).daysInYear, daysInYear);
+    const Run again = Hallbrook({"schedule", "--plan", "days.hallbrook"});
+    QCOMPARE(again.err, QString());
+    QCOMPARE(again.out, saved.out);
+    // An option after the plan still overrides it.
+    QCOMPARE(Hallbrook({"schedule", "--plan", "days.hallbrook", "--days", "365"}).out,
+             Hallbrook(QStringList{"schedule"} + loan).out);
+  }
+
   void compareGivesTheEnginesCells() {
     const ComparisonPlan plan = TwelveRows();
     const ComparisonState state = Calculated(plan);
@@ -251,6 +281,15 @@ class PlanCommandTest : public QObject {
     Write("notes.hallbrook", "shopping list\n");
     Write("choices.hallbrook", WritePlan(TwelveRows()));
     Write("offer.hallbrook", WritePlan(Offer()));
+    QByteArray twice = WritePlan(Offer());
+    twice.replace("\"principal\": \"312500.5\",", "\"principal\": \"312500.5\",\n\"principal\": \"999999\",");
+    Write("twice.hallbrook", twice);
+    QJsonObject longName = QJsonDocument::fromJson(WritePlan(Offer())).object();
+    longName[QString(100000, 'x')] = 1;
+    Write("long.hallbrook", QJsonDocument(longName).toJson());
+    // A named pipe nothing writes into: a reader that waited on it would never end.
+    QVERIFY(mkfifo(QFile::encodeName(folder_.filePath("pipe.hallbrook")).constData(), 0600) == 0 ||
+            errno == EEXIST);
 
     const struct {
       QStringList arguments;
@@ -270,6 +309,12 @@ class PlanCommandTest : public QObject {
         {{"schedule", "--plan", "offer.hallbrook", "--extra", "3=123456789", "--save-plan", "out.hallbrook"},
          "hallbrook: --save-plan: out.hallbrook: a plan cannot hold this loan: additional payment of year 3: "
          "\"amount\" \"123456789\" is longer than its field (8 characters)"},
+        {{"schedule", "--plan", "twice.hallbrook"}, "hallbrook: twice.hallbrook: loan: \"principal\" is named twice (lines 8 and 9)"},
+        {{"schedule", "--plan", "long.hallbrook"},
+         "hallbrook: long.hallbrook: unknown field \"" + QString(40, 'x') + QChar(0x2026) + "\""},
+        {{"schedule", "--plan", "pipe.hallbrook"}, "hallbrook: pipe.hallbrook: is a named pipe, not a plan"},
+        {{"compare", "--plan", "pipe.hallbrook"}, "hallbrook: pipe.hallbrook: is a named pipe, not a plan"},
+        {{"report", "--plan", "pipe.hallbrook", "--pdf", "out.pdf"}, "hallbrook: pipe.hallbrook: is a named pipe, not a plan"},
     };
     for (const auto& c : cases) {
       const Run run = Hallbrook(c.arguments);

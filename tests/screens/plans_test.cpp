@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+
 #include <memory>
 #include <variant>
 
@@ -212,6 +214,28 @@ class PlansTest : public QObject {
     QStringList expected = typed;
     expected[0] = caption + QString::fromUtf8(" \u2014 offer.hallbrook");
     QCOMPARE(Shown(opened), expected);
+  }
+
+  // A table keeps the day count it was calculated with: opened, it is calculated with it again, and
+  // saved, it is written again.
+  void aTablePlanKeepsItsDayCount() {
+    TablePlan weekly;
+    weekly.loan.principal = Money::FromWhole(250000);
+    weekly.loan.ratePercent = Money::FromWhole(6);
+    weekly.loan.term = Money::FromWhole(25);
+    weekly.loan.frequency = PaymentFrequency::OneWeek;
+    weekly.daysInYear = 360.0f;
+    const QString path = PathOf("weekly.hallbrook");
+    QVERIFY(!WritePlanFile(path, weekly));
+
+    screen_ = OpenFresh(path);
+    QVERIFY(screen_);
+    QCOMPARE(Child<QLabel>(screen_, "InDays")->text().trimmed(), QString("360"));
+    QVERIFY(QFile::remove(path));
+    QTest::keyClick(screen_, Qt::Key_S, Qt::ControlModifier);
+    const auto read = ReadPlanFile(path);
+    QVERIFY(std::holds_alternative<Plan>(read));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).daysInYear, 360.0f);
   }
 
   void aComparisonOfTwelveRowsOpensAsItWasCalculated() {
@@ -438,6 +462,13 @@ class PlansTest : public QObject {
     QVERIFY(menu->isVisible());
     QVERIFY(!ShownScreen());
 
+    // A named pipe nothing writes into is refused at once, not waited on.
+    QCOMPARE(mkfifo(QFile::encodeName(PathOf("pipe.hallbrook")).constData(), 0600), 0);
+    const auto pipe = AnswerNextMessageBox();
+    OpenPlanAtStart(PathOf("pipe.hallbrook"));
+    QCOMPARE(pipe->text, QString("pipe.hallbrook: is a named pipe, not a plan"));
+    QVERIFY(menu->isVisible());
+
     OpenPlanAtStart(PathOf("car.hallbrook"));
     QWidget* screen = ShownScreen();
     QVERIFY(screen);
@@ -492,7 +523,8 @@ class PlansTest : public QObject {
     QVERIFY(!seen->seen);
   }
 
-  // The menu opens a plan by its dialog and lists the last five, newest first, each one keystroke away.
+  // The menu opens a plan by its dialog and lists the last five that exist, newest first, each one
+  // keystroke away.
   void theMenuOpensPlansAndListsTheRecentOnes() {
     ShellGuard shell;
     QTemporaryDir program;
@@ -537,7 +569,7 @@ class PlansTest : public QObject {
     WAIT_VERIFY(menu->isVisible());
 
     // A plan of the same name elsewhere is told apart by its folder; a plan whose file has gone is
-    // not offered.
+    // not offered, and the next older one takes its place.
     QVERIFY(QDir().mkpath(PathOf("other")));
     QVERIFY(!WritePlanFile(PathOf("other/plan4.hallbrook"), table));
     RememberPlan(PathOf("other/plan4.hallbrook"));
@@ -548,7 +580,18 @@ class PlansTest : public QObject {
     QVERIFY2(caption(2).startsWith("&2 plan4.hallbrook ("), qPrintable(caption(2)));
     QCOMPARE(caption(3), QString("&3 plan6.hallbrook"));
     QCOMPARE(caption(4), QString("&4 plan3.hallbrook"));
-    QVERIFY(!menu->findChild<QPushButton*>("RecentPlan5")->isVisible());
+    QCOMPARE(caption(5), QString("&5 plan2.hallbrook"));
+    QVERIFY(menu->findChild<QPushButton*>("RecentPlan5")->isVisible());
+
+    // Two more opened, the gone one still skipped: five shown.
+    for (const QString& name : {QString("plan7.hallbrook"), QString("plan8.hallbrook")}) {
+      QVERIFY(!WritePlanFile(PathOf(name), table));
+      RememberPlan(PathOf(name));
+    }
+    ShowMainMenu();
+    QCOMPARE(caption(1), QString("&1 plan8.hallbrook"));
+    QCOMPARE(caption(5), QString("&5 plan6.hallbrook"));
+    QVERIFY(menu->findChild<QPushButton*>("RecentPlan5")->isVisible());
   }
 };
 

@@ -10,10 +10,11 @@
 namespace hallbrook {
 namespace {
 
-// The lines a paragraph breaks into at `width`, as a word-wrapped label draws them.
-QStringList WrappedLines(const QString& paragraph, const QFont& font, int width) {
+// The lines a paragraph breaks into at `width`, as a word-wrapped label draws them (measured on the
+// label, whose screen may not have the default resolution).
+QStringList WrappedLines(const QString& paragraph, const QLabel* label, int width) {
   if (paragraph.isEmpty()) return {QString()};
-  QTextLayout layout(paragraph, font);
+  QTextLayout layout(paragraph, label->font(), label);
   QTextOption option;
   option.setWrapMode(QTextOption::WordWrap);
   layout.setTextOption(option);
@@ -28,6 +29,25 @@ QStringList WrappedLines(const QString& paragraph, const QFont& font, int width)
   }
   layout.endLayout();
   return lines;
+}
+
+// Where a label draws its text: inside its frame and margin, and, when it has a frame but no indent of
+// its own, half an "x" in from the edges it is aligned to.
+QRect TextRoom(const QLabel* label) {
+  QRect room = label->contentsRect();
+  const int margin = label->margin();
+  room.adjust(margin, margin, -margin, -margin);
+  int indent = label->indent();
+  if (indent < 0 && label->frameWidth() > 0)
+    indent = label->fontMetrics().horizontalAdvance(QChar('x')) / 2 - margin;
+  if (indent > 0) {
+    const Qt::Alignment alignment = label->alignment();
+    if (alignment & Qt::AlignLeft) room.setLeft(room.left() + indent);
+    if (alignment & Qt::AlignRight) room.setRight(room.right() - indent);
+    if (alignment & Qt::AlignTop) room.setTop(room.top() + indent);
+    if (alignment & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+  }
+  return room;
 }
 
 // Kept on the label: the whole text, fitted again after every change of the label's size or font.
@@ -48,13 +68,13 @@ class SummaryFit : public QObject {
 
  private:
   void Fit() {
-    const QRect room = label_->contentsRect();
-    const QFontMetrics metrics(label_->font());
+    const QRect room = TextRoom(label_);
+    const QFontMetrics metrics = label_->fontMetrics();
     // One pixel to spare, so that the label's own measure of a line never breaks it again.
-    const int width = std::max(1, room.width() - 2 * label_->margin() - 1);
-    const int height = room.height() - 2 * label_->margin();
+    const int width = std::max(1, room.width() - 1);
+    const int height = room.height();
     QStringList lines;
-    for (const QString& paragraph : whole_.split('\n')) lines << WrappedLines(paragraph, label_->font(), width);
+    for (const QString& paragraph : whole_.split('\n')) lines << WrappedLines(paragraph, label_, width);
     if (metrics.size(0, lines.join('\n')).height() <= height) {
       label_->setWordWrap(true);
       label_->setText(whole_);

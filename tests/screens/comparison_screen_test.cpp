@@ -365,12 +365,14 @@ class ComparisonScreenTest : public QObject {
     for (const int year : {6, 11, 16}) AddPaymentIncrease(renewals, {year, Money::FromDouble(2.5)});
     ScreenEntries().Renewals = renewals;
     DriveDialog([&] { Click("OpenRenewals"); },
-                [&](QDialog* dialog) { QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton); });
+                [&](QDialog* dialog) {
+                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
+                });
     QVERIFY(WaitForWindowActive(screen_));
     auto* inForce = Child<QLabel>(screen_, "RenewalsInForce");
     const QString named = QString::fromStdString(RenewalsInOneLine(renewals));
     const QSize design = screen_->size();
-    for (const double scale : {1.0, 2.0}) {
+    for (const double scale : {1.0, 2.0, 3.0}) {
       screen_->resize(design * scale);
       WAIT_COMPARE(ScaleOf(screen_), scale);
       const QString fault = SummaryFault(inForce, named);

@@ -483,7 +483,9 @@ class MortgageTablesTest : public QObject {
     for (const int year : {6, 11, 16}) AddPaymentIncrease(renewals, {year, Money::FromDouble(2.5)});
     ScreenEntries().Renewals = renewals;
     DriveDialog([&] { Click("OpenRenewals"); },
-                [&](QDialog* dialog) { QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton); });
+                [&](QDialog* dialog) {
+                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
+                });
     QVERIFY(WaitForWindowActive(screen_));
     auto* summary = Child<QLabel>(screen_, "TermFigures");
     const QString named = QString::fromStdString(RenewalsInOneLine(renewals));
@@ -508,8 +510,8 @@ class MortgageTablesTest : public QObject {
       screen_->resize(design * scale);
       WAIT_COMPARE(ScaleOf(screen_), scale);
       const QString whole = summary->toolTip().isEmpty() ? summary->text() : summary->toolTip();
-      for (const std::string& figure : {figures.Term, figures.Balance, figures.InterestPaid, figures.PrincipalPaid,
-                                        figures.Payment}) {
+      for (const std::string& figure :
+           {figures.Term, figures.Balance, figures.InterestPaid, figures.PrincipalPaid, figures.Payment}) {
         QVERIFY2(whole.contains(QString::fromStdString(figure)), qPrintable(whole));
       }
       const QString fault = SummaryFault(summary, whole);

@@ -38,8 +38,9 @@ QRect TextRoom(const QLabel* label) {
   const int margin = label->margin();
   room.adjust(margin, margin, -margin, -margin);
   int indent = label->indent();
-  if (indent < 0 && label->frameWidth() > 0)
+  if (indent < 0 && label->frameWidth() > 0) {
     indent = label->fontMetrics().horizontalAdvance(QChar('x')) / 2 - margin;
+  }
   if (indent > 0) {
     const Qt::Alignment alignment = label->alignment();
     if (alignment & Qt::AlignLeft) room.setLeft(room.left() + indent);

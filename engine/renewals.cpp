@@ -8,10 +8,14 @@
 namespace hallbrook {
 namespace {
 
+std::string CountOf(int count, const char* unit) {
+  return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+}
+
 std::string AmortizationText(Money amortizationYears) {
   const double years = amortizationYears.ToDouble();
-  if (years == std::floor(years)) return std::to_string(static_cast<int>(years)) + " years";
-  return std::to_string(static_cast<int>(std::lround(years * 12))) + " months";
+  if (years == std::floor(years)) return CountOf(static_cast<int>(years), "year");
+  return CountOf(static_cast<int>(std::lround(years * 12)), "month");
 }
 
 // The year of a change: a whole number from 2 to 40 within the amortization, or why not.
@@ -59,9 +63,13 @@ std::variant<RateChange, std::string> ReadRateChange(const Renewals& renewals, s
   if (const auto* refusal = std::get_if<std::string>(&year)) return *refusal;
   const int y = std::get<int>(year);
   if (HasYear(renewals.RateChanges, y)) return "Year " + std::to_string(y) + " already has a rate change.";
-  const double rate = IsPlainNumber(rateText) ? ReadFieldNumber(rateText) : 0;
-  if (!(rate > 0 && rate <= 100)) return std::string("Rate must be a number above 0 and at most 100.");
-  return RateChange{y, Money::FromDouble(rate)};
+  // Judged as kept, as the loan's own rate is: a rate that rounds to nothing would change nothing.
+  const double typed = IsPlainNumber(rateText) ? ReadFieldNumber(rateText) : 0;
+  const Money rate = Money::FromDouble(typed < 1000 ? typed : 1000);
+  if (rate <= Money() || rate > Money::FromWhole(100)) {
+    return std::string("Rate must be a number above 0 and at most 100.");
+  }
+  return RateChange{y, rate};
 }
 
 std::variant<PaymentIncrease, std::string> ReadPaymentIncrease(const Renewals& renewals,

@@ -341,7 +341,7 @@ TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_vi
 
 std::string TermSentence(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
-  std::string sentence = "Row " + std::to_string(rowNumber) + ": ";
+  std::string sentence = "Row " + std::to_string(rowNumber) + ": term of " + texts.Term + ", ";
   if (figures.PaidOff) {
     sentence += texts.Balance;
   } else {

@@ -146,8 +146,9 @@ using TermRowCells = std::array<ResultCell, kTermColumns>;
 inline constexpr std::array<std::string_view, kTermColumns> kTermHeadings{
     "Row", "Term", kBalanceAtEndOfTerm, kInterestPaidInTerm, kPrincipalPaidInTerm, kPaymentAtEndOfTerm};
 TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol);
-// The same as one sentence, for a screen reader: "Row 3: Balance at end of term $87,654.32, Interest paid
-// in term ..., Payment at end of term $1,234.56", or "Row 3: Paid off in year 4, Interest paid in term ...".
+// The same as one sentence, for a screen reader: "Row 3: term of 5 years, Balance at end of term
+// $87,654.32, Interest paid in term ..., Payment at end of term $1,234.56", or "Row 3: term of 5 years,
+// Paid off in year 4, Interest paid in term ...".
 std::string TermSentence(int rowNumber, const TermFigures& figures, std::string_view currencySymbol);
 // The row's line of the comparison report's term section, without its line end: the row number at
 // column 1 (3 wide), the term from column 6, then the balance, interest, principal and payment

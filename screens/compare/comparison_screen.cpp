@@ -29,6 +29,7 @@
 #include "screen_parts/prepay.h"
 #include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
+#include "screen_parts/summary_label.h"
 #include "widgets/accessible.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
@@ -207,7 +208,6 @@ void ComparisonScreen::BuildControls() {
   inForce.background = colour::kWhite;
   renewalsInForce_ =
       MakeLabel(this, "RenewalsInForce", QString(), 30, 6780, 1875, kRenewalAreaHeight - 480, inForce);
-  renewalsInForce_->setWordWrap(true);
   renewalsInForce_->setAccessibleDescription("Renewals in force");
   terms_ = new Grid(this, "Grid3", "Term figures");
   terms_->setFocusPolicy(Qt::ClickFocus);
@@ -349,7 +349,7 @@ void ComparisonScreen::ShowTerms() {
 
 // What the next row will be calculated with, before and after each calculation.
 void ComparisonScreen::ShowRenewalsInForce() {
-  renewalsInForce_->setText(QString::fromStdString(RenewalsInOneLine(Working().Renewals)));
+  ShowSummary(renewalsInForce_, QString::fromStdString(RenewalsInOneLine(Working().Renewals)));
 }
 
 void ComparisonScreen::ClearComparisonGrid() {

@@ -37,6 +37,7 @@
 #include "screen_parts/prepay.h"
 #include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
+#include "screen_parts/summary_label.h"
 #include "screens/tables/table_screen_setups.h"
 #include "widgets/accessible.h"
 #include "widgets/date_text.h"
@@ -509,8 +510,7 @@ void TableScreen::ShowRenewals(const TableResult* result) {
   } else if (!renewals.Empty()) {
     lines << " " + QString::fromStdString(RenewalsInOneLine(renewals));
   }
-  termFigures_->setText(lines.join('\n'));
-  termFigures_->setWordWrap(lines.size() < 2);
+  ShowSummary(termFigures_, lines.join('\n'));
 }
 
 void TableScreen::ChooseView(TableView view) {

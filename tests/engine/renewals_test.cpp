@@ -305,6 +305,17 @@ TEST(Renewals, EntriesAreReadAndRefusedOneByOne) {
       {"6", "-5", years25, badRate, badPercent},
       {"6", "5%", years25, badRate, badPercent},
       {"6", "0.001", years25, "", badPercent},
+      // A rate is judged as it is kept, to four decimals: one that rounds to nothing is no rate.
+      {"6", "0.00001", years25, badRate, badPercent},
+      {"6", "0.00005", years25, badRate, badPercent},
+      {"6", "0.00006", years25, "", badPercent},
+      {"6", "0.0001", years25, "", badPercent},
+      {"6", "100.00004", years25, "", ""},
+      {"6", "100.00006", years25, badRate, badPercent},
+      {"2", "5", Money::FromWhole(1), "Year 2 is beyond the amortization period of 1 year.",
+       "Year 2 is beyond the amortization period of 1 year."},
+      {"2", "5", Money::FromDouble(1.0 / 12), "Year 2 is beyond the amortization period of 1 month.",
+       "Year 2 is beyond the amortization period of 1 month."},
       {"6", "", years25, badRate, badPercent},
   };
   for (const Case& c : cases) {

@@ -208,17 +208,18 @@ TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
   const Case cases[] = {
       {"owing at the end of the term", owing,
        {"03", "5 years", "$94,267.97", "$49,319.68", "$5,732.03", "$917.53"},
-       "Row 3: Balance at end of term $94,267.97, Interest paid in term $49,319.68, Principal paid in term "
-       "$5,732.03, Payment at end of term $917.53",
+       "Row 3: term of 5 years, Balance at end of term $94,267.97, Interest paid in term $49,319.68, "
+       "Principal paid in term $5,732.03, Payment at end of term $917.53",
        "  3  5 years           $94,267.97     $49,319.68      $5,732.03      $917.53"},
       {"paid off within the term", paidOff,
        {"03", "40 years", "Paid off in year 25", "$49,319.68", "$5,732.03", "Paid off in year 25"},
-       "Row 3: Paid off in year 25, Interest paid in term $49,319.68, Principal paid in term $5,732.03",
+       "Row 3: term of 40 years, Paid off in year 25, Interest paid in term $49,319.68, Principal paid in term "
+       "$5,732.03",
        "  3  40 years Paid off in year 25     $49,319.68      $5,732.03"},
       {"interest wider than its field moves the rest right", wide,
        {"03", "1 year", "$94,267.97", "$123,456,789.01", "$5,732.03", "$917.53"},
-       "Row 3: Balance at end of term $94,267.97, Interest paid in term $123,456,789.01, Principal paid in "
-       "term $5,732.03, Payment at end of term $917.53",
+       "Row 3: term of 1 year, Balance at end of term $94,267.97, Interest paid in term $123,456,789.01, "
+       "Principal paid in term $5,732.03, Payment at end of term $917.53",
        "  3  1 year            $94,267.97 $123,456,789.01      $5,732.03      $917.53"},
   };
   for (const Case& c : cases) {

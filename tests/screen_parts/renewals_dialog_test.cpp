@@ -127,6 +127,8 @@ class RenewalsDialogTest : public QObject {
         << "26" << "5" << "" << "Year 26 is beyond the amortization period of 25 years." << "InRenewYear";
     QTest::newRow("second change") << "8" << "6" << "" << "Year 8 already has a rate change." << "InRenewYear";
     QTest::newRow("zero rate") << "9" << "0" << "" << "Rate must be a number above 0 and at most 100." << "InRenewRate";
+    QTest::newRow("rate that rounds to zero")
+        << "9" << "0.00001" << "" << "Rate must be a number above 0 and at most 100." << "InRenewRate";
     QTest::newRow("rate above 100")
         << "9" << "100.5" << "" << "Rate must be a number above 0 and at most 100." << "InRenewRate";
     QTest::newRow("increase above 100")

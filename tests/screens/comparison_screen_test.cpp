@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "engine/table_result.h"
 #include "screens/compare/comparison_screen.h"
@@ -14,8 +15,10 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/summary_check.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_state.h"
+#include "widgets/scaled_layout.h"
 
 namespace hallbrook::testing {
 
@@ -348,6 +351,33 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(CutCell(Terms()), QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(Terms())->text(QAccessible::Name),
              QString("Term figures"));
+  }
+
+  // A term and seven changes in force: the box under the Renewals button is read whole, or shortened
+  // and given whole to the tool tip and a screen reader, at scale 1 and 2.
+  void renewalsInForceAreReadWhole() {
+    Renewals renewals;
+    renewals.TermYears = 5;
+    for (const auto& [year, rate] :
+         std::initializer_list<std::pair<int, double>>{{6, 7.25}, {11, 12.125}, {16, 4.5}, {21, 9.0}}) {
+      AddRateChange(renewals, {year, Money::FromDouble(rate)});
+    }
+    for (const int year : {6, 11, 16}) AddPaymentIncrease(renewals, {year, Money::FromDouble(2.5)});
+    ScreenEntries().Renewals = renewals;
+    DriveDialog([&] { Click("OpenRenewals"); },
+                [&](QDialog* dialog) {
+                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
+                });
+    QVERIFY(WaitForWindowActive(screen_));
+    auto* inForce = Child<QLabel>(screen_, "RenewalsInForce");
+    const QString named = QString::fromStdString(RenewalsInOneLine(renewals));
+    const QSize design = screen_->size();
+    for (const double scale : {1.0, 2.0, 3.0}) {
+      screen_->resize(design * scale);
+      WAIT_COMPARE(ScaleOf(screen_), scale);
+      const QString fault = SummaryFault(inForce, named);
+      QVERIFY2(fault.isEmpty(), qPrintable(QString("at %1: %2").arg(scale).arg(fault)));
+    }
   }
 
   void exitDiscardsEverythingAndReopensEmpty() {

@@ -7,13 +7,18 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
+#include "engine/result_texts.h"
+#include "engine/table_result.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/summary_check.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_state.h"
+#include "widgets/scaled_layout.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -464,6 +469,55 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(Table()->Rows(), 290 + 4 + 1 + 4);
     QCOMPARE(GridRow(Table(), 294), (QStringList{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
     QCOMPARE(GridRow(Table(), 296), (QStringList{"Year    3", "", "1,000.00", "", "", ""}));
+  }
+
+  // A term and seven changes: the strip names them before Calculate and gives the term figures after
+  // it, each read whole (or shortened and given whole to the tool tip and a screen reader), at scale 1
+  // and 2.
+  void renewalsSummaryIsReadWhole() {
+    Renewals renewals;
+    renewals.TermYears = 5;
+    for (const auto& [year, rate] :
+         std::initializer_list<std::pair<int, double>>{{6, 7.25}, {11, 12.125}, {16, 4.5}, {21, 9.0}}) {
+      AddRateChange(renewals, {year, Money::FromDouble(rate)});
+    }
+    for (const int year : {6, 11, 16}) AddPaymentIncrease(renewals, {year, Money::FromDouble(2.5)});
+    ScreenEntries().Renewals = renewals;
+    DriveDialog([&] { Click("OpenRenewals"); },
+                [&](QDialog* dialog) {
+                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
+                });
+    QVERIFY(WaitForWindowActive(screen_));
+    auto* summary = Child<QLabel>(screen_, "TermFigures");
+    const QString named = QString::fromStdString(RenewalsInOneLine(renewals));
+
+    // The same loan through the engine: 100,000 at 10.125 %, 25 years, monthly.
+    TableEntries entries;
+    entries.principal = Money::FromWhole(100000);
+    entries.ratePercent = Money::FromDouble(10.125);
+    entries.termYears = Money::FromWhole(25);
+    entries.renewals = renewals;
+    const TermFigureTexts figures = TermTexts(*CalculateTable(entries)->Schedule.Term, "$");
+
+    const QSize design = screen_->size();
+    for (const double scale : {1.0, 2.0}) {
+      screen_->resize(design * scale);
+      WAIT_COMPARE(ScaleOf(screen_), scale);
+      const QString fault = SummaryFault(summary, named);
+      QVERIFY2(fault.isEmpty(), qPrintable(QString("at %1: %2").arg(scale).arg(fault)));
+    }
+    Click("Calc4");
+    for (const double scale : {2.0, 1.0}) {
+      screen_->resize(design * scale);
+      WAIT_COMPARE(ScaleOf(screen_), scale);
+      const QString whole = summary->toolTip().isEmpty() ? summary->text() : summary->toolTip();
+      for (const std::string& figure :
+           {figures.Term, figures.Balance, figures.InterestPaid, figures.PrincipalPaid, figures.Payment}) {
+        QVERIFY2(whole.contains(QString::fromStdString(figure)), qPrintable(whole));
+      }
+      const QString fault = SummaryFault(summary, whole);
+      QVERIFY2(fault.isEmpty(), qPrintable(QString("at %1: %2").arg(scale).arg(fault)));
+    }
   }
 
   void termChosenFromTheListDiscardsAdditionalPaymentsButATypedOneKeepsThem() {

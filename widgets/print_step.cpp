@@ -18,6 +18,7 @@
 #include "widgets/message_box.h"
 #include "widgets/paper.h"
 #include "widgets/save_file.h"
+#include "widgets/scaled_layout.h"
 #include "widgets/seams.h"
 
 namespace hallbrook {
@@ -80,8 +81,9 @@ bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {
   layout->addWidget(pages, 1);
   layout->addLayout(bottom);
 
-  // A page across about two thirds of the screen's height, where there is a screen to measure.
-  QSize size(640, 820);
+  // A page across about two thirds of the screen's height at the opener's scale, where there is a
+  // screen to measure.
+  QSize size = QSize(640, 820) * ScaleOf(parent);
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size();
     size = size.boundedTo(room * 0.9);

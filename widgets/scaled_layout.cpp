@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +15,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -162,22 +164,42 @@ void ScaleLaidOutWindow(QWidget* window, double scale) {
       const QPixmap picture = label->pixmap();
       label->setPixmap(picture.scaled(picture.size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    const QSize most = part->maximumSize();
-    if (most.width() >= QWIDGETSIZE_MAX && most.height() >= QWIDGETSIZE_MAX) continue;
+    // A part's own minimum is one a designer gave it; a layout keeps none on a part but the window.
     const auto grow = [scale](int pixels) { return pixels >= QWIDGETSIZE_MAX ? pixels : Scaled(pixels, scale); };
+    const QSize least = part->minimumSize();
+    const QSize most = part->maximumSize();
+    if (!least.isNull()) part->setMinimumSize(grow(least.width()), grow(least.height()));
+    if (most.width() >= QWIDGETSIZE_MAX && most.height() >= QWIDGETSIZE_MAX) continue;
     const QSize grown = QSize(grow(most.width()), grow(most.height())).expandedTo(part->sizeHint());
-    if (part->minimumSize() == most) part->setMinimumSize(grown);
+    if (least == most) part->setMinimumSize(grown);
     part->setMaximumSize(grown);
   }
   // A message box made its icon at the style's size when it was built.
   if (auto* box = qobject_cast<QMessageBox*>(window); box && box->icon() != QMessageBox::NoIcon) {
     box->setIcon(box->icon());
   }
+  // Widths the dialog keeps in pixels: a splitter's panes, a list's columns.
+  for (QWidget* part : parts) {
+    if (auto* splitter = qobject_cast<QSplitter*>(part)) {
+      QList<int> sizes = splitter->sizes();
+      for (int& size : sizes) size = Scaled(size, scale);
+      splitter->setSizes(sizes);
+    } else if (auto* heading = qobject_cast<QHeaderView*>(part)) {
+      for (int section = 0; section < heading->count(); ++section) {
+        if (heading->sectionResizeMode(section) == QHeaderView::Interactive ||
+            heading->sectionResizeMode(section) == QHeaderView::Fixed) {
+          heading->resizeSection(section, Scaled(heading->sectionSize(section), scale));
+        }
+      }
+    }
+  }
   if (QLayout* layout = window->layout()) layout->activate();
-  // As large as its layout asks, and no larger than the screen's room; a dialog centres itself on its
-  // opener after this, a menu keeps its corner where it fits.
+  // A size it was given grows with it; one Qt fitted to its layout is fitted again. At least what its
+  // layout asks, and no larger than the screen's room; a dialog centres itself on its opener after
+  // this, a menu keeps its corner where it fits.
   const QRect room = RoomOnScreen(window);
-  QSize size = window->size().expandedTo(window->sizeHint());
+  const QSize given = window->testAttribute(Qt::WA_Resized) ? window->size() * scale : QSize();
+  QSize size = given.expandedTo(window->sizeHint());
   if (!room.isEmpty()) size = size.boundedTo(room.size());
   window->resize(size);
   MoveInto(window, room);

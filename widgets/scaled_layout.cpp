@@ -194,12 +194,12 @@ void ScaleLaidOutWindow(QWidget* window, double scale) {
     }
   }
   if (QLayout* layout = window->layout()) layout->activate();
-  // A size it was given grows with it; one Qt fitted to its layout is fitted again. At least what its
-  // layout asks, and no larger than the screen's room; a dialog centres itself on its opener after
-  // this, a menu keeps its corner where it fits.
+  // A size it was given grows with it; one Qt fitted to its contents (a menu's always) is fitted again.
+  // At least what its layout asks, and no larger than the screen's room; a dialog centres itself on
+  // its opener after this, a menu keeps its corner where it fits.
   const QRect room = RoomOnScreen(window);
-  const QSize given = window->testAttribute(Qt::WA_Resized) ? window->size() * scale : QSize();
-  QSize size = given.expandedTo(window->sizeHint());
+  const bool given = window->testAttribute(Qt::WA_Resized) && window->windowType() != Qt::Popup;
+  QSize size = (given ? window->size() * scale : QSize()).expandedTo(window->sizeHint());
   if (!room.isEmpty()) size = size.boundedTo(room.size());
   window->resize(size);
   MoveInto(window, room);

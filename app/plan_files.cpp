@@ -29,6 +29,9 @@ PlanPathChooser& PlanPathSeam() {
   return choose;
 }
 
+// Qt's own dialog, which takes the scale of the window that opens it; a desktop's would not.
+constexpr QFileDialog::Options kPlanDialogOptions = QFileDialog::DontUseNativeDialog;
+
 QString PlanFilter() { return QString("Hallbrook plans (*.%1)").arg(kPlanSuffix); }
 
 std::string EngineMessage(const EngineError& error) {
@@ -42,9 +45,9 @@ QString AskPlanPath(QWidget* parent, PlanDialog dialog, const QString& suggested
   QString path;
   if (dialog == PlanDialog::Open) {
     path = QFileDialog::getOpenFileName(parent, "Open Plan", QFileInfo(suggested).absolutePath(),
-                                        PlanFilter() + ";;All files (*)");
+                                        PlanFilter() + ";;All files (*)", nullptr, kPlanDialogOptions);
   } else {
-    path = QFileDialog::getSaveFileName(parent, "Save Plan", suggested, PlanFilter());
+    path = QFileDialog::getSaveFileName(parent, "Save Plan", suggested, PlanFilter(), nullptr, kPlanDialogOptions);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QString(".") + kPlanSuffix;
   }
   GiveBackActivation(parent);

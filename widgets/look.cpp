@@ -1,13 +1,20 @@
 #include "widgets/look.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "widgets/accessible.h"
 #include "widgets/scaled_layout.h"
@@ -47,7 +54,96 @@ class LeftOnlyByCommands : public QObject {
   }
 };
 
+// Draws the focus ring over whatever the focused control and its parts paint: each paint of the
+// control or of a part (a list's cells, an editable list's field, a table's heading) is delivered
+// first, and the part of the ring that falls on it is drawn after.
+class FocusLook : public QObject {
+ public:
+  explicit FocusLook(QApplication* application) : QObject(application) {
+    application->installEventFilter(this);
+    connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+    Follow(QApplication::focusWidget());
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || !focused_ || watched == delivering_ || !watched->isWidgetType()) {
+      return false;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != focused_ && !focused_->isAncestorOf(widget)) return false;
+    QPointer<QObject> previous = delivering_;
+    delivering_ = widget;
+    QCoreApplication::sendEvent(widget, event);
+    delivering_ = previous;
+    if (focused_) DrawRing(widget);
+    return true;
+  }
+
+ private:
+  // The control a person sees as focused: an editable list, not the field inside it.
+  static QWidget* Shown(QWidget* focus) {
+    if (!focus) return nullptr;
+    if (auto* list = qobject_cast<QComboBox*>(focus->parentWidget()); list && list->lineEdit() == focus) return list;
+    return focus;
+  }
+
+  void Follow(QWidget* focus) {
+    QWidget* shown = Shown(focus);
+    if (shown == focused_) return;
+    for (const QMetaObject::Connection& connection : scrolling_) disconnect(connection);
+    scrolling_.clear();
+    Repaint(focused_);
+    focused_ = shown;
+    Repaint(focused_);
+    // A scrolled view moves its pixels, ring and all: the ring is drawn again where it belongs.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(focused_.data())) {
+      QWidget* viewport = area->viewport();
+      for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        scrolling_ << connect(bar, &QScrollBar::valueChanged, viewport, [viewport] { viewport->update(); });
+      }
+    }
+  }
+
+  static void Repaint(QWidget* control) {
+    if (!control) return;
+    control->update();
+    for (QWidget* part : control->findChildren<QWidget*>()) {
+      if (!part->isWindow()) part->update();
+    }
+  }
+
+  void DrawRing(QWidget* widget) {
+    const int width = FocusRingWidth(focused_);
+    QPainter painter(widget);
+    const auto ring = [&painter, width](const QRect& around) {
+      painter.fillRect(QRect(around.left(), around.top(), around.width(), width), colour::kFocus);
+      painter.fillRect(QRect(around.left(), around.bottom() + 1 - width, around.width(), width), colour::kFocus);
+      painter.fillRect(QRect(around.left(), around.top(), width, around.height()), colour::kFocus);
+      painter.fillRect(QRect(around.right() + 1 - width, around.top(), width, around.height()), colour::kFocus);
+    };
+    ring(QRect(widget->mapFrom(focused_, QPoint(0, 0)), focused_->size()));
+    if (auto* view = qobject_cast<QAbstractItemView*>(focused_.data()); view && widget == view->viewport()) {
+      const QModelIndex current = view->currentIndex();
+      if (current.isValid()) ring(view->visualRect(current));
+    }
+  }
+
+  QPointer<QWidget> focused_;
+  QPointer<QObject> delivering_;
+  QList<QMetaObject::Connection> scrolling_;
+};
+
 }  // namespace
+
+void InstallFocusLook() {
+  static QPointer<FocusLook> look;
+  if (!look && qApp) look = new FocusLook(qApp);
+}
+
+int FocusRingWidth(const QWidget* widget) {
+  return std::max(2, static_cast<int>(std::lround(2 * ScaleOf(widget))));
+}
 
 QFont SansFont(double points, bool bold) { return MakeFont("Liberation Sans", points, bold); }
 QFont SerifFont(double points, bool bold) { return MakeFont("Liberation Serif", points, bold); }
@@ -87,6 +183,7 @@ void MakeFixedWindow(QWidget* window, const QString& objectName, const QString& 
   window->resize(rect.size());
   ScaledLayout::Install(window);
   window->installEventFilter(new LeftOnlyByCommands(window));
+  InstallFocusLook();
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& caption, int left,

@@ -22,6 +22,8 @@ inline const QColor kRed{255, 0, 0};
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kGrey{192, 192, 192};
 inline const QColor kLightGrey{192, 192, 192};
+// The focus ring: dark against the yellow, white, cyan and grey faces alike.
+inline const QColor kFocus{0, 0, 128};
 }  // namespace colour
 
 // "MS Sans Serif" and "MS Serif" have no metric match on Linux; Liberation Sans and Serif are
@@ -40,6 +42,14 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // placed with PlaceTwips (or the Make functions here) after this call.
 void MakeFixedWindow(QWidget* window, const QString& objectName, const QString& caption, int left,
                      int top, int width, int height);
+
+// The control with the keyboard focus shows it: a ring of colour::kFocus along the inside of its edge
+// (for a table or a list, around its cells and again around its current cell), FocusRingWidth wide,
+// drawn over the control's own painting, so nothing moves and an unfocused control looks as it did.
+// MakeFixedWindow installs it, once, for every window of the program, Qt's own dialogs included.
+void InstallFocusLook();
+// 2 pixels at scale 1, growing with the scale of `widget`'s window.
+int FocusRingWidth(const QWidget* widget);
 
 struct LabelStyle {
   QColor background = colour::kCyan;

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace hallbrook {
 
-// A modal message box with the information icon and one OK button. Message boxes read at the scale of
-// `parent`'s window.
+// A modal message box with the information icon and one OK button. Message boxes take the scale of
+// `parent`'s window, as every window Qt lays out does (widgets/scaled_layout.h).
 void ShowMessage(QWidget* parent, const QString& title, const QString& text);
 
 // A modal Yes/No question; true for Yes.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "widgets/message_box.h"
@@ -80,7 +82,8 @@ bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {
   layout->addWidget(pages, 1);
   layout->addLayout(bottom);
 
-  // A page across about two thirds of the screen's height, where there is a screen to measure.
+  // A page across about two thirds of the screen's height, where there is a screen to measure; at a
+  // larger scale the preview grows with its opener (widgets/scaled_layout.h).
   QSize size(640, 820);
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size();
@@ -113,6 +116,12 @@ bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob&
   } else {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog");
+    // The file's whole path in view, as far as a third of the screen allows, whatever the font.
+    if (auto* file = dialog.findChild<QLineEdit*>("filename")) {
+      const int path = file->fontMetrics().horizontalAdvance(file->text() + "MM");
+      const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+      file->setMinimumWidth(std::min(path, screen ? screen->availableGeometry().width() / 3 : path));
+    }
     // Beside Print, so printing straight away stays one Enter; accepting applies the dialog's
     // printer, paper and pages before the preview paints them.
     bool previewAsked = false;

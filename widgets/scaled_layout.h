@@ -51,6 +51,12 @@ void SetScaleMemory(ScaleMemory memory);
 // to the controls of the window and of its plain containers (QWidget, QFrame, QGroupBox); a control's
 // own parts follow its font and size. At scale 1 nothing is touched. Ctrl+Plus, Ctrl+Minus and Ctrl+0
 // resize the window to the next zoom step; the mouse resizes it, down to its design size.
+//
+// The windows Qt lays out itself, shown with a parent (message boxes, the file and print dialogs, the
+// print preview, context menus), follow the scale of their opener as a whole when first shown: their
+// fonts and the style's measures (icons, margins, spacing, frames) are scaled, so their layouts grow
+// with them, and they are sized to their layout within the screen's available area. Installing the
+// first ScaledLayout starts this for the whole program.
 class ScaledLayout : public QObject {
   Q_OBJECT
 
@@ -64,8 +70,10 @@ class ScaledLayout : public QObject {
   double Scale() const { return scale_; }
   QSize DesignSize() const { return design_; }
 
-  // Resizes the window to its design size × `scale` (clamped); the layout follows the resize, so a
-  // window manager that gives the window less shows the scale that fits what it gave.
+  // Resizes the window to its design size × `scale` (clamped), or to the largest scale below it at
+  // which the window fits the screen's available area, and moves it wholly onto that area; the layout
+  // follows the resize, so a window manager that gives the window less shows the scale that fits what
+  // it gave. What is remembered is the scale asked for, so a larger screen shows it again.
   void SetScale(double scale);
   void ZoomIn();
   void ZoomOut();
@@ -105,6 +113,8 @@ class ScaledLayout : public QObject {
   Record& RecordOf(QWidget* widget);
   QRect Map(const QRect& design, bool topLevelChild) const;
   double OpeningScale() const;
+  double FittingScale() const;
+  void KeepOnScreen();
 
   QWidget* window_;
   QSize design_;
@@ -116,13 +126,16 @@ class ScaledLayout : public QObject {
   bool applying_ = false;
   bool newControls_ = false;
   double requestedScale_ = 1.0;
+  double chosenScale_ = 1.0;  // what SetScale was asked for; requestedScale_ may be lower, to fit
   QSize requestedSize_;
   bool remembers_ = true;
   QPointer<const QWidget> opener_;
   QHash<QWidget*, Record> records_;
 };
 
-// The scale `widget`'s window is shown at; 1 for a window without a ScaledLayout.
+// The scale `widget`'s window is shown at: its ScaledLayout's, or the scale a window Qt lays out
+// (a message box, a file or print dialog, a print preview, a context menu) took from the window that
+// opened it; 1 otherwise.
 double ScaleOf(const QWidget* widget);
 
 }  // namespace hallbrook

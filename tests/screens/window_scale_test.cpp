@@ -1,18 +1,22 @@
 // The working screens grow and shrink as a whole: resized by the mouse or zoomed with Ctrl+Plus,
 // Ctrl+Minus and Ctrl+0, every control keeps its place relative to the others, its text still fits,
 // the design stays centred in its aspect, dialogs and message boxes follow the screen that opened them,
-// and the last scale is there again after a restart.
+// no window opens or zooms past the screen, and the last scale is there again after a restart.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +25,7 @@
 #include <memory>
 
 #include "app/main_menu.h"
+#include "app/plan_files.h"
 #include "app/preferences.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
@@ -30,12 +35,15 @@
 #include "tests/support/waiting.h"
 #include "widgets/grid.h"
 #include "widgets/look.h"
+#include "widgets/message_box.h"
+#include "widgets/print_step.h"
 #include "widgets/scaled_layout.h"
 
 namespace hallbrook::testing {
 namespace {
 
 using ScreenFactory = QWidget* (*)(std::function<void()>);
+using Opener = void (*)(QWidget* screen);  // opens a window Qt lays out from `screen`
 
 // What a person sees of one control: its place in the window, whether its text fits, its font size.
 struct Seen {
@@ -117,6 +125,78 @@ QString Disproportion(const QRect& shown, const QRect& design, double scale, QPo
         .arg(design.height());
   }
   return {};
+}
+
+// One part of a window Qt lays out, as a person sees it.
+struct Part {
+  bool measured = false;  // a control whose height follows its text and the style: a button, a field, a list
+  bool shown = false;
+  double points = 0;
+  QSize size;
+  QSize needs;      // its minimum size hint: less and it is cut
+  QSize iconSize;   // a label's picture or a button's icon
+  bool inside = true;  // within its window
+};
+
+void DescribeParts(QWidget* window, QWidget* widget, const QString& path, QHash<QString, Part>& parts) {
+  int index = 0;
+  for (QObject* child : widget->children()) {
+    auto* part = qobject_cast<QWidget*>(child);
+    if (!part || part->isWindow()) continue;
+    const QString name = path + "/" + (part->objectName().isEmpty()
+                                           ? QString("%1#%2").arg(part->metaObject()->className()).arg(index)
+                                           : part->objectName());
+    ++index;
+    Part seen;
+    seen.shown = part->isVisible();
+    seen.measured = qobject_cast<QAbstractButton*>(part) || qobject_cast<QLineEdit*>(part) ||
+                    qobject_cast<QComboBox*>(part);
+    seen.points = part->font().pointSizeF();
+    seen.size = part->size();
+    seen.needs = part->minimumSizeHint();
+    if (const auto* label = qobject_cast<const QLabel*>(part)) seen.iconSize = label->pixmap().size();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(part); button && !button->icon().isNull()) {
+      seen.iconSize = button->iconSize();
+    }
+    seen.inside = window->rect().contains(QRect(part->mapTo(window, QPoint()), part->size()));
+    parts.insert(name, seen);
+    DescribeParts(window, part, name, parts);
+  }
+}
+
+// Opens a window Qt lays out through `open` and describes it: the first modal window that `steps`
+// has no step for. A step (by object name) is done on each window on the way, such as a button to press.
+struct Opened {
+  QSize size;
+  bool onScreen = false;
+  double points = 0;
+  QHash<QString, Part> parts;
+};
+
+Opened OpenAndDescribe(const std::function<void()>& open,
+                       const QHash<QString, std::function<void(QWidget*)>>& steps) {
+  Opened opened;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window || !window->isVisible()) return;
+    poll.stop();
+    if (!WaitForWindowActive(window)) return;
+    if (steps.contains(window->objectName())) {
+      steps[window->objectName()](window);
+      poll.start();
+      return;
+    }
+    opened.size = window->size();
+    opened.onScreen = window->screen()->availableGeometry().contains(window->frameGeometry());
+    opened.points = window->font().pointSizeF();
+    DescribeParts(window, window, window->metaObject()->className(), opened.parts);
+    if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+  });
+  poll.start();
+  open();
+  return opened;
 }
 
 // Presses a zoom key where the person's focus is.
@@ -299,6 +379,130 @@ class WindowScaleTest : public QObject {
     poll.start();
     QTest::mouseClick(Child<QPushButton>(screen_, "Graphs"), Qt::LeftButton);
     QCOMPARE(boxPoints, applicationPoints * 1.5);
+  }
+
+  // Qt's own windows (a message box, the plan file dialogs, the print dialog and its preview) opened by
+  // a scaled screen follow it as a whole, not in their text alone: every part's font, every button's
+  // and field's height, every icon at the screen's scale, no part squeezed below what it needs, and
+  // the window on the screen.
+  void laidOutWindowsFollowWholly_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("through");  // a window on the way, whose "PreviewButton" is pressed
+    const Opener message = [](QWidget* screen) {
+      ShowMessage(screen, "Mortgage Tables", "No data to Print. Calculate.");
+    };
+    const Opener openPlan = [](QWidget* screen) {
+      AskPlanPath(screen, PlanDialog::Open, SuggestedPlanPath("Mortgage Tables"));
+    };
+    const Opener savePlan = [](QWidget* screen) {
+      AskPlanPath(screen, PlanDialog::Save, SuggestedPlanPath("Mortgage Tables"));
+    };
+    const Opener print = [](QWidget* screen) {
+      PrintDocument(screen, "Mortgage Tables", [](QPrinter&) { return true; });
+    };
+    QTest::newRow("a message box") << message << QString();
+    QTest::newRow("Open Plan") << openPlan << QString();
+    QTest::newRow("Save Plan") << savePlan << QString();
+    QTest::newRow("the print dialog") << print << QString();
+    QTest::newRow("the print preview") << print << QString("PrintDialog");
+  }
+
+  void laidOutWindowsFollowWholly() {
+    QFETCH(Opener, open);
+    QFETCH(QString, through);
+    QHash<QString, std::function<void(QWidget*)>> steps;
+    if (!through.isEmpty()) {
+      steps.insert(through, [](QWidget* window) {
+        QTest::mouseClick(Child<QPushButton>(window, "PreviewButton"), Qt::LeftButton);
+      });
+    }
+    QVERIFY(Open(&CreateMortgageTables));
+    const Opened atOne = OpenAndDescribe([&] { open(screen_); }, steps);
+    QVERIFY(!atOne.parts.isEmpty());
+    constexpr double kScale = 2.0;
+    ScaledLayout::Of(screen_)->SetScale(kScale);
+    WAIT_COMPARE(ScaleOf(screen_), kScale);
+    const Opened scaled = OpenAndDescribe([&] { open(screen_); }, steps);
+
+    QVERIFY2(scaled.onScreen, "the window is larger than the screen or off it");
+    QCOMPARE(std::round(scaled.points * 100), std::round(atOne.points * kScale * 100));
+    int measured = 0;
+    for (auto part = atOne.parts.begin(); part != atOne.parts.end(); ++part) {
+      if (!scaled.parts.contains(part.key())) continue;
+      const Part& now = scaled.parts[part.key()];
+      const QString name = part.key();
+      if (part->points > 0) {
+        QVERIFY2(std::abs(now.points - part->points * kScale) < 0.01,
+                 qPrintable(QString("%1 reads at %2 points for %3").arg(name).arg(now.points).arg(part->points)));
+      }
+      if (!part->iconSize.isEmpty()) {
+        QVERIFY2(now.iconSize == part->iconSize * kScale,
+                 qPrintable(QString("%1's picture is %2 pixels high for %3")
+                                .arg(name).arg(now.iconSize.height()).arg(part->iconSize.height())));
+      }
+      if (!now.shown) continue;
+      QVERIFY2(now.inside, qPrintable(name + " lies outside its window"));
+      if (!now.measured) continue;
+      QVERIFY2(now.size.height() >= now.needs.height() && now.size.width() >= now.needs.width(),
+               qPrintable(QString("%1 is cut: %2x%3 for %4x%5")
+                              .arg(name).arg(now.size.width()).arg(now.size.height())
+                              .arg(now.needs.width()).arg(now.needs.height())));
+      if (part->shown) {
+        ++measured;
+        // The style's margins and frames grow with the text; a few of its pixels are fixed.
+        QVERIFY2(now.size.height() >= part->size.height() * kScale * 0.9,
+                 qPrintable(QString("%1 is %2 pixels high for %3")
+                                .arg(name).arg(now.size.height()).arg(part->size.height())));
+      }
+    }
+    QVERIFY(measured > 0);
+  }
+
+  // No window opens larger than the screen's available area: a screen remembered at a scale it does
+  // not fit opens at the largest scale that fits, and the scale asked for stays remembered for a larger
+  // screen. The zoom keys never grow it past the area either.
+  void windowsStayOnTheScreen_data() {
+    QTest::addColumn<ScreenFactory>("create");
+    QTest::addColumn<double>("remembered");
+    QTest::newRow("Mortgage Comparisons at 2") << &CreateMortgageComparisons << 2.0;
+    QTest::newRow("Mortgage Comparisons at 3") << &CreateMortgageComparisons << 3.0;
+    QTest::newRow("Mortgage Tables at 2.5") << &CreateMortgageTables << 2.5;
+  }
+
+  void windowsStayOnTheScreen() {
+    QFETCH(ScreenFactory, create);
+    QFETCH(double, remembered);
+    QTemporaryDir folder;
+    Preferences preferences(folder.filePath("hallbrook.ini"));
+    preferences.SetWindowScale(remembered);
+    KeepWindowScaleIn(&preferences);
+    QVERIFY(Open(create));
+    const QRect room = screen_->screen()->availableGeometry();
+    const QSize design = ScaledLayout::Of(screen_)->DesignSize();
+    const QSize frame = screen_->frameGeometry().size() - screen_->size();
+    const double fits = std::min((room.width() - frame.width()) / static_cast<double>(design.width()),
+                                 (room.height() - frame.height()) / static_cast<double>(design.height()));
+    QVERIFY2(fits < remembered, "the case needs a scale the screen cannot show");
+    const auto onScreen = [&] { return room.contains(screen_->frameGeometry()); };
+    QVERIFY2(onScreen(), qPrintable(QString("the window opens %1x%2 at %3,%4")
+                                        .arg(screen_->frameGeometry().width()).arg(screen_->frameGeometry().height())
+                                        .arg(screen_->frameGeometry().x()).arg(screen_->frameGeometry().y())));
+    // The largest that fits, to a pixel of the design's height.
+    QVERIFY2(std::abs(ScaleOf(screen_) - fits) <= 1.0 / design.height(),
+             qPrintable(QString("opened at %1 where %2 fits").arg(ScaleOf(screen_)).arg(fits)));
+    QCOMPARE(preferences.WindowScale(), remembered);
+
+    Zoom(screen_, Qt::Key_Minus);
+    WAIT_VERIFY(ScaleOf(screen_) < fits - 0.01);
+    const double chosen = ScaleOf(screen_);
+    QCOMPARE(preferences.WindowScale(), chosen);
+    Zoom(screen_, Qt::Key_Plus);
+    WAIT_VERIFY(std::abs(ScaleOf(screen_) - fits) <= 1.0 / design.height());
+    QVERIFY2(onScreen(), "Ctrl+Plus grows the window past the screen");
+    Zoom(screen_, Qt::Key_Plus);
+    QVERIFY2(onScreen(), "Ctrl+Plus grows the window past the screen");
+    QVERIFY(std::abs(ScaleOf(screen_) - fits) <= 1.0 / design.height());
+    KeepWindowScaleIn(nullptr);
   }
 
   // The scale is kept with the preferences: a screen opened after a restart (new preferences read from

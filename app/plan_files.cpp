@@ -29,9 +29,6 @@ PlanPathChooser& PlanPathSeam() {
   return choose;
 }
 
-// Qt's own dialog, which takes the scale of the window that opens it; a desktop's would not.
-constexpr QFileDialog::Options kPlanDialogOptions = QFileDialog::DontUseNativeDialog;
-
 QString PlanFilter() { return QString("Hallbrook plans (*.%1)").arg(kPlanSuffix); }
 
 std::string EngineMessage(const EngineError& error) {
@@ -45,9 +42,9 @@ QString AskPlanPath(QWidget* parent, PlanDialog dialog, const QString& suggested
   QString path;
   if (dialog == PlanDialog::Open) {
     path = QFileDialog::getOpenFileName(parent, "Open Plan", QFileInfo(suggested).absolutePath(),
-                                        PlanFilter() + ";;All files (*)", nullptr, kPlanDialogOptions);
+                                        PlanFilter() + ";;All files (*)", nullptr, kFileDialogOptions);
   } else {
-    path = QFileDialog::getSaveFileName(parent, "Save Plan", suggested, PlanFilter(), nullptr, kPlanDialogOptions);
+    path = QFileDialog::getSaveFileName(parent, "Save Plan", suggested, PlanFilter(), nullptr, kFileDialogOptions);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QString(".") + kPlanSuffix;
   }
   GiveBackActivation(parent);

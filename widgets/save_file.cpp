@@ -36,7 +36,7 @@ SaveChoice AskSavePath(QWidget* parent, const SaveRequest& request) {
   SaveChoice choice;
   choice.filter = request.filters.isEmpty() ? QString() : request.filters.first();
   choice.path = QFileDialog::getSaveFileName(parent, request.caption, suggested, request.filters.join(";;"),
-                                             &choice.filter);
+                                             &choice.filter, kFileDialogOptions);
   GiveBackActivation(parent);
   return choice;
 }

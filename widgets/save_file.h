@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +41,10 @@ bool SaveToFile(QWidget* parent, const SaveRequest& request,
 // choice (an empty path cancels). An empty function restores the dialog.
 void SetSavePathSeam(
     std::function<SaveChoice(const QString& suggestedPath, const QStringList& filters)> choose);
+
+// The program's file dialogs are Qt's own, which take the scale of the window that opens them; a
+// desktop's would not.
+inline constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
 
 // The user's documents folder, or the home folder when there is none: where saved files and printed
 // PDFs are suggested.

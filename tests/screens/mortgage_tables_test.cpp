@@ -475,13 +475,7 @@ class MortgageTablesTest : public QObject {
   // it, each read whole (or shortened and given whole to the tool tip and a screen reader), at scale 1
   // and 2.
   void renewalsSummaryIsReadWhole() {
-    Renewals renewals;
-    renewals.TermYears = 5;
-    for (const auto& [year, rate] :
-         std::initializer_list<std::pair<int, double>>{{6, 7.25}, {11, 12.125}, {16, 4.5}, {21, 9.0}}) {
-      AddRateChange(renewals, {year, Money::FromDouble(rate)});
-    }
-    for (const int year : {6, 11, 16}) AddPaymentIncrease(renewals, {year, Money::FromDouble(2.5)});
+    const Renewals renewals = TermAndSevenChanges();
     ScreenEntries().Renewals = renewals;
     DriveDialog([&] { Click("OpenRenewals"); },
                 [&](QDialog* dialog) {

@@ -6,8 +6,25 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
+#include <initializer_list>
+#include <utility>
+
+#include "engine/money.h"
+#include "engine/renewals.h"
 
 namespace hallbrook::testing {
+
+// A 5-year term with four rate changes and three payment increases: a summary longer than its box.
+inline Renewals TermAndSevenChanges() {
+  Renewals renewals;
+  renewals.TermYears = 5;
+  for (const auto& [year, rate] :
+       std::initializer_list<std::pair<int, double>>{{6, 7.25}, {11, 12.125}, {16, 4.5}, {21, 9.0}}) {
+    AddRateChange(renewals, {year, Money::FromDouble(rate)});
+  }
+  for (const int year : {6, 11, 16}) AddPaymentIncrease(renewals, {year, Money::FromDouble(2.5)});
+  return renewals;
+}
 
 // Empty when the label shows `whole` inside its room, or a beginning of it inside its room that ends
 // with "…" and gives the whole as its tool tip and accessible description; otherwise what is wrong.

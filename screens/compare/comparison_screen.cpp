@@ -217,7 +217,7 @@ void ComparisonScreen::BuildControls() {
   plans_ = new PlanKeeper(this, kCaption, kPlanStripTop, [this] { return PlanNow(); }, [this] { Discard(); });
   quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
-  AddTableKey(this, {rows_, applied_});
+  AddTableKey(this, {rows_, applied_, terms_});
 
   // A term chosen from the list only resets the screen here: the additional payments stay.
   new EntryFields({principal_, rate_, term_, compounding_, frequency_, helpText_, calculate_, TermUnit::Years,

@@ -321,7 +321,7 @@ void KeyboardTest::comparisonsAndSettingsByKeysAlone() {
   Key(Qt::Key_C, Qt::AltModifier);
   QVERIFY(rows->Text(2, 0).startsWith("02"));
 
-  // Both tables by F6: the comparison rows, then the applied payments, then back.
+  // The tables by F6: the comparison rows, the applied payments, the term figures, then back.
   QWidget* before = Focused();
   Key(Qt::Key_F6);
   QCOMPARE(Focused(), rows);
@@ -331,6 +331,8 @@ void KeyboardTest::comparisonsAndSettingsByKeysAlone() {
            qPrintable(QGuiApplication::clipboard()->text().left(200)));
   Key(Qt::Key_F6);
   QCOMPARE(Focused(), Child<QWidget>(screen, "Grid2"));
+  Key(Qt::Key_F6);
+  QCOMPARE(Focused(), Child<QWidget>(screen, "Grid3"));
   Key(Qt::Key_F6);
   QCOMPARE(Focused(), before);
 

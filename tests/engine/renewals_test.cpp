@@ -114,13 +114,19 @@ TEST(Renewals, PublishedFigureOfATermAtThirteenPercent) {
   plan.renewals.TermYears = 5;
   const auto result = Calc(plan);
   EXPECT_EQ(Cents(static_cast<long double>(result->Terms.Payment)), 68852);
-  // The published balance follows a payment rounded to the cent; the calculator keeps the payment
-  // unrounded (688.5187), which leaves 0.13 more owing. The 32-bit rate moves it by one cent.
-  const long double exactRate = RatePerPayment(13, 2, 12, true);
-  EXPECT_EQ(Cents(BalanceAfter(60000, exactRate, 688.52L, 60)), 5538984);
-  const long double exactOwed = BalanceAfter(60000, exactRate, LevelPayment(60000, exactRate, 240), 60);
-  EXPECT_EQ(Cents(exactOwed), 5538999);
   EXPECT_EQ(Exact(result->Schedule.Term->Balance), "55389.9789");
+  // The formulas with the rate as the calculator holds it give its balance to the cent.
+  const long double heldRate = RatePerPayment(13, 2, 12);
+  EXPECT_EQ(Cents(result->Schedule.Term->Balance),
+            Cents(BalanceAfter(60000, Charged(heldRate), LevelPayment(60000, heldRate, 240), 60)));
+  // The published balance follows a payment rounded to the cent; the calculator keeps the payment
+  // unrounded (688.5187), so it owes what that leaves more than the published 55,389.85, within the
+  // cents its 32-bit rate moves.
+  const long double exactRate = RatePerPayment(13, 2, 12, true);
+  const long double unroundedLeavesMore = BalanceAfter(60000, exactRate, LevelPayment(60000, exactRate, 240), 60) -
+                                          BalanceAfter(60000, exactRate, 688.52L, 60);
+  EXPECT_NEAR(static_cast<double>(Cents(result->Schedule.Term->Balance) - 5538985),
+              static_cast<double>(Cents(unroundedLeavesMore)), 2.0);
 }
 
 // A rate change recalculates the payment over the amortization left, from the balance owed before

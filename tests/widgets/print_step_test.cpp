@@ -89,9 +89,13 @@ struct PdfInfo {
   QString paper;
 };
 
+// A machine without pdfinfo reads as such, so the comparison fails and names it: the tool is in the
+// package list, and a check that passes without it would check nothing.
 PdfInfo ReadPdfInfo(const QString& file) {
+  const QString tool = QStandardPaths::findExecutable("pdfinfo");
+  if (tool.isEmpty()) return {"pdfinfo is missing", "pdfinfo is missing"};
   QProcess info;
-  info.start(QStandardPaths::findExecutable("pdfinfo"), {file});
+  info.start(tool, {file});
   if (!info.waitForFinished(kEventWaitMs) || info.exitCode() != 0) return {};
   const QString output = QString::fromUtf8(info.readAllStandardOutput());
   return {QRegularExpression("Pages:\\s+(\\d+)").match(output).captured(1),
@@ -239,7 +243,7 @@ class PrintStepTest : public QObject {
   // The offered printer taken as it is: a real PDF, one page.
   void printsARealPdfOfOnePage() {
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
-    if (pdfinfo.isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+    QVERIFY2(!pdfinfo.isEmpty(), "pdfinfo (poppler-utils) is missing");
     QString file;
     SetPrinterChoiceSeam([&](QPrinter& printer) {
       if (printer.outputFormat() != QPrinter::PdfFormat) {  // a machine with printers: print to a file
@@ -332,7 +336,7 @@ class PrintStepTest : public QObject {
     QVERIFY2(!printerShown.isEmpty(), "no printer list on PDF");
     QVERIFY(printed);
     QVERIFY(QFileInfo(expected).size() > 0);
-    if (!QStandardPaths::findExecutable("pdfinfo").isEmpty()) QCOMPARE(ReadPdfInfo(expected).paper, paper);
+    QCOMPARE(ReadPdfInfo(expected).paper, paper);
   }
 
   // From the dialog's Preview button (by its accelerator, as the keyboard reaches it) to the pages
@@ -403,7 +407,7 @@ class PrintStepTest : public QObject {
     QCOMPARE(QFileInfo::exists(file), printFromPreview);
     // The preview painted the pages at least once; printing painted them once more.
     QVERIFY(jobs >= (printFromPreview ? 2 : 1));
-    if (printFromPreview && !QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+    if (printFromPreview) {
       const PdfInfo info = ReadPdfInfo(file);
       QCOMPARE(info.pages, QString("3"));
       QCOMPARE(info.paper, QString("letter"));

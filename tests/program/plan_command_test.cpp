@@ -1,5 +1,5 @@
 // The plan commands run as a script runs them: a table plan gives the figures its options give, the
-// options after it override it, a comparison plan gives the cells CalculateComparison gives its rows,
+// options after it override it, a comparison plan gives the figures of its rows,
 // and a plan that cannot be used is one line, status 2 and nothing written.
 
 #include <QDir>
@@ -16,8 +16,7 @@
 #include <cerrno>
 
 #include "engine/comparison.h"
-#include "engine/day_counts.h"
-#include "engine/table_text.h"
+#include "engine/result_texts.h"
 #include "plans/plan.h"
 #include "program/command_line.h"
 #include "tests/support/waiting.h"
@@ -57,15 +56,29 @@ ComparisonPlan TwelveRows() {
   return plan;
 }
 
-// The cells of each row as a person's Calculate adds them.
-ComparisonState Calculated(const ComparisonPlan& plan) {
-  ComparisonState state;
-  const DayCount days = DayCountOf(plan.daysInYear);
-  for (const PlanLoan& row : plan.rows) {
-    const ComparisonOutcome outcome = CalculateComparison(state, ComparisonEntriesOf(row, days, "$"));
-    if (!std::holds_alternative<ComparisonRow>(outcome)) qFatal("the engine refused a row of the plan");
-  }
-  return state;
+// 100,000 at 10.125 %, 25 years, monthly, the loan every worked example starts from.
+PlanLoan WorkedExample() {
+  PlanLoan row;
+  row.principal = Whole(100000);
+  row.ratePercent = Money::FromUnits(10'1250);
+  row.term = Whole(25);
+  return row;
+}
+
+// Rows whose figures are known without the calculator: the worked examples of the comparison screen,
+// and the loan of the printed report with renewals (2,000 more in year 3; a term of 5 years, 10 % more
+// in year 2, 7 % from year 6, 8.5 % from year 11).
+ComparisonPlan KnownRows() {
+  ComparisonPlan plan;
+  plan.rows.assign(5, WorkedExample());
+  plan.rows[1].additionalPayments = {{3, Whole(2000)}};
+  plan.rows[1].renewals.TermYears = 5;
+  plan.rows[1].renewals.RateChanges = {{6, Whole(7)}, {11, Money::FromUnits(8'5000)}};
+  plan.rows[1].renewals.Increases = {{2, Whole(10)}};
+  plan.rows[2].frequency = PaymentFrequency::BiweeklyAccelerated;
+  plan.rows[3].compounding = Compounding::Quarterly;
+  plan.rows[4].principal = Money{};
+  return plan;
 }
 
 QStringList CsvFields(const QString& line) {
@@ -194,35 +207,54 @@ class PlanCommandTest : public QObject {
              Hallbrook(QStringList{"schedule"} + loan).out);
   }
 
-  void compareGivesTheEnginesCells() {
-    const ComparisonPlan plan = TwelveRows();
-    const ComparisonState state = Calculated(plan);
-    QCOMPARE(state.RowCells.size(), std::size_t{12});
-    const QString file = Write("choices.hallbrook", WritePlan(plan));
+  // The grid, the applied payments and the term figures of a comparison, as the comparison screen and
+  // the printed report show them for the same loans: every figure here is a worked example.
+  void compareGivesTheFiguresOfTheWorkedExamples() {
+    const QString file = Write("known.hallbrook", WritePlan(KnownRows()));
+    // Each row's cells as the screen shows them; the CSV gives the same figures as plain numbers.
+    const QStringList cells[] = {
+        // 100,000 at 10.125 %, 25 years, monthly.
+        {"01 M 1m", "25", "25.00", "12", "$100,000.00", "10.125", "$917.53", "$175,258.07"},
+        // The same with 2,000 more in year 3 and renewals: the printed report of this loan.
+        {"02 M 1m", "25", "*25.00", "12", "$100,000.00", "10.125", "$917.53", "$133,312.39"},
+        // Accelerated biweekly: half the monthly payment, retired in the 19th year.
+        {"03 M b(a)", "25", "18.54", "26", "$100,000.00", "10.125", "$458.76"},
+        // Quarterly compounding: (1 + 0.10125/3)^(3/12) - 1 a month.
+        {"04 Q 1m", "25", "25.00", "12", "$100,000.00", "10.125", "$908.65"},
+        {"05 M 1m", "25", "25.00", "12", "$.00", "10.125", "$.00", "$.00"},
+    };
+    const QStringList term{"5", "$86,182.26", "$47,638.11", "$13,817.74", "$1,009.28"};
+    const auto plain = [](QString text) { return text.remove('$').remove(',').replace(QRegularExpression("^\\."), "0."); };
 
     const Run csv = Hallbrook({"compare", "--plan", file, "--format", "csv"});
     QCOMPARE(csv.status, 0);
     QCOMPARE(csv.err, QString());
     QStringList lines = csv.out.split("\r\n");
     QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.size(), 6);
     QCOMPARE(CsvFields(lines[0]).mid(0, 3),
              QStringList({"Row Compound Frequency", "Amorti- zation Period", "Retired at end of Year"}));
-    QCOMPARE(CsvFields(lines[0]).mid(8, 2), QStringList({"Term in years", kBalanceAtEndOfTerm}));
-    for (std::size_t r = 0; r < 12; ++r) {
-      const QStringList fields = CsvFields(lines[static_cast<qsizetype>(r) + 1]);
+    QCOMPARE(CsvFields(lines[0]).mid(8, 5), QStringList({"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                                         kPrincipalPaidInTerm, kPaymentAtEndOfTerm}));
+    for (int r = 0; r < 5; ++r) {
+      const QStringList fields = CsvFields(lines[r + 1]);
       QCOMPARE(fields.size(), 13);
-      for (int c = 0; c < kComparisonColumns; ++c) {
-        const ResultCell& cell = state.RowCells[r][static_cast<std::size_t>(c)];
-        const std::string expected = std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
-                                                                                         : PlainValue(cell.value);
-        QCOMPARE(fields[c], QString::fromStdString(expected));
+      QStringList expected;
+      for (const QString& cell : cells[r]) expected << plain(cell);
+      // Each figure's value: the period to the cent, the year retired without its mark.
+      expected[1] += ".00";
+      expected[2].remove('*');
+      // The total interest of the two rows no worked example gives is a figure to the cent.
+      if (cells[r].size() == 7) {
+        QVERIFY2(QRegularExpression("^[1-9][0-9]*\\.[0-9]{2}$").match(fields[7]).hasMatch(), qPrintable(fields[7]));
+        expected << fields[7];
       }
-      const std::optional<TermFigures>& term = state.RowTerms[r];
-      QCOMPARE(fields[8], term ? QString::number(term->TermYears) : QString());
-      // The figure the term texts show, without its symbol and separators.
-      const QString interest = term ? QString::fromStdString(TermTexts(*term, "$").InterestPaid) : QString();
-      QCOMPARE(fields[10], QString(interest).remove('$').remove(','));
+      QStringList terms(5);
+      if (r == 1) {
+        terms.clear();
+        for (const QString& figure : term) terms << plain(figure);
+      }
+      QCOMPARE(fields, expected + terms);
     }
 
     const Run text = Hallbrook({"compare", "--plan", file});
@@ -230,41 +262,25 @@ class PlanCommandTest : public QObject {
     const QStringList shown = text.out.split('\n');
     const qsizetype heading = shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
     QVERIFY(heading > 0);
-    for (std::size_t r = 0; r < 12; ++r) {
-      QStringList cells;
-      for (const ResultCell& cell : state.RowCells[r]) cells << QString::fromStdString(TrimBlanks(cell.text));
-      QCOMPARE(shown[heading + 1 + static_cast<qsizetype>(r)].trimmed().split(QRegularExpression(" {2,}")), cells);
+    for (int r = 0; r < 5; ++r) {
+      const QStringList row = shown[heading + 1 + r].trimmed().split(QRegularExpression(" {2,}"));
+      QCOMPARE(cells[r].size() == 7 ? row.mid(0, 7) : row, cells[r]);
     }
-    // Each row with a term gives its four figures, as the term texts say them.
-    const TermFigureTexts second = TermTexts(*state.RowTerms[1], "$");
-    const qsizetype row2 = shown.indexOf("Row 2: term of 5 years");
-    QVERIFY(row2 > heading);
-    QCOMPARE(shown[row2 + 1].trimmed(), QString("%1  %2").arg(kBalanceAtEndOfTerm, -22).arg(QString::fromStdString(second.Balance)));
-    QCOMPARE(shown.filter(QRegularExpression(": term of ")).size(), 3);
-
-    // Between the grid and the term figures, the payments each row applied, under "Row n" as the
-    // screen's lower grid heads its blocks.
+    // Between the grid and the term figures, the payment row 2 applied, under "Row 2" as the screen's
+    // lower grid heads its block.
     const qsizetype applied = shown.indexOf("* Additional Payments Applied");
-    QVERIFY(applied > heading + 12);
-    QVERIFY(applied < row2);
-    QCOMPARE(state.Blocks.size(), std::size_t{4});
-    QStringList headings;
-    std::size_t entries = 0;
-    for (const AppliedBlock& block : state.Blocks) {
-      headings << QString("Row %1").arg(block.YearValues[0]);
-      entries = std::max(entries, block.Years.size());
-    }
-    QVERIFY(entries > 2);
-    QCOMPARE(shown[applied + 1].trimmed().split(QRegularExpression(" {2,}")), headings);
-    for (std::size_t e = 1; e < entries; ++e) {
-      QStringList line;
-      for (const AppliedBlock& block : state.Blocks) {
-        if (e >= block.Years.size()) continue;
-        line << QString::fromStdString(TrimBlanks(block.Years[e])) << QString::fromStdString(TrimBlanks(block.Amounts[e]));
-      }
-      QCOMPARE(shown[applied + 1 + static_cast<qsizetype>(e)].trimmed().split(QRegularExpression(" {2,}")), line);
-    }
-    QCOMPARE(shown[applied + 1 + static_cast<qsizetype>(entries)], QString());
+    QCOMPARE(applied, heading + 7);
+    QCOMPARE(shown[applied + 1].trimmed(), QString("Row 2"));
+    QCOMPARE(shown[applied + 2].trimmed().split(QRegularExpression(" {2,}")), QStringList({"3", "2,000.00"}));
+    QCOMPARE(shown[applied + 3], QString());
+    // Row 2's term, with its four figures as the printed report lists them.
+    QCOMPARE(shown.filter(QRegularExpression(": term of ")), QStringList({"Row 2: term of 5 years"}));
+    const qsizetype row2 = shown.indexOf("Row 2: term of 5 years");
+    QVERIFY(row2 > applied);
+    QCOMPARE(shown.mid(row2 + 1, 4), QStringList({"  Balance at end of term  $86,182.26",
+                                                  "  Interest paid in term   $47,638.11",
+                                                  "  Principal paid in term  $13,817.74",
+                                                  "  Payment at end of term  $1,009.28"}));
   }
 
   void badPlanIsOneLineAndWritesNothing() {

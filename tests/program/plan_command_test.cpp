@@ -283,6 +283,38 @@ class PlanCommandTest : public QObject {
                                                   "  Payment at end of term  $1,009.28"}));
   }
 
+  // A row paid off before its term ends says so in place of the balance and the payment; its interest
+  // and principal are those of the whole loan. Worked example: 100,000 at 10.125 %, 25 years, a term of 5
+  // years. 90,000 more in year 1 leaves 100,000 - 927.59 - 90,000 = 9,072.41, less than a year of
+  // 917.53 payments: paid off in year 2. 80,000 more leaves 19,072.41; a year of payments (11,010.36)
+  // takes at least 11,010.36 - 10.125 % of 19,072.41 = 9,079 of it, so some is left after year 2 but
+  // none after year 3.
+  void compareCsvOfRowsPaidOffWithinTheirTerm() {
+    const struct {
+      int additional;
+      QString paidOff;
+    } rows[] = {{90000, "Paid off in year 2"}, {80000, "Paid off in year 3"}};
+    ComparisonPlan plan;
+    for (const auto& row : rows) {
+      plan.rows.push_back(WorkedExample());
+      plan.rows.back().additionalPayments = {{1, Whole(row.additional)}};
+      plan.rows.back().renewals.TermYears = 5;
+    }
+    const Run csv = Hallbrook({"compare", "--plan", Write("paid.hallbrook", WritePlan(plan)), "--format", "csv"});
+    QCOMPARE(csv.err, QString());
+    QCOMPARE(csv.status, 0);
+    const QStringList lines = csv.out.split("\r\n");
+    QCOMPARE(lines.size(), 4);
+    for (int r = 0; r < 2; ++r) {
+      const QStringList fields = CsvFields(lines[r + 1]);
+      QCOMPARE(fields.size(), 13);
+      QCOMPARE(fields.mid(0, 2), QStringList({QString("0%1 M 1m").arg(r + 1), "25.00"}));
+      // The interest in the term is the whole loan's, less than two years of interest on 100,000.
+      QVERIFY2(fields[7].toDouble() > 0 && fields[7].toDouble() < 20250, qPrintable(fields[7]));
+      QCOMPARE(fields.mid(8), QStringList({"5", rows[r].paidOff, fields[7], "100000.00", rows[r].paidOff}));
+    }
+  }
+
   void badPlanIsOneLineAndWritesNothing() {
     QJsonObject far = QJsonDocument::fromJson(WritePlan(TwelveRows())).object();
     QJsonArray rows = far["rows"].toArray();

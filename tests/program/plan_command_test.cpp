@@ -1,12 +1,13 @@
 // The plan commands run as a script runs them: a table plan gives the figures its options give, the
-// options after it override it, a comparison plan gives the figures of its rows,
-// and a plan that cannot be used is one line, status 2 and nothing written.
+// options after it override it, a comparison plan gives the figures the comparison screen shows for its
+// rows, and a plan that cannot be used is one line, status 2 and nothing written.
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,10 +16,16 @@
 
 #include <cerrno>
 
+#include "app/plan_files.h"
 #include "engine/comparison.h"
 #include "engine/result_texts.h"
 #include "plans/plan.h"
 #include "program/command_line.h"
+#include "screens/compare/comparison_screen.h"
+#include "tests/screens/table_screen_support.h"
+#include "tests/support/test_preferences.h"
+#include "tests/support/working_state.h"
+#include "tests/widgets/export_support.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -313,6 +320,62 @@ class PlanCommandTest : public QObject {
       QVERIFY2(fields[7].toDouble() > 0 && fields[7].toDouble() < 20250, qPrintable(fields[7]));
       QCOMPARE(fields.mid(8), QStringList({"5", rows[r].paidOff, fields[7], "100000.00", rows[r].paidOff}));
     }
+  }
+
+  // The comparison screen's term figures, saved as CSV from its grid, are the command line's term
+  // columns for the plan the screen saved: a row renewed within its term, one without a term and one
+  // paid off within it. The first is the printed report's loan with renewals, so its figures are known.
+  void screenTermGridIsTheCommandLinesTermColumns() {
+    UseTestPreferences();
+    TableScreenGuard guard;
+    const QPointer<QWidget> screen = CreateMortgageComparisons([] {});
+    screen->show();
+    QVERIFY(WaitForWindowActive(screen));
+    const auto calculate = [&screen](std::initializer_list<std::pair<int, int>> amounts, const Renewals& renewals) {
+      auto& extra = *ScreenEntries().ExtraPaymentsTable;
+      extra = ExtraPayments{};
+      for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
+      for (const auto& [year, amount] : amounts) extra.at(year, 2) = Whole(amount);
+      ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
+      ScreenEntries().Renewals = renewals;
+      QTest::mouseClick(Child<QAbstractButton>(screen, "Calc1"), Qt::LeftButton);
+    };
+    calculate({{3, 2000}}, {5, {{6, Whole(7)}, {11, Money::FromUnits(8'5000)}}, {{2, Whole(10)}}});
+    calculate({}, {});
+    calculate({{1, 90000}}, {5, {}, {}});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{3});
+
+    const QString plan = folder_.filePath("screen.hallbrook");
+    SetPlanPathSeam([plan](PlanDialog, const QString&) { return plan; });
+    QTest::mouseClick(Child<QAbstractButton>(screen, "SavePlan"), Qt::LeftButton);
+    SetPlanPathSeam({});
+    QVERIFY(QFile::exists(plan));
+    const QString saved = folder_.filePath("terms.csv");
+    {
+      SaveDialogAnswer answer(saved);
+      QVERIFY(Child<Grid>(screen, "Grid3")->SaveAsCsv());
+    }
+    delete screen.data();
+    QStringList fromScreen = QString::fromUtf8(FileBytes(saved)).split("\r\n");
+    QCOMPARE(fromScreen.takeLast(), QString());
+
+    const Run run = Hallbrook({"compare", "--plan", "screen.hallbrook", "--format", "csv"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QStringList lines = run.out.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());
+    // The four figures are named alike; the screen's "Term" is the command line's "Term in years".
+    QCOMPARE(CsvFields(fromScreen.takeFirst()).mid(2), CsvFields(lines[0]).mid(9));
+    QStringList fromCommandLine;
+    for (qsizetype r = 1; r < lines.size(); ++r) {
+      const QStringList term = CsvFields(lines[r]).mid(8);
+      if (!term.join("").isEmpty()) fromCommandLine << QString::number(r) + "," + term.join(',');
+    }
+    QCOMPARE(fromScreen, fromCommandLine);
+    QCOMPARE(fromScreen.size(), 2);
+    QCOMPARE(fromScreen[0], QString("1,5,86182.26,47638.11,13817.74,1009.28"));
+    QVERIFY2(fromScreen[1].startsWith("3,5,Paid off in year 2,") && fromScreen[1].endsWith(",100000.00,Paid off in year 2"),
+             qPrintable(fromScreen[1]));
   }
 
   void badPlanIsOneLineAndWritesNothing() {

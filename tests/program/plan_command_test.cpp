@@ -290,6 +290,48 @@ class PlanCommandTest : public QObject {
                                                   "  Payment at end of term  $1,009.28"}));
   }
 
+  // The longest comparison: each of the twelve rows in its place with the entries it was given, the
+  // four blocks of applied payments side by side under their rows, the three terms listed.
+  void compareListsEveryRowOfTheLongestPlan() {
+    const ComparisonPlan plan = TwelveRows();
+    const QString file = Write("choices.hallbrook", WritePlan(plan));
+    const Run csv = Hallbrook({"compare", "--plan", file, "--format", "csv"});
+    QCOMPARE(csv.err, QString());
+    QCOMPARE(csv.status, 0);
+    QStringList lines = csv.out.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.size(), 13);
+    for (int r = 0; r < 12; ++r) {
+      const QStringList fields = CsvFields(lines[r + 1]);
+      QCOMPARE(fields.size(), 13);
+      const PlanLoan& row = plan.rows[static_cast<std::size_t>(r)];
+      const QString term = row.renewals.TermYears > 0 ? "5" : "";
+      QCOMPARE(QStringList({fields[0].left(3), fields[1], fields[4], fields[8]}),
+               QStringList({QString("%1 ").arg(r + 1, 2, 10, QChar('0')), QString("%1.00").arg(10 + 2 * r),
+                            QString::number(row.principal.ToDouble(), 'f', 2), term}));
+      QCOMPARE(fields[5].toDouble(), row.ratePercent.ToDouble());
+    }
+
+    const Run text = Hallbrook({"compare", "--plan", file});
+    QCOMPARE(text.status, 0);
+    const QStringList shown = text.out.split('\n');
+    const qsizetype heading = shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
+    QVERIFY(heading > 0);
+    for (int r = 0; r < 12; ++r) {
+      QVERIFY2(shown[heading + 1 + r].trimmed().startsWith(QString("%1 ").arg(r + 1, 2, 10, QChar('0'))),
+               qPrintable(shown[heading + 1 + r]));
+    }
+    const qsizetype applied = shown.indexOf("* Additional Payments Applied");
+    QCOMPARE(applied, heading + 14);
+    QCOMPARE(shown[applied + 1].trimmed().split(QRegularExpression(" {2,}")),
+             QStringList({"Row 1", "Row 4", "Row 7", "Row 10"}));
+    // Each block starts with year 1's 2,000.00, as every block was given.
+    QCOMPARE(shown[applied + 2].trimmed().split(QRegularExpression(" {2,}")),
+             QStringList({"1", "2,000.00", "1", "2,000.00", "1", "2,000.00", "1", "2,000.00"}));
+    QCOMPARE(shown.filter(QRegularExpression(": term of ")),
+             QStringList({"Row 2: term of 5 years", "Row 6: term of 5 years", "Row 10: term of 5 years"}));
+  }
+
   // A row paid off before its term ends says so in place of the balance and the payment; its interest
   // and principal are those of the whole loan. Worked example: 100,000 at 10.125 %, 25 years, a term of 5
   // years. 90,000 more in year 1 leaves 100,000 - 927.59 - 90,000 = 9,072.41, less than a year of

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,55 @@ TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
                                                 : CellValue{Money::FromDouble(917.53)});
     EXPECT_EQ(TermSentence(3, c.figures, "$"), c.sentence);
     EXPECT_EQ(TermReportLine(3, c.figures, "$"), c.reportLine);
+  }
+}
+
+
+// The note of each row where a change took effect, in the view the table was calculated in. Worked
+// example: 100,000 at 10.125 %, 25 years, monthly, 2,000 more in year 3, a term of 5 years, the payment
+// raised 10 % in year 2 (917.53 x 1.10 = 1,009.28), the rate changed to 7 % in year 6 and 10 % in year
+// 11. The balances at the ends of years 5 and 10 are those of the printed report of the same loan with
+// 8.5 % from year 11 (86,182.26 and 74,338.00); 86,182.26 over 240 months at 7/12 % is 668.17 a month,
+// 74,338.00 over 180 months at 10/12 % is 798.84, and 668.17 raised 5 % is 701.58.
+TEST(ResultTexts, ChangeNotesStandOnTheRowsWhereTheChangesTookEffect) {
+  struct Case {
+    const char* name;
+    TableView view;
+    std::vector<RateChange> changes;
+    std::vector<PaymentIncrease> increases;
+    std::map<int, std::string> notes;  // every other row has none
+    int rows;                          // the rows checked, from 1
+  };
+  const std::string raised = "Payment raised 10.00%: payment $1,009.28";
+  const std::string eleven = "Rate changed to 10.000%: payment $798.84";
+  const std::vector<RateChange> sixth{{6, Money::FromWhole(7)}};
+  const std::vector<RateChange> sixthAndEleventh{{6, Money::FromWhole(7)}, {11, Money::FromWhole(10)}};
+  const std::vector<PaymentIncrease> second{{2, Money::FromWhole(10)}};
+  const std::vector<PaymentIncrease> secondAndSixth{{2, Money::FromWhole(10)}, {6, Money::FromWhole(5)}};
+  const Case cases[] = {
+      {"annual view: a row is a year", TableView::Annual, sixthAndEleventh, second,
+       {{2, raised}, {6, "Rate changed to 7.000%: payment $668.17"}, {11, eleven}}, 25},
+      {"annual view: a change and a raise in one year share a note", TableView::Annual, sixth, secondAndSixth,
+       {{2, raised}, {6, "Rate changed to 7.000%, payment raised 5.00%: payment $701.58"}}, 25},
+      {"every payment: the first payment of the year", TableView::AllPayments, sixthAndEleventh, second,
+       {{13, raised}, {61, "Rate changed to 7.000%: payment $668.17"}, {121, eleven}}, 130},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableEntries entries = WorkedExample(c.view);
+    for (int year = 1; year <= 25; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
+    entries.extraPayments.at(3, 2) = Money::FromWhole(2000);
+    entries.extraPaymentCount = 1;
+    entries.renewals.TermYears = 5;
+    entries.renewals.RateChanges = c.changes;
+    entries.renewals.Increases = c.increases;
+    const auto result = CalculateTable(entries);
+    std::map<int, std::string> notes;
+    for (int row = 1; row <= c.rows; ++row) {
+      const std::string note = ChangeNote(*result, row, "$");
+      if (!note.empty()) notes[row] = note;
+    }
+    EXPECT_EQ(notes, c.notes);
   }
 }
 

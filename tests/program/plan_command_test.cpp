@@ -1,12 +1,13 @@
 // The plan commands run as a script runs them: a table plan gives the figures its options give, the
-// options after it override it, a comparison plan gives the cells CalculateComparison gives its rows,
-// and a plan that cannot be used is one line, status 2 and nothing written.
+// options after it override it, a comparison plan gives the figures the comparison screen shows for its
+// rows, and a plan that cannot be used is one line, status 2 and nothing written.
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,11 +16,16 @@
 
 #include <cerrno>
 
+#include "app/plan_files.h"
 #include "engine/comparison.h"
-#include "engine/day_counts.h"
-#include "engine/table_text.h"
+#include "engine/result_texts.h"
 #include "plans/plan.h"
 #include "program/command_line.h"
+#include "screens/compare/comparison_screen.h"
+#include "tests/screens/table_screen_support.h"
+#include "tests/support/test_preferences.h"
+#include "tests/support/working_state.h"
+#include "tests/widgets/export_support.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -57,15 +63,29 @@ ComparisonPlan TwelveRows() {
   return plan;
 }
 
-// The cells of each row as a person's Calculate adds them.
-ComparisonState Calculated(const ComparisonPlan& plan) {
-  ComparisonState state;
-  const DayCount days = DayCountOf(plan.daysInYear);
-  for (const PlanLoan& row : plan.rows) {
-    const ComparisonOutcome outcome = CalculateComparison(state, ComparisonEntriesOf(row, days, "$"));
-    if (!std::holds_alternative<ComparisonRow>(outcome)) qFatal("the engine refused a row of the plan");
-  }
-  return state;
+// 100,000 at 10.125 %, 25 years, monthly, the loan every worked example starts from.
+PlanLoan WorkedExample() {
+  PlanLoan row;
+  row.principal = Whole(100000);
+  row.ratePercent = Money::FromUnits(10'1250);
+  row.term = Whole(25);
+  return row;
+}
+
+// Rows whose figures are known without the calculator: the worked examples of the comparison screen,
+// and the loan of the printed report with renewals (2,000 more in year 3; a term of 5 years, 10 % more
+// in year 2, 7 % from year 6, 8.5 % from year 11).
+ComparisonPlan KnownRows() {
+  ComparisonPlan plan;
+  plan.rows.assign(5, WorkedExample());
+  plan.rows[1].additionalPayments = {{3, Whole(2000)}};
+  plan.rows[1].renewals.TermYears = 5;
+  plan.rows[1].renewals.RateChanges = {{6, Whole(7)}, {11, Money::FromUnits(8'5000)}};
+  plan.rows[1].renewals.Increases = {{2, Whole(10)}};
+  plan.rows[2].frequency = PaymentFrequency::BiweeklyAccelerated;
+  plan.rows[3].compounding = Compounding::Quarterly;
+  plan.rows[4].principal = Money{};
+  return plan;
 }
 
 QStringList CsvFields(const QString& line) {
@@ -194,35 +214,54 @@ class PlanCommandTest : public QObject {
              Hallbrook(QStringList{"schedule"} + loan).out);
   }
 
-  void compareGivesTheEnginesCells() {
-    const ComparisonPlan plan = TwelveRows();
-    const ComparisonState state = Calculated(plan);
-    QCOMPARE(state.RowCells.size(), std::size_t{12});
-    const QString file = Write("choices.hallbrook", WritePlan(plan));
+  // The grid, the applied payments and the term figures of a comparison, as the comparison screen and
+  // the printed report show them for the same loans: every figure here is a worked example.
+  void compareGivesTheFiguresOfTheWorkedExamples() {
+    const QString file = Write("known.hallbrook", WritePlan(KnownRows()));
+    // Each row's cells as the screen shows them; the CSV gives the same figures as plain numbers.
+    const QStringList cells[] = {
+        // 100,000 at 10.125 %, 25 years, monthly.
+        {"01 M 1m", "25", "25.00", "12", "$100,000.00", "10.125", "$917.53", "$175,258.07"},
+        // The same with 2,000 more in year 3 and renewals: the printed report of this loan.
+        {"02 M 1m", "25", "*25.00", "12", "$100,000.00", "10.125", "$917.53", "$133,312.39"},
+        // Accelerated biweekly: half the monthly payment, retired in the 19th year.
+        {"03 M b(a)", "25", "18.54", "26", "$100,000.00", "10.125", "$458.76"},
+        // Quarterly compounding: (1 + 0.10125/3)^(3/12) - 1 a month.
+        {"04 Q 1m", "25", "25.00", "12", "$100,000.00", "10.125", "$908.65"},
+        {"05 M 1m", "25", "25.00", "12", "$.00", "10.125", "$.00", "$.00"},
+    };
+    const QStringList term{"5", "$86,182.26", "$47,638.11", "$13,817.74", "$1,009.28"};
+    const auto plain = [](QString text) { return text.remove('$').remove(',').replace(QRegularExpression("^\\."), "0."); };
 
     const Run csv = Hallbrook({"compare", "--plan", file, "--format", "csv"});
     QCOMPARE(csv.status, 0);
     QCOMPARE(csv.err, QString());
     QStringList lines = csv.out.split("\r\n");
     QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.size(), 6);
     QCOMPARE(CsvFields(lines[0]).mid(0, 3),
              QStringList({"Row Compound Frequency", "Amorti- zation Period", "Retired at end of Year"}));
-    QCOMPARE(CsvFields(lines[0]).mid(8, 2), QStringList({"Term in years", kBalanceAtEndOfTerm}));
-    for (std::size_t r = 0; r < 12; ++r) {
-      const QStringList fields = CsvFields(lines[static_cast<qsizetype>(r) + 1]);
+    QCOMPARE(CsvFields(lines[0]).mid(8, 5), QStringList({"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                                         kPrincipalPaidInTerm, kPaymentAtEndOfTerm}));
+    for (int r = 0; r < 5; ++r) {
+      const QStringList fields = CsvFields(lines[r + 1]);
       QCOMPARE(fields.size(), 13);
-      for (int c = 0; c < kComparisonColumns; ++c) {
-        const ResultCell& cell = state.RowCells[r][static_cast<std::size_t>(c)];
-        const std::string expected = std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
-                                                                                         : PlainValue(cell.value);
-        QCOMPARE(fields[c], QString::fromStdString(expected));
+      QStringList expected;
+      for (const QString& cell : cells[r]) expected << plain(cell);
+      // Each figure's value: the period to the cent, the year retired without its mark.
+      expected[1] += ".00";
+      expected[2].remove('*');
+      // The total interest of the two rows no worked example gives is a figure to the cent.
+      if (cells[r].size() == 7) {
+        QVERIFY2(QRegularExpression("^[1-9][0-9]*\\.[0-9]{2}$").match(fields[7]).hasMatch(), qPrintable(fields[7]));
+        expected << fields[7];
       }
-      const std::optional<TermFigures>& term = state.RowTerms[r];
-      QCOMPARE(fields[8], term ? QString::number(term->TermYears) : QString());
-      // The figure the term texts show, without its symbol and separators.
-      const QString interest = term ? QString::fromStdString(TermTexts(*term, "$").InterestPaid) : QString();
-      QCOMPARE(fields[10], QString(interest).remove('$').remove(','));
+      QStringList terms(5);
+      if (r == 1) {
+        terms.clear();
+        for (const QString& figure : term) terms << plain(figure);
+      }
+      QCOMPARE(fields, expected + terms);
     }
 
     const Run text = Hallbrook({"compare", "--plan", file});
@@ -230,41 +269,155 @@ class PlanCommandTest : public QObject {
     const QStringList shown = text.out.split('\n');
     const qsizetype heading = shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
     QVERIFY(heading > 0);
-    for (std::size_t r = 0; r < 12; ++r) {
-      QStringList cells;
-      for (const ResultCell& cell : state.RowCells[r]) cells << QString::fromStdString(TrimBlanks(cell.text));
-      QCOMPARE(shown[heading + 1 + static_cast<qsizetype>(r)].trimmed().split(QRegularExpression(" {2,}")), cells);
+    for (int r = 0; r < 5; ++r) {
+      const QStringList row = shown[heading + 1 + r].trimmed().split(QRegularExpression(" {2,}"));
+      QCOMPARE(cells[r].size() == 7 ? row.mid(0, 7) : row, cells[r]);
     }
-    // Each row with a term gives its four figures, as the term texts say them.
-    const TermFigureTexts second = TermTexts(*state.RowTerms[1], "$");
-    const qsizetype row2 = shown.indexOf("Row 2: term of 5 years");
-    QVERIFY(row2 > heading);
-    QCOMPARE(shown[row2 + 1].trimmed(), QString("%1  %2").arg(kBalanceAtEndOfTerm, -22).arg(QString::fromStdString(second.Balance)));
-    QCOMPARE(shown.filter(QRegularExpression(": term of ")).size(), 3);
-
-    // Between the grid and the term figures, the payments each row applied, under "Row n" as the
-    // screen's lower grid heads its blocks.
+    // Between the grid and the term figures, the payment row 2 applied, under "Row 2" as the screen's
+    // lower grid heads its block.
     const qsizetype applied = shown.indexOf("* Additional Payments Applied");
-    QVERIFY(applied > heading + 12);
-    QVERIFY(applied < row2);
-    QCOMPARE(state.Blocks.size(), std::size_t{4});
-    QStringList headings;
-    std::size_t entries = 0;
-    for (const AppliedBlock& block : state.Blocks) {
-      headings << QString("Row %1").arg(block.YearValues[0]);
-      entries = std::max(entries, block.Years.size());
+    QCOMPARE(applied, heading + 7);
+    QCOMPARE(shown[applied + 1].trimmed(), QString("Row 2"));
+    QCOMPARE(shown[applied + 2].trimmed().split(QRegularExpression(" {2,}")), QStringList({"3", "2,000.00"}));
+    QCOMPARE(shown[applied + 3], QString());
+    // Row 2's term, with its four figures as the printed report lists them.
+    QCOMPARE(shown.filter(QRegularExpression(": term of ")), QStringList({"Row 2: term of 5 years"}));
+    const qsizetype row2 = shown.indexOf("Row 2: term of 5 years");
+    QVERIFY(row2 > applied);
+    QCOMPARE(shown.mid(row2 + 1, 4), QStringList({"  Balance at end of term  $86,182.26",
+                                                  "  Interest paid in term   $47,638.11",
+                                                  "  Principal paid in term  $13,817.74",
+                                                  "  Payment at end of term  $1,009.28"}));
+  }
+
+  // The longest comparison: each of the twelve rows in its place with the entries it was given, the
+  // four blocks of applied payments side by side under their rows, the three terms listed.
+  void compareListsEveryRowOfTheLongestPlan() {
+    const ComparisonPlan plan = TwelveRows();
+    const QString file = Write("choices.hallbrook", WritePlan(plan));
+    const Run csv = Hallbrook({"compare", "--plan", file, "--format", "csv"});
+    QCOMPARE(csv.err, QString());
+    QCOMPARE(csv.status, 0);
+    QStringList lines = csv.out.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.size(), 13);
+    for (int r = 0; r < 12; ++r) {
+      const QStringList fields = CsvFields(lines[r + 1]);
+      QCOMPARE(fields.size(), 13);
+      const PlanLoan& row = plan.rows[static_cast<std::size_t>(r)];
+      const QString term = row.renewals.TermYears > 0 ? "5" : "";
+      QCOMPARE(QStringList({fields[0].left(3), fields[1], fields[4], fields[8]}),
+               QStringList({QString("%1 ").arg(r + 1, 2, 10, QChar('0')), QString("%1.00").arg(10 + 2 * r),
+                            QString::number(row.principal.ToDouble(), 'f', 2), term}));
+      QCOMPARE(fields[5].toDouble(), row.ratePercent.ToDouble());
     }
-    QVERIFY(entries > 2);
-    QCOMPARE(shown[applied + 1].trimmed().split(QRegularExpression(" {2,}")), headings);
-    for (std::size_t e = 1; e < entries; ++e) {
-      QStringList line;
-      for (const AppliedBlock& block : state.Blocks) {
-        if (e >= block.Years.size()) continue;
-        line << QString::fromStdString(TrimBlanks(block.Years[e])) << QString::fromStdString(TrimBlanks(block.Amounts[e]));
-      }
-      QCOMPARE(shown[applied + 1 + static_cast<qsizetype>(e)].trimmed().split(QRegularExpression(" {2,}")), line);
+
+    const Run text = Hallbrook({"compare", "--plan", file});
+    QCOMPARE(text.status, 0);
+    const QStringList shown = text.out.split('\n');
+    const qsizetype heading = shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
+    QVERIFY(heading > 0);
+    for (int r = 0; r < 12; ++r) {
+      QVERIFY2(shown[heading + 1 + r].trimmed().startsWith(QString("%1 ").arg(r + 1, 2, 10, QChar('0'))),
+               qPrintable(shown[heading + 1 + r]));
     }
-    QCOMPARE(shown[applied + 1 + static_cast<qsizetype>(entries)], QString());
+    const qsizetype applied = shown.indexOf("* Additional Payments Applied");
+    QCOMPARE(applied, heading + 14);
+    QCOMPARE(shown[applied + 1].trimmed().split(QRegularExpression(" {2,}")),
+             QStringList({"Row 1", "Row 4", "Row 7", "Row 10"}));
+    // Each block starts with year 1's 2,000.00, as every block was given.
+    QCOMPARE(shown[applied + 2].trimmed().split(QRegularExpression(" {2,}")),
+             QStringList({"1", "2,000.00", "1", "2,000.00", "1", "2,000.00", "1", "2,000.00"}));
+    QCOMPARE(shown.filter(QRegularExpression(": term of ")),
+             QStringList({"Row 2: term of 5 years", "Row 6: term of 5 years", "Row 10: term of 5 years"}));
+  }
+
+  // A row paid off before its term ends says so in place of the balance and the payment; its interest
+  // and principal are those of the whole loan. Worked example: 100,000 at 10.125 %, 25 years, a term of 5
+  // years. 90,000 more in year 1 leaves 100,000 - 927.59 - 90,000 = 9,072.41, less than a year of
+  // 917.53 payments: paid off in year 2. 80,000 more leaves 19,072.41; a year of payments (11,010.36)
+  // takes at least 11,010.36 - 10.125 % of 19,072.41 = 9,079 of it, so some is left after year 2 but
+  // none after year 3.
+  void compareCsvOfRowsPaidOffWithinTheirTerm() {
+    const struct {
+      int additional;
+      QString paidOff;
+    } rows[] = {{90000, "Paid off in year 2"}, {80000, "Paid off in year 3"}};
+    ComparisonPlan plan;
+    for (const auto& row : rows) {
+      plan.rows.push_back(WorkedExample());
+      plan.rows.back().additionalPayments = {{1, Whole(row.additional)}};
+      plan.rows.back().renewals.TermYears = 5;
+    }
+    const Run csv = Hallbrook({"compare", "--plan", Write("paid.hallbrook", WritePlan(plan)), "--format", "csv"});
+    QCOMPARE(csv.err, QString());
+    QCOMPARE(csv.status, 0);
+    const QStringList lines = csv.out.split("\r\n");
+    QCOMPARE(lines.size(), 4);
+    for (int r = 0; r < 2; ++r) {
+      const QStringList fields = CsvFields(lines[r + 1]);
+      QCOMPARE(fields.size(), 13);
+      QCOMPARE(fields.mid(0, 2), QStringList({QString("0%1 M 1m").arg(r + 1), "25.00"}));
+      // The interest in the term is the whole loan's, less than two years of interest on 100,000.
+      QVERIFY2(fields[7].toDouble() > 0 && fields[7].toDouble() < 20250, qPrintable(fields[7]));
+      QCOMPARE(fields.mid(8), QStringList({"5", rows[r].paidOff, fields[7], "100000.00", rows[r].paidOff}));
+    }
+  }
+
+  // The comparison screen's term figures, saved as CSV from its grid, are the command line's term
+  // columns for the plan the screen saved: a row renewed within its term, one without a term and one
+  // paid off within it. The first is the printed report's loan with renewals, so its figures are known.
+  void screenTermGridIsTheCommandLinesTermColumns() {
+    UseTestPreferences();
+    TableScreenGuard guard;
+    const QPointer<QWidget> screen = CreateMortgageComparisons([] {});
+    screen->show();
+    QVERIFY(WaitForWindowActive(screen));
+    const auto calculate = [&screen](std::initializer_list<std::pair<int, int>> amounts, const Renewals& renewals) {
+      auto& extra = *ScreenEntries().ExtraPaymentsTable;
+      extra = ExtraPayments{};
+      for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
+      for (const auto& [year, amount] : amounts) extra.at(year, 2) = Whole(amount);
+      ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
+      ScreenEntries().Renewals = renewals;
+      QTest::mouseClick(Child<QAbstractButton>(screen, "Calc1"), Qt::LeftButton);
+    };
+    calculate({{3, 2000}}, {5, {{6, Whole(7)}, {11, Money::FromUnits(8'5000)}}, {{2, Whole(10)}}});
+    calculate({}, {});
+    calculate({{1, 90000}}, {5, {}, {}});
+    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{3});
+
+    const QString plan = folder_.filePath("screen.hallbrook");
+    SetPlanPathSeam([plan](PlanDialog, const QString&) { return plan; });
+    QTest::mouseClick(Child<QAbstractButton>(screen, "SavePlan"), Qt::LeftButton);
+    SetPlanPathSeam({});
+    QVERIFY(QFile::exists(plan));
+    const QString saved = folder_.filePath("terms.csv");
+    {
+      SaveDialogAnswer answer(saved);
+      QVERIFY(Child<Grid>(screen, "Grid3")->SaveAsCsv());
+    }
+    delete screen.data();
+    QStringList fromScreen = QString::fromUtf8(FileBytes(saved)).split("\r\n");
+    QCOMPARE(fromScreen.takeLast(), QString());
+
+    const Run run = Hallbrook({"compare", "--plan", "screen.hallbrook", "--format", "csv"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QStringList lines = run.out.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());
+    // The four figures are named alike; the screen's "Term" is the command line's "Term in years".
+    QCOMPARE(CsvFields(fromScreen.takeFirst()).mid(2), CsvFields(lines[0]).mid(9));
+    QStringList fromCommandLine;
+    for (qsizetype r = 1; r < lines.size(); ++r) {
+      const QStringList term = CsvFields(lines[r]).mid(8);
+      if (!term.join("").isEmpty()) fromCommandLine << QString::number(r) + "," + term.join(',');
+    }
+    QCOMPARE(fromScreen, fromCommandLine);
+    QCOMPARE(fromScreen.size(), 2);
+    QCOMPARE(fromScreen[0], QString("1,5,86182.26,47638.11,13817.74,1009.28"));
+    QVERIFY2(fromScreen[1].startsWith("3,5,Paid off in year 2,") && fromScreen[1].endsWith(",100000.00,Paid off in year 2"),
+             qPrintable(fromScreen[1]));
   }
 
   void badPlanIsOneLineAndWritesNothing() {

@@ -471,6 +471,42 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), 296), (QStringList{"Year    3", "", "1,000.00", "", "", ""}));
   }
 
+  // The annual table marks the years where a change took effect: the row is tinted and its note is
+  // the tool tip and what a screen reader hears of each cell. Worked example: 100,000 at 10.125 %, 25
+  // years, 2,000 more in year 3, a term of 5 years, 10 % more in year 2 (917.53 x 1.10 = 1,009.28), 7 %
+  // from year 6: the printed report's balance at the end of year 5, 86,182.26, over 240 months at 7/12 %
+  // is 668.17 a month.
+  void annualTableMarksTheYearsOfTheChanges() {
+    QVERIFY(EnterAdditionalPayment("3", "2000"));
+    ScreenEntries().Renewals = {5, {{6, Money::FromWhole(7)}}, {{2, Money::FromWhole(10)}}};
+    Click("Calc4");
+    QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
+    QCOMPARE(LabelText(screen_, "EndMortYear"), Right("25.00", 12));
+    const QMap<int, QString> expected{{2, "Payment raised 10.00%: payment $1,009.28"},
+                                      {6, "Rate changed to 7.000%: payment $668.17"}};
+    QMap<int, QString> noted;
+    QMap<int, QString> tinted;
+    QMap<int, QString> heard;
+    const QAbstractItemModel* cells = Table()->model();
+    for (int row = 1; row < Table()->Rows(); ++row) {
+      if (!Table()->RowNote(row).isEmpty()) noted[row] = Table()->Text(row, 0).trimmed() + ": " + Table()->RowNote(row);
+      for (int column = 0; column < Table()->Cols(); ++column) {
+        const QModelIndex cell = cells->index(row - 1, column);
+        if (cell.data(Qt::BackgroundRole).isValid()) tinted[row] = expected.value(row);
+        const QString tip = cell.data(Qt::ToolTipRole).toString();
+        const QString described = cell.data(Qt::AccessibleDescriptionRole).toString();
+        if (!tip.isEmpty() || !described.isEmpty()) heard[row] = tip == described ? tip : tip + " | " + described;
+      }
+    }
+    QMap<int, QString> yearsNoted;
+    for (auto note = expected.begin(); note != expected.end(); ++note) {
+      yearsNoted[note.key()] = QString::number(note.key()) + ": " + note.value();
+    }
+    QCOMPARE(noted, yearsNoted);
+    QCOMPARE(heard, expected);
+    QCOMPARE(tinted, expected);
+  }
+
   // A term and seven changes: the strip names them before Calculate and gives the term figures after
   // it, each read whole (or shortened and given whole to the tool tip and a screen reader), at scale 1
   // and 2.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -381,6 +382,38 @@ class PlansTest : public QObject {
     const auto read = ReadPlanFile(path);
     QVERIFY(std::holds_alternative<Plan>(read));
     QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).loan.ratePercent, Money::FromDouble(rateInFile.toDouble()));
+  }
+
+  // A log-out with unsaved changes: the session manager's request to keep data reaches the screen.
+  // The platform here, like any session manager that gives no leave to ask, allows no interaction, so
+  // nothing may be asked (a question would hold up the log-out) and nothing written or cancelled; the
+  // changes stay unsaved and are still asked about when the person leaves the screen.
+  void logOutWithoutLeaveToAskKeepsTheChangesUnsaved() {
+    auto* session = qApp->findChild<QSessionManager*>();
+    QVERIFY(session);
+    QVERIFY(!session->allowsInteraction());
+    Show(CreateMortgageTables([this] { ++menuShown_; }));
+    const QString path = PathOf("offer.hallbrook");
+    AnswerDialogs(path);
+    Click("SavePlan");
+    const QByteArray kept = FileBytes(path);
+    QVERIFY(!kept.isEmpty());
+    TypeInto("InRate", "7.5");
+
+    auto unasked = AnswerNextMessageBox();
+    emit qApp->commitDataRequest(*session);
+    QCoreApplication::processEvents();
+    QVERIFY(!unasked->seen);
+    unasked.reset();
+    QVERIFY(screen_->isVisible());
+    QCOMPARE(FieldText(screen_, "InRate").trimmed(), QString("7.500%"));
+    QCOMPARE(FileBytes(path), kept);
+
+    const auto seen = AnswerNextMessageBox(0, QMessageBox::Save);
+    Click("ExitButt");
+    QCOMPARE(seen->text, QString("Save the changes to offer.hallbrook?"));
+    WAIT_VERIFY(!screen_);
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(path))).loan.ratePercent, Money::FromDouble(7.5));
   }
 
   // Ctrl+S stores the entry being typed first, as leaving its field would; a plan that could not be

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -11,7 +10,6 @@
 #include <QRegularExpression>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVariant>
 
 namespace hallbrook {
@@ -131,11 +129,11 @@ QAccessibleInterface* Interfaces(const QString& /*className*/, QObject* object) 
   return nullptr;
 }
 
-// Gives `widget` the program's interface as `as`: the factory goes last in Qt's list, where it is
-// asked first, and an interface Qt made before the mark is dropped so the next question gets ours.
+// Gives `widget` the program's interface as `as`: an interface Qt made before the mark is dropped so
+// the next question gets ours. The factory, installed once, is asked before Qt's own interfaces.
 void Mark(QWidget* widget, const char* as) {
-  QAccessible::removeFactory(Interfaces);
-  QAccessible::installFactory(Interfaces);
+  static const bool installed = (QAccessible::installFactory(Interfaces), true);
+  Q_UNUSED(installed);
   widget->setProperty(kHeardAs, QByteArray(as));
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
   if (made && !dynamic_cast<ListInterface*>(made) && !dynamic_cast<LabelInterface*>(made) &&

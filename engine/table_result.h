@@ -30,7 +30,7 @@ struct TableEntries {
   bool showDates = false;
   Date firstPaymentDate{};
   ExtraPayments extraPayments;         // a copy: the result stays true to what was calculated
-  std::int16_t extraPaymentCount = 0;  // ExtraPaymentCount
+  std::int16_t extraPaymentCount = 0;  // ExtraPaymentCount: above 0, the applied payments are listed
   Renewals renewals;                   // the term, rate changes and payment increases; often empty
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -173,6 +174,37 @@ TEST(ResultTexts, TableBodyOrder) {
       EXPECT_EQ(body[rows + i].index, c.tail[i].second) << "line " << rows + i;
     }
   }
+}
+
+// The table screen's strip under the grid: the term and its four figures on two lines.
+TEST(ResultTexts, TermStripLines) {
+  struct Case {
+    const char* name;
+    TermFigures figures;
+    std::array<std::string, 2> lines;
+  };
+  TermFigures owing;
+  owing.TermYears = 5;
+  owing.Balance = Money::FromDouble(94267.97);
+  owing.InterestPaid = Money::FromDouble(49319.68);
+  owing.PrincipalPaid = Money::FromDouble(5732.03);
+  owing.PaymentInForce = 917.5349;
+  TermFigures paidOff = owing;
+  paidOff.TermYears = 1;
+  paidOff.PaidOff = true;
+  paidOff.PaidOffYear = 1;
+  const Case cases[] = {
+      {"owing at the end of the term",
+       owing,
+       {" Term of 5 years:  Balance at end of term $94,267.97   Payment at end of term $917.53",
+        " Interest paid in term $49,319.68   Principal paid in term $5,732.03"}},
+      {"paid off within a one-year term",
+       paidOff,
+       {" Term of 1 year:  Balance at end of term Paid off in year 1   Payment at end of term Paid off in "
+        "year 1",
+        " Interest paid in term $49,319.68   Principal paid in term $5,732.03"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TermStripLines(c.figures, "$"), c.lines) << c.name;
 }
 
 // A copy or an export writes a cell's value: it must be the figure the cell shows, not the engine's

@@ -464,7 +464,7 @@ class PlansTest : public QObject {
     QCOMPARE(opened->windowTitle(), QString::fromUtf8("Mortgage Comparisons \u2014 two.hallbrook"));
     QCOMPARE(Child<Grid>(opened, "Grid1")->Text(2, 4), QString("$90,000.00"));
     // The rows' day count is the one in force.
-    QCOMPARE(Globals().Days.DaysInYear, 360.0f);
+    QCOMPARE(Globals().Days().DaysInYear, 360.0f);
     QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(PathOf("table.hallbrook")))).loan.principal,
              Money::FromWhole(100000));
   }

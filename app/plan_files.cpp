@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "app/app_globals.h"
-#include "app/recent_plans.h"
+#include "app/preferences.h"
 #include "engine/comparison.h"
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
@@ -78,7 +78,7 @@ bool SavePlan(QWidget* parent, const QString& title, const QString& path, const 
                     "\n\nAny older file of that name is as it was.");
     return false;
   }
-  RememberPlan(path);
+  UserPreferences().RememberPlan(path);
   return true;
 }
 

@@ -15,12 +15,12 @@ std::string CountOf(int count, const char* unit) {
 std::string AmortizationText(Money amortizationYears) {
   const double years = amortizationYears.ToDouble();
   if (years == std::floor(years)) return CountOf(static_cast<int>(years), "year");
-  return CountOf(static_cast<int>(std::lround(years * 12)), "month");
+  return CountOf(static_cast<int>(TypedMonths(amortizationYears)), "month");
 }
 
 // The year of a change: a whole number from 2 to 40 within the amortization, or why not.
 std::variant<int, std::string> ReadChangeYear(std::string_view text, Money amortizationYears) {
-  const bool digits = !text.empty() && text.size() <= 2 &&
+  const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const int year = digits ? std::stoi(std::string(text)) : 0;
   if (std::optional<std::string> refusal = ChangeYearRefusal(year, amortizationYears)) return *refusal;
@@ -42,7 +42,8 @@ void AddInOrder(std::vector<Entry>& entries, const Entry& entry) {
 
 std::optional<std::string> ChangeYearRefusal(int year, Money amortizationYears) {
   if (year < kFirstChangeYear || year > kLastChangeYear) {
-    return std::string("Year must be a whole number from 2 to 40.");
+    return "Year must be a whole number from " + std::to_string(kFirstChangeYear) + " to " +
+           std::to_string(kLastChangeYear) + ".";
   }
   // The change needs some of the amortization left after the years before it.
   if (Money::FromWhole(year - 1) >= amortizationYears) {
@@ -62,7 +63,7 @@ std::optional<std::string> TermYearsRefusal(int years, Money amortizationYears) 
 }
 
 std::variant<int, std::string> ReadTermYears(std::string_view text, Money amortizationYears) {
-  const bool digits = !text.empty() && text.size() <= 2 &&
+  const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   // Anything but digits is refused as a term out of range is.
   const int years = digits ? std::stoi(std::string(text)) : 0;

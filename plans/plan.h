@@ -8,6 +8,7 @@
 #include <vector>
 #include "engine/choices.h"
 #include "engine/dates.h"
+#include "engine/day_counts.h"  // DayCountOf
 #include "engine/money.h"
 #include "engine/renewals.h"
 #include "engine/schedule.h"      // TableView
@@ -94,7 +95,5 @@ TablePlan TablePlanOf(const TableEntries& entries);
 std::variant<QByteArray, PlanRefusal> CheckedPlanText(const Plan& plan);
 // Writes a plan's text (WritePlan's, or CheckedPlanText's) to `path`, as WritePlanFile does.
 std::optional<PlanRefusal> WritePlanText(const QString& path, const QByteArray& text);
-// The day count whose DaysInYear is `daysInYear` (kDayCountChoices); "365 Normal" for any other.
-DayCount DayCountOf(float daysInYear);
 
 }  // namespace hallbrook

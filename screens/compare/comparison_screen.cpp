@@ -377,7 +377,7 @@ void ComparisonScreen::Calculate() {
   working.ResultRowCount = 0;
   BusyCursor busy;
 
-  const ComparisonEntries entries = ComparisonEntriesOf(*working.Loan, globals.Days, globals.CurrencySymbol);
+  const ComparisonEntries entries = ComparisonEntriesOf(*working.Loan, globals.Days(), globals.CurrencySymbol);
   const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
     inDays_->setText(Text(labels.InDays));
     periodicRate_->setText(Text(labels.PeriodicR));
@@ -497,17 +497,15 @@ void ComparisonScreen::Discard() {
 // The rows calculated so far and the day count they were calculated with; nothing before the first row.
 std::optional<Plan> ComparisonScreen::PlanNow() const {
   if (planRows_.empty()) return std::nullopt;
-  return ComparisonPlan{planRows_, Globals().Days.DaysInYear};
+  return ComparisonPlan{planRows_, Globals().Days().DaysInYear};
 }
 
 void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path) {
   AppGlobals& globals = Globals();
   // The rows were calculated with their day count: it is the one in force from now on, as if chosen
   // in Personalize.
-  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     globals.DayCountChoice = *choice;
-    globals.Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
-  }
   for (const PlanLoan& row : plan.rows) {
     ShowPlanLoan(row, TermUnit::Years, Working(), {principal_, rate_, term_, compounding_, frequency_});
     Calculate();

@@ -368,14 +368,14 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
 TableSettings TableScreen::Settings() const {
   const AppGlobals& globals = Globals();
   const WorkingEntries& working = Working();
-  return {setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage, globals.Days,
+  return {setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage, globals.Days(),
           working.View, working.ShowDates, globals.FirstPaymentDate};
 }
 
 // The rates are shown as soon as they are known, so they stay up even when the schedule fails.
 void TableScreen::ShowRateSummary(const RateTerms& terms) {
   const AppGlobals& globals = Globals();
-  const RateSummaryTexts texts = RateSummary(terms, globals.Days.DaysInYear, globals.CurrencySymbol);
+  const RateSummaryTexts texts = RateSummary(terms, globals.Days().DaysInYear, globals.CurrencySymbol);
   inDays_->setText(QString::fromStdString(texts.DaysInYear));
   periodicRate_->setText(QString::fromStdString(texts.InterestRateFactor));
   paymentsPerYear_->setText(QString::fromStdString(texts.PaymentsPerYear));
@@ -565,10 +565,8 @@ void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
   WorkingEntries& working = Working();
   // The table was calculated with the plan's day count: it is the one in force from now on, as if
   // chosen in Personalize.
-  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     Globals().DayCountChoice = *choice;
-    Globals().Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
-  }
   ShowPlanLoan(plan.loan, setup_.termUnit, working, {principal_, rate_, term_, compounding_, frequency_});
   ChooseView(plan.view);
   working.ShowDates = plan.showDates;

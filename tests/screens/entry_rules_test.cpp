@@ -1,7 +1,7 @@
 // The entry fields of the two table screens where an entry reaches them by other ways than typing
 // one key after another: a typed term that matches an item of the list, a pasted entry, a currency
 // symbol that is itself a digit or a point. Driven through the widgets; what a calculation would use
-// is read from LoanInputs and the additional payments.
+// is read from the screen's loan.
 
 #include <QAbstractItemView>
 #include <QAccessible>

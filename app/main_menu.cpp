@@ -335,7 +335,6 @@ QWidget* StartHallbrook(const QString& programDirectory) {
   LoadSettings();
   UpdateNameLabel();
   globals.DayCountChoice = kDefaultDayCountChoice;
-  globals.Days = kDayCountChoices[kDefaultDayCountChoice].days;
   shell.background = MakeBackground();
   shell.background->show();
   globals.FirstPaymentDate = FromQDate(Today());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "engine/rate_model.h"
 
@@ -11,10 +12,9 @@ namespace hallbrook {
 namespace {
 
 constexpr std::int64_t kUnitsPerCent = Money::kScale / 100;
-constexpr std::int64_t kMonthsInAYear = 12;
 
 // The counted condo fees of a year are a whole number of units, so the costs stay exact money.
-static_assert(kMonthsInAYear * kLendingRules.CondoFeesCounted % kWholeInBasisPoints == 0);
+static_assert(kMonthsPerYear * kLendingRules.CondoFeesCounted % kWholeInBasisPoints == 0);
 
 std::int64_t Times(std::int64_t a, std::int64_t b) {
   std::int64_t product = 0;
@@ -90,17 +90,17 @@ class Qualifier {
         contract_(RatesOf(entries.contractRatePercent, entries.compounding, PaymentFrequency::Monthly,
                           DayCount{})) {
     const Money condoFees = TimesWhole(entries.monthlyCondoFees,
-                                       kMonthsInAYear * kLendingRules.CondoFeesCounted / kWholeInBasisPoints);
+                                       kMonthsPerYear * kLendingRules.CondoFeesCounted / kWholeInBasisPoints);
     costsBeforeLoan_ =
-        entries.yearlyPropertyTax + TimesWhole(entries.monthlyHeating, kMonthsInAYear) + condoFees;
-    otherDebts_ = TimesWhole(entries.monthlyDebts, kMonthsInAYear);
+        entries.yearlyPropertyTax + TimesWhole(entries.monthlyHeating, kMonthsPerYear) + condoFees;
+    otherDebts_ = TimesWhole(entries.monthlyDebts, kMonthsPerYear);
   }
 
   DebtService Judge(Money loan) const {
     DebtService service;
     service.Loan = loan;
     service.QualifyingPayment = PaymentOf(qualifying_, loan);
-    service.YearlyHousingCosts = TimesWhole(service.QualifyingPayment, kMonthsInAYear) + costsBeforeLoan_;
+    service.YearlyHousingCosts = TimesWhole(service.QualifyingPayment, kMonthsPerYear) + costsBeforeLoan_;
     service.YearlyDebtCosts = service.YearlyHousingCosts + otherDebts_;
     service.WithinGrossDebtService =
         AtMost(service.YearlyHousingCosts, income_, kLendingRules.GrossDebtServiceLimit);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/choices.h"
+#include "engine/entry_limits.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
 #include "engine/renewals.h"
@@ -24,9 +25,9 @@ inline constexpr const char* kComparisonGraphTitle = " Total mortgage interest p
 
 inline constexpr int kComparisonRowLimit = 12;
 // Blocks of applied payments: one per row that applied any. Entry 0 of a block is its heading, entries
-// 1 to k the payments, at most one a year of a 40-year term.
+// 1 to k the payments, at most one a year of the longest term.
 inline constexpr int kAppliedBlocks = 12;
-inline constexpr int kAppliedEntries = 41;
+inline constexpr int kAppliedEntries = kLongestTermYears + 1;
 // The lower grid never has fewer columns or rows than this.
 inline constexpr std::int16_t kAppliedGridMinimum = 10;
 
@@ -78,9 +79,9 @@ struct ComparisonState {
 // What one comparison calculation reads: the entries and the settings in force. A choice is empty
 // when its list shows a text that matches no item.
 struct ComparisonEntries {
-  Money principal;    // LoanInputs cell 1
-  Money ratePercent;  // LoanInputs cell 2
-  Money termYears;    // LoanInputs cell 3
+  Money principal;
+  Money ratePercent;
+  Money termYears;
   std::optional<Compounding> compounding;
   std::optional<PaymentFrequency> frequency;
   DayCount dayCount;

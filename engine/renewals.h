@@ -7,14 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/entry_limits.h"
 #include "engine/money.h"
 
 namespace hallbrook {
 
 // A mortgage as it runs in practice: its rate is fixed for a term, it is renewed at new rates, and its
 // payment may be raised. All optional: an empty plan changes no figure of a calculation.
-inline constexpr int kFirstChangeYear = 2;
-inline constexpr int kLastChangeYear = 40;
 
 // From the first payment of `Year` on, the loan runs at `RatePercent`, its payment recalculated over
 // the amortization that is left.
@@ -71,6 +70,11 @@ std::variant<PaymentIncrease, std::string> ReadPaymentIncrease(const Renewals& r
                                                                std::string_view yearText,
                                                                std::string_view percentText,
                                                                Money amortizationYears);
+
+// The same checks for values already read as numbers (a plan's): why a change in `year`, or a term
+// of `years`, does not fit an amortization of `amortizationYears`, or nothing when it does.
+std::optional<std::string> ChangeYearRefusal(int year, Money amortizationYears);
+std::optional<std::string> TermYearsRefusal(int years, Money amortizationYears);
 
 // Adds a checked entry in order of year.
 void AddRateChange(Renewals& renewals, const RateChange& change);

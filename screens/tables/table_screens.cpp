@@ -62,8 +62,9 @@ class TableScreen : public WorkingScreen {
     Load();
   }
 
-  // Shows `plan`, read from `path`, as typing its entries and clicking Calculate would.
-  void ShowPlan(const TablePlan& plan, const QString& path);
+  // Shows `plan`, read from `path`, as typing its entries and clicking Calculate would; `result` is
+  // that calculation, made before the screen.
+  void ShowPlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path);
 
  private:
   void BuildControls();
@@ -78,6 +79,7 @@ class TableScreen : public WorkingScreen {
   void SizeResultGrid();
   void ClearResults();
   std::shared_ptr<const TableResult> Calculate();
+  void StartCalculation();
   TableSettings Settings() const;
   void ShowRateSummary(const RateTerms& terms);
   void ShowResult(std::shared_ptr<const TableResult> result);
@@ -340,13 +342,17 @@ void TableScreen::ClearResults() {
 }
 
 // Returns the new result, or null when the calculation failed (its message has been shown).
-std::shared_ptr<const TableResult> TableScreen::Calculate() {
-  AppGlobals& globals = Globals();
-  WorkingEntries& working = Working();
-  working.QuickHelpShown = false;
+// What a calculation does first, whether it runs here or was made before (a plan's).
+void TableScreen::StartCalculation() {
+  Working().QuickHelpShown = false;
   ClearResults();
-  globals.EntryChanged = false;
-  working.ResultRowCount = 0;
+  Globals().EntryChanged = false;
+  Working().ResultRowCount = 0;
+}
+
+std::shared_ptr<const TableResult> TableScreen::Calculate() {
+  WorkingEntries& working = Working();
+  StartCalculation();
   BusyCursor busy;
 
   try {
@@ -561,7 +567,8 @@ void TableScreen::Discard() {
 // What the screen holds, as a person typed it: a later Calculate would read exactly this.
 TablePlan TableScreen::PlanNow() const { return TablePlanOf(*Working().Loan, Settings()); }
 
-void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
+void TableScreen::ShowPlan(const TablePlan& plan, std::shared_ptr<const TableResult> result,
+                           const QString& path) {
   WorkingEntries& working = Working();
   // The table was calculated with the plan's day count: it is the one in force from now on, as if
   // chosen in Personalize.
@@ -573,7 +580,9 @@ void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
   dates_->setText(plan.showDates ? kViewNumbersCaption : kViewDatesCaption);
   if (plan.firstPaymentDate) Globals().FirstPaymentDate = *plan.firstPaymentDate;
   ShowRenewals(nullptr);
-  Calculate();
+  StartCalculation();
+  ShowRateSummary(result->Terms);
+  ShowResult(std::move(result));
   plans_->Keep(PlanNow(), path);
 }
 
@@ -591,10 +600,11 @@ QWidget* CreatePersonalLoanTables(std::function<void()> onExit) {
   return Create(PersonalLoanSetup(), std::move(onExit));
 }
 
-QWidget* OpenTablePlan(const TablePlan& plan, const QString& path, std::function<void()> onExit) {
+QWidget* OpenTablePlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path,
+                       std::function<void()> onExit) {
   auto* screen = new TableScreen(plan.kind == LoanKind::PersonalLoan ? PersonalLoanSetup() : MortgageSetup(),
                                  std::move(onExit));
-  screen->ShowPlan(plan, path);
+  screen->ShowPlan(plan, std::move(result), path);
   return screen;
 }
 

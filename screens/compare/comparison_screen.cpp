@@ -255,7 +255,6 @@ void ComparisonScreen::Load() {
   working.View = TableView::AllPayments;
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
-  working.PaymentCount = kComparisonGridRows;
   SetUpComparisonGrid();
   state_.AppliedGridCols = 5;
   state_.AppliedGridRows = 9;
@@ -407,7 +406,6 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   working.ResultRowCount = row.ResultRowCount;
 
   if (row.Number == 1) {
-    working.PaymentCount = kComparisonGridRows;
     ClearComparisonGrid();
     SetUpTermGrid();
   }

@@ -115,7 +115,7 @@ std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
     const ComparisonOutcome outcome =
         CalculateComparison(scratch, ComparisonEntriesOf(comparison.rows[row], days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Message};
+      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Reason.message};
     }
   }
   return std::nullopt;

@@ -23,15 +23,7 @@ std::variant<int, Refusal> ReadChangeYear(std::string_view text, Money amortizat
   const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const int year = digits ? std::stoi(std::string(text)) : 0;
-  if (year < kFirstChangeYear || year > kLastChangeYear) {
-    return Refusal{Field::Year, "Year must be a whole number from " + std::to_string(kFirstChangeYear) +
-                                    " to " + std::to_string(kLastChangeYear) + "."};
-  }
-  // The change needs some of the amortization left after the years before it.
-  if (Money::FromWhole(year - 1) >= amortizationYears) {
-    return Refusal{Field::Year, "Year " + std::to_string(year) + " is beyond the amortization period of " +
-                                    AmortizationText(amortizationYears) + "."};
-  }
+  if (std::optional<Refusal> refusal = ChangeYearRefusal(year, amortizationYears)) return *refusal;
   return year;
 }
 
@@ -48,17 +40,36 @@ void AddInOrder(std::vector<Entry>& entries, const Entry& entry) {
 
 }  // namespace
 
-std::variant<int, Refusal> ReadTermYears(std::string_view text, Money amortizationYears) {
+std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears) {
+  if (year < kFirstChangeYear || year > kLastChangeYear) {
+    return Refusal{Field::Year, "Year must be a whole number from " + std::to_string(kFirstChangeYear) +
+                                    " to " + std::to_string(kLastChangeYear) + "."};
+  }
+  // The change needs some of the amortization left after the years before it.
+  if (Money::FromWhole(year - 1) >= amortizationYears) {
+    return Refusal{Field::Year, "Year " + std::to_string(year) + " is beyond the amortization period of " +
+                                    AmortizationText(amortizationYears) + "."};
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> TermYearsRefusal(int years, Money amortizationYears) {
   const int longest = static_cast<int>(std::floor(amortizationYears.ToDouble()));
   if (longest < 1)
     return Refusal{Field::RenewalTerm, "A term needs an amortization period of at least 1 year."};
-  const Refusal message{Field::RenewalTerm,
-                        "Term must be a whole number of years from 1 to " + std::to_string(longest) + "."};
+  if (years < 1 || years > longest) {
+    return Refusal{Field::RenewalTerm,
+                   "Term must be a whole number of years from 1 to " + std::to_string(longest) + "."};
+  }
+  return std::nullopt;
+}
+
+std::variant<int, Refusal> ReadTermYears(std::string_view text, Money amortizationYears) {
   const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) return message;
-  const int years = std::stoi(std::string(text));
-  if (years < 1 || years > longest) return message;
+  // Anything but digits is refused as a term out of range is.
+  const int years = digits ? std::stoi(std::string(text)) : 0;
+  if (std::optional<Refusal> refusal = TermYearsRefusal(years, amortizationYears)) return *refusal;
   return years;
 }
 
@@ -79,10 +90,8 @@ std::variant<RateChange, Refusal> ReadRateChange(const Renewals& renewals, std::
   return RateChange{y, rate};
 }
 
-std::variant<PaymentIncrease, Refusal> ReadPaymentIncrease(const Renewals& renewals,
-                                                           std::string_view yearText,
-                                                           std::string_view percentText,
-                                                           Money amortizationYears) {
+std::variant<PaymentIncrease, Refusal> ReadPaymentIncrease(const Renewals& renewals, std::string_view yearText,
+                                                           std::string_view percentText, Money amortizationYears) {
   const auto year = ReadChangeYear(yearText, amortizationYears);
   if (const auto* refusal = std::get_if<Refusal>(&year)) return *refusal;
   const int y = std::get<int>(year);

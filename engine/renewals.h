@@ -73,6 +73,11 @@ std::variant<PaymentIncrease, Refusal> ReadPaymentIncrease(const Renewals& renew
                                                            std::string_view percentText,
                                                            Money amortizationYears);
 
+// The same checks for values already read as numbers (a plan's): why a change in `year`, or a term
+// of `years`, does not fit an amortization of `amortizationYears`, or nothing when it does.
+std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears);
+std::optional<Refusal> TermYearsRefusal(int years, Money amortizationYears);
+
 // Adds a checked entry in order of year.
 void AddRateChange(Renewals& renewals, const RateChange& change);
 void AddPaymentIncrease(Renewals& renewals, const PaymentIncrease& increase);

@@ -252,7 +252,6 @@ void ComparisonScreen::Load() {
   working.View = TableView::AllPayments;
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
-  working.PaymentCount = kComparisonGridRows;
   SetUpComparisonGrid();
   state_.AppliedGridCols = 5;
   state_.AppliedGridRows = 9;
@@ -399,7 +398,6 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   working.ResultRowCount = row.ResultRowCount;
 
   if (row.Number == 1) {
-    working.PaymentCount = kComparisonGridRows;
     ClearComparisonGrid();
     SetUpTermGrid();
   }

@@ -139,9 +139,9 @@ ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEn
   // The refusals come in this order, before any arithmetic. A part year above the limit is refused
   // too, as the rate model refuses it: its weekly schedule would run past the payment table.
   if (entries.termYears > Money::FromWhole(kLongestTermYears))
-    return ComparisonRefusal{kComparisonCaption, kTermLimitMessage};
+    return ComparisonRefusal{kComparisonCaption, {Field::Term, kTermLimitMessage}};
   if (state.ComparisonRowCount >= kComparisonRowLimit) {
-    return ComparisonRefusal{kComparisonCaption, kRowLimitMessage, state.ComparisonRowCount};
+    return ComparisonRefusal{kComparisonCaption, {Field::Rows, kRowLimitMessage}, state.ComparisonRowCount};
   }
   try {
     ComparisonRow row = CalculateRow(state, entries, labelsKnown);
@@ -149,8 +149,8 @@ ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEn
     return row;
   } catch (const EngineError& error) {
     if (error.kind() == EngineErrorKind::TermLimit)
-      return ComparisonRefusal{kComparisonCaption, error.what()};
-    return ComparisonRefusal{"Help", kWrongEntryMessage};
+      return ComparisonRefusal{kComparisonCaption, error.refusal()};
+    return ComparisonRefusal{"Help", {Field::None, kWrongEntryMessage}};
   }
 }
 

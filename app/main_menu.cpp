@@ -15,14 +15,12 @@
 #include <QShortcut>
 #include <array>
 #include <map>
-#include <memory>
 #include <variant>
 
 #include "app/app_globals.h"
 #include "app/plan_files.h"
-#include "app/recent_plans.h"
-#include "engine/day_counts.h"
 #include "app/preferences.h"
+#include "engine/day_counts.h"
 #include "app/settings_file.h"
 #include "widgets/accessible.h"
 #include "widgets/date_text.h"
@@ -81,7 +79,6 @@ constexpr int kRecentStep = 480;
 struct ShellState {
   QPointer<QWidget> background;
   QPointer<QWidget> menu;
-  std::unique_ptr<Preferences> preferences;
   std::map<MenuCommand, std::function<QWidget*()>> screens;
   std::function<QWidget*(const Plan&, const QString&)> planScreen;
 };
@@ -165,7 +162,7 @@ void OpenScreen(MenuCommand command) {
 // A plan whose file has gone (deleted, or on a disk not mounted now) is not among them.
 void ShowRecentPlans() {
   if (!Shell().menu) return;
-  const QStringList plans = RecentPlans();
+  const QStringList plans = UserPreferences().RecentPlans();
   QStringList names;
   for (const QString& plan : plans) names << QFileInfo(plan).fileName();
   for (int i = 0; i < kRecentPlanCount; ++i) {
@@ -313,12 +310,12 @@ QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path,
   QWidget* screen = shell.planScreen(plan, path);
   if (!screen) return nullptr;
   PresentScreen(screen, false);
-  RememberPlan(path);
+  UserPreferences().RememberPlan(path);
   return screen;
 }
 
 void OpenPlanFromMenu() {
-  const QStringList recent = RecentPlans();
+  const QStringList recent = UserPreferences().RecentPlans();
   const QString path = AskPlanPath(Shell().menu, PlanDialog::Open,
                                    recent.isEmpty() ? SuggestedPlanPath("Hallbrook") : recent.first());
   if (!path.isEmpty()) OpenPlanFile(Shell().menu, "Hallbrook", path, [] { return true; });
@@ -329,8 +326,7 @@ QWidget* StartHallbrook(const QString& programDirectory) {
   AppGlobals& globals = Globals();
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
   // Every window opens at the scale the user last chose.
-  shell.preferences = std::make_unique<Preferences>();
-  KeepWindowScaleIn(shell.preferences.get());
+  KeepWindowScaleIn(&UserPreferences());
   shell.menu = MakeMenu();
   EnableRegisteredCommands();
 
@@ -339,7 +335,6 @@ QWidget* StartHallbrook(const QString& programDirectory) {
   LoadSettings();
   UpdateNameLabel();
   globals.DayCountChoice = kDefaultDayCountChoice;
-  globals.Days = kDayCountChoices[kDefaultDayCountChoice].days;
   shell.background = MakeBackground();
   shell.background->show();
   globals.FirstPaymentDate = FromQDate(Today());
@@ -398,7 +393,7 @@ void CloseHallbrook() {
   delete shell.menu;
   delete shell.background;
   KeepWindowScaleIn(nullptr);
-  shell.preferences.reset();
+  ForgetUserPreferences();
 }
 
 }  // namespace hallbrook

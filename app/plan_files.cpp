@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "app/app_globals.h"
-#include "app/recent_plans.h"
+#include "app/preferences.h"
 #include "engine/comparison.h"
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
@@ -78,7 +78,7 @@ bool SavePlan(QWidget* parent, const QString& title, const QString& path, const 
                     "\n\nAny older file of that name is as it was.");
     return false;
   }
-  RememberPlan(path);
+  UserPreferences().RememberPlan(path);
   return true;
 }
 
@@ -96,13 +96,6 @@ UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, con
   return UnsavedChanges::Cancel;
 }
 
-std::optional<std::int16_t> DayCountChoiceOf(float daysInYear) {
-  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
-    if (kDayCountChoices[i].days.DaysInYear == daysInYear) return static_cast<std::int16_t>(i);
-  }
-  return std::nullopt;
-}
-
 std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
   const AppGlobals& globals = Globals();
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
@@ -116,7 +109,7 @@ std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
   const auto& comparison = std::get<ComparisonPlan>(plan);
   const std::optional<std::int16_t> choice = DayCountChoiceOf(comparison.daysInYear);
   if (!choice) return PlanRefusal{"a day count no choice has"};
-  const DayCount& days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
+  const DayCount& days = DayCountChoiceAt(*choice).days;
   ComparisonState scratch;
   for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
     const ComparisonOutcome outcome =

@@ -41,9 +41,6 @@ enum class UnsavedChanges { Save, Discard, Cancel };
 // "Save the changes to offer.hallbrook?" with Save, Discard and Cancel (the default, also Escape).
 UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& path);
 
-// The day-count choice (an index of kDayCountChoices) whose year has `daysInYear` days, if any.
-std::optional<std::int16_t> DayCountChoiceOf(float daysInYear);
-
 // Why the plan's screen could not calculate it as a person's Calculate would, with the settings in
 // force (a plan with its own day count): "Wrong entry, try again", or "row 7: " and the
 // message of that row's refusal. Nothing when every calculation succeeds. Changes nothing.

@@ -1,8 +1,10 @@
 #include "app/preferences.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
+#include <memory>
 
 #include "widgets/scaled_layout.h"
 
@@ -10,6 +12,15 @@ namespace hallbrook {
 namespace {
 
 const QString kWindowScaleKey = QStringLiteral("windows/scale");
+const QString kRecentPlansKey = QStringLiteral("RecentPlans/Files");
+// More are remembered than shown: a plan whose file has gone (deleted, or on a disk not mounted now)
+// gives its place to the next older one, and comes back with its file.
+constexpr int kRememberedPlanCount = 20;
+
+std::unique_ptr<Preferences>& Owner() {
+  static std::unique_ptr<Preferences> preferences;
+  return preferences;
+}
 
 }  // namespace
 
@@ -33,6 +44,40 @@ void Preferences::SetWindowScale(double scale) {
   // Kept to the hundredth, so that the file reads as a person would write it.
   store_.setValue(kWindowScaleKey, std::round(ClampScale(scale) * 100.0) / 100.0);
 }
+
+QStringList Preferences::RememberedPlans() const {
+  QStringList plans = store_.value(kRecentPlansKey).toStringList();
+  plans.removeAll(QString());
+  plans.removeDuplicates();
+  return plans.mid(0, kRememberedPlanCount);
+}
+
+QStringList Preferences::RecentPlans() const {
+  QStringList plans;
+  for (const QString& plan : RememberedPlans()) {
+    if (plans.size() == kRecentPlanCount) break;
+    if (QFileInfo::exists(plan)) plans << plan;
+  }
+  return plans;
+}
+
+void Preferences::RememberPlan(const QString& path) {
+  const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  QStringList plans = RememberedPlans();
+  // Opening the newest again changes nothing, and spares a write (and its flush to the disk).
+  if (!plans.isEmpty() && plans.first() == file) return;
+  plans.removeAll(file);
+  plans.prepend(file);
+  store_.setValue(kRecentPlansKey, plans.mid(0, kRememberedPlanCount));
+  store_.sync();
+}
+
+Preferences& UserPreferences() {
+  if (!Owner()) Owner() = std::make_unique<Preferences>();
+  return *Owner();
+}
+
+void ForgetUserPreferences() { Owner().reset(); }
 
 void KeepWindowScaleIn(Preferences* preferences) {
   if (!preferences) {

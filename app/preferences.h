@@ -2,8 +2,12 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 namespace hallbrook {
+
+// The plans opened or saved last, newest first, as the main menu lists them.
+inline constexpr int kRecentPlanCount = 5;
 
 // The user's preferences: how the program looks for this user, apart from the settings file
 // Personal.Mtg, whose fields are fixed. One INI file, `hallbrook/hallbrook.ini` in the user's
@@ -25,14 +29,29 @@ class Preferences {
   double WindowScale() const;
   void SetWindowScale(double scale);
 
+  // The kRecentPlanCount newest plans whose files exist now (group "RecentPlans"): a plan whose file
+  // has gone is skipped, and the next older one shown.
+  QStringList RecentPlans() const;
+  // Puts `path` (made absolute) first, drops an older entry of the same file and writes the file at
+  // once, so a plan opened is remembered even if the program is ended soon after.
+  void RememberPlan(const QString& path);
+
   // Writes what has changed now.
   void Sync() { store_.sync(); }
 
   static QString UserFilePath();
 
  private:
+  QStringList RememberedPlans() const;
+
   QSettings store_;
 };
+
+// The program's one Preferences: the user's file, opened on first use (the shell opens it at its start)
+// and shared by every part that reads or keeps a preference. Forgetting it writes it and lets it go, so
+// the next use opens the file of the configuration folder as it stands then.
+Preferences& UserPreferences();
+void ForgetUserPreferences();
 
 // Makes the windows open at the scale kept in `preferences` and keep the scale they are shown at
 // there (see widgets/scaled_layout.h); null forgets it again, and windows open at their design size.

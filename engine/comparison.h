@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/choices.h"
+#include "engine/entry_limits.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
 #include "engine/renewals.h"
@@ -22,8 +23,8 @@ inline constexpr const char* kRowLimitMessage = "12 row limit.";
 inline constexpr const char* kComparisonGraphTitle = " Total mortgage interest paid";
 
 inline constexpr int kComparisonRowLimit = 12;
-// A row applies at most one additional payment a year of a 40-year term.
-inline constexpr int kMostAppliedPayments = 40;
+// A row applies at most one additional payment a year of the longest term.
+inline constexpr int kMostAppliedPayments = kLongestTermYears;
 
 // Everything the comparison keeps while its screen is open: each row so far, in order, as its
 // figures. Its grids, report, graph and exports draw their texts from these when they show them. A

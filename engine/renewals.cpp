@@ -15,15 +15,18 @@ std::string CountOf(int count, const char* unit) {
 std::string AmortizationText(Money amortizationYears) {
   const double years = amortizationYears.ToDouble();
   if (years == std::floor(years)) return CountOf(static_cast<int>(years), "year");
-  return CountOf(static_cast<int>(std::lround(years * 12)), "month");
+  return CountOf(static_cast<int>(TypedMonths(amortizationYears)), "month");
 }
 
 // The year of a change: a whole number from 2 to 40 within the amortization, or why not.
 std::variant<int, std::string> ReadChangeYear(std::string_view text, Money amortizationYears) {
-  const bool digits = !text.empty() && text.size() <= 2 &&
+  const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const int year = digits ? std::stoi(std::string(text)) : 0;
-  if (year < kFirstChangeYear || year > kLastChangeYear) return std::string("Year must be a whole number from 2 to 40.");
+  if (year < kFirstChangeYear || year > kLastChangeYear) {
+    return "Year must be a whole number from " + std::to_string(kFirstChangeYear) + " to " +
+           std::to_string(kLastChangeYear) + ".";
+  }
   // The change needs some of the amortization left after the years before it.
   if (Money::FromWhole(year - 1) >= amortizationYears) {
     return "Year " + std::to_string(year) + " is beyond the amortization period of " +
@@ -49,7 +52,7 @@ std::variant<int, std::string> ReadTermYears(std::string_view text, Money amorti
   const int longest = static_cast<int>(std::floor(amortizationYears.ToDouble()));
   if (longest < 1) return std::string("A term needs an amortization period of at least 1 year.");
   const std::string message = "Term must be a whole number of years from 1 to " + std::to_string(longest) + ".";
-  const bool digits = !text.empty() && text.size() <= 2 &&
+  const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digits) return message;
   const int years = std::stoi(std::string(text));

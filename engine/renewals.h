@@ -7,14 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/entry_limits.h"
 #include "engine/money.h"
 
 namespace hallbrook {
 
 // A mortgage as it runs in practice: its rate is fixed for a term, it is renewed at new rates, and its
 // payment may be raised. All optional: an empty plan changes no figure of a calculation.
-inline constexpr int kFirstChangeYear = 2;
-inline constexpr int kLastChangeYear = 40;
 
 // From the first payment of `Year` on, the loan runs at `RatePercent`, its payment recalculated over
 // the amortization that is left.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/entry_limits.h"
 #include "engine/line_builder.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
@@ -60,7 +61,8 @@ std::string ChoicesText(const ComparisonFigures& figures) {
 
 // The time to the final payment: years, or months on the loan screen (both steps 32-bit).
 float TimeToFinal(const TableResult& result) {
-  return result.Entries.kind == LoanKind::PersonalLoan ? result.YearsToFinal * 12.0f : result.YearsToFinal;
+  return result.Entries.kind == LoanKind::PersonalLoan ? result.YearsToFinal * kMonthsPerYear
+                                                       : result.YearsToFinal;
 }
 
 }  // namespace
@@ -150,8 +152,7 @@ TableReportFigures TableReportSummary(const TableResult& result, std::string_vie
   figures.Principal = Prefixed(currencySymbol, FormatNumber(entries.principal, "###,,###.00"));
   figures.RatePercent = FormatNumber(entries.ratePercent, "###.000");
   // The loan's field shows 12 × the stored years.
-  figures.Term =
-      FormatNumber(loan ? Money::FromUnits(entries.termYears.Units() * 12) : entries.termYears, "###");
+  figures.Term = FormatNumber(loan ? MonthsOfStoredYears(entries.termYears) : entries.termYears, "###");
   figures.Compounding = ChoiceOf(entries.compounding).item;
   figures.Frequency = ChoiceOf(entries.frequency).item;
   figures.DaysInYear = DayCountLabel(terms.Frequency, entries.dayCount.DaysInYear);

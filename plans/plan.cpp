@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -24,48 +23,29 @@
 
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 
 namespace hallbrook {
 namespace {
 
-// The fields' own limits: the principal field holds 16 characters, the additional payment's 8.
-constexpr qsizetype kPrincipalLength = 16;
-constexpr qsizetype kPaymentLength = 8;
 // Amounts are written with the decimals Money keeps, and no more.
 constexpr int kMoneyDecimals = 4;
 
-constexpr std::array<std::pair<Compounding, const char*>, 5> kCompoundingNames{{
-    {Compounding::Monthly, "monthly"},
-    {Compounding::Bimonthly, "bimonthly"},
-    {Compounding::Quarterly, "quarterly"},
-    {Compounding::Semiannual, "semiannual"},
-    {Compounding::Annual, "annual"},
-}};
-constexpr std::array<std::pair<PaymentFrequency, const char*>, 6> kFrequencyNames{{
-    {PaymentFrequency::Monthly, "monthly"},
-    {PaymentFrequency::Semimonthly, "semimonthly"},
-    {PaymentFrequency::TwoWeeks, "biweekly"},
-    {PaymentFrequency::OneWeek, "weekly"},
-    {PaymentFrequency::BiweeklyAccelerated, "biweekly-accelerated"},
-    {PaymentFrequency::WeeklyAccelerated, "weekly-accelerated"},
-}};
-// The day counts by the number their choice shows ("365 Normal" is "365").
-constexpr std::array<const char*, 7> kDayCountNames{"365.25", "365", "364", "363", "362", "361", "360"};
-
-template <typename Value, std::size_t N>
-const char* NameOf(const std::array<std::pair<Value, const char*>, N>& names, Value value) {
-  for (const auto& [known, name] : names) {
-    if (known == value) return name;
+// A choice by the plain word its table gives it.
+template <typename Choice, std::size_t N>
+std::string_view WordOf(const std::array<Choice, N>& choices, decltype(Choice::value) value) {
+  for (const Choice& choice : choices) {
+    if (choice.value == value) return choice.word;
   }
-  return names.front().second;
+  return choices.front().word;
 }
 
-template <typename Value, std::size_t N>
-std::string NameList(const std::array<std::pair<Value, const char*>, N>& names) {
+template <typename Choice, std::size_t N>
+std::string WordList(const std::array<Choice, N>& choices) {
   std::string list;
-  for (const auto& entry : names) list += (list.empty() ? "" : ", ") + std::string(entry.second);
+  for (const Choice& choice : choices) list += (list.empty() ? "" : ", ") + std::string(choice.word);
   return list;
 }
 
@@ -83,14 +63,6 @@ std::string DecimalText(Money amount) {
   while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
   if (!decimals.empty()) text += "." + decimals;
   return negative ? "-" + text : text;
-}
-
-std::string IsoText(Date date) {
-  const std::chrono::year_month_day day(date);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return text;
 }
 
 // QJsonObject keeps its keys in alphabetical order, and a plan's reader (a person, or another
@@ -155,8 +127,8 @@ OrderedObject LoanObject(const PlanLoan& loan) {
   object.Add("principal", Decimal(loan.principal))
       .Add("rate", Decimal(loan.ratePercent))
       .Add("term", Decimal(loan.term))
-      .Add("compounding", NameOf(kCompoundingNames, loan.compounding))
-      .Add("frequency", NameOf(kFrequencyNames, loan.frequency));
+      .Add("compounding", QString::fromUtf8(WordOf(kCompoundingChoices, loan.compounding)))
+      .Add("frequency", QString::fromUtf8(WordOf(kFrequencyChoices, loan.frequency)));
   std::vector<OrderedObject> payments;
   for (const auto& [year, amount] : loan.additionalPayments) {
     payments.push_back(OrderedObject().Add("year", year).Add("amount", Decimal(amount)));
@@ -177,13 +149,6 @@ OrderedObject LoanObject(const PlanLoan& loan) {
     object.Add("renewals", renewals);
   }
   return object;
-}
-
-std::string DayCountName(float daysInYear) {
-  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
-    if (kDayCountChoices[i].days.DaysInYear == daysInYear) return kDayCountNames[i];
-  }
-  return kDayCountNames[kDefaultDayCountChoice];
 }
 
 // ---------------------------------------------------------------- reading
@@ -300,14 +265,14 @@ int WholeValue(const QJsonValue& value, const char* key, const std::string& wher
   return static_cast<int>(number);
 }
 
-template <typename Value, std::size_t N>
-Value NamedValue(const QJsonValue& value, const std::array<std::pair<Value, const char*>, N>& names,
-                 const char* key, const std::string& where) {
+template <typename Choice, std::size_t N>
+auto ChosenValue(const QJsonValue& value, const std::array<Choice, N>& choices, const char* key,
+                 const std::string& where) {
   const std::string text = Text(value, key, where);
-  for (const auto& [known, name] : names) {
-    if (text == name) return known;
+  for (const Choice& choice : choices) {
+    if (text == choice.word) return choice.value;
   }
-  throw Refused{where + Quoted(key) + " " + Quoted(text) + " is not one of " + NameList(names)};
+  throw Refused{where + Quoted(key) + " " + Quoted(text) + " is not one of " + WordList(choices)};
 }
 
 QJsonArray ArrayValue(const QJsonObject& object, const char* key, const std::string& where) {
@@ -324,14 +289,13 @@ QJsonObject ObjectValue(const QJsonValue& value, const char* key, const std::str
 
 // The amortization in years, as the entry fields store it: a term in months is kept as months / 12.
 Money AmortizationYears(const PlanLoan& loan) {
-  return loan.termInMonths ? Money::FromDouble(loan.term.ToDouble() / 12) : loan.term;
+  return loan.termInMonths ? StoredYears(loan.term) : loan.term;
 }
 
 // The term as the term field takes it: a whole number, 1 to the screen's limit.
 Money TermValue(const QJsonValue& value, bool months, const std::string& where) {
   const Money term = DecimalValue(value, "term", where);
-  const Money limit = Money::FromWhole(months ? kLongestTermMonths : kLongestTermYears);
-  if (term > limit) throw Refused{where + (months ? kMonthLimitMessage : kTermLimitMessage)};
+  if (term > Money::FromWhole(LongestTerm(months))) throw Refused{where + TermLimitMessage(months)};
   if (term.Units() % Money::kScale != 0) throw Refused{where + "\"term\" must be a whole number"};
   if (term <= Money()) throw Refused{where + kWrongEntryMessage};
   return term;
@@ -403,37 +367,26 @@ PlanLoan ReadLoan(const QJsonObject& object, bool termInMonths, const std::strin
   loan.ratePercent = DecimalValue(Required(object, "rate", where), "rate", where);
   if (loan.ratePercent <= Money()) throw Refused{where + kWrongEntryMessage};
   loan.term = TermValue(Required(object, "term", where), termInMonths, where);
-  loan.compounding = NamedValue(Required(object, "compounding", where), kCompoundingNames, "compounding", where);
-  loan.frequency = NamedValue(Required(object, "frequency", where), kFrequencyNames, "frequency", where);
+  loan.compounding =
+      ChosenValue(Required(object, "compounding", where), kCompoundingChoices, "compounding", where);
+  loan.frequency = ChosenValue(Required(object, "frequency", where), kFrequencyChoices, "frequency", where);
   ReadAdditionalPayments(object, loan, where);
   ReadRenewals(object, loan, where);
   return loan;
-}
-
-std::optional<Date> IsoDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  }
-  const int year = std::stoi(text.substr(0, 4));
-  const std::chrono::year_month_day day{std::chrono::year(year),
-                                        std::chrono::month(static_cast<unsigned>(std::stoi(text.substr(5, 2)))),
-                                        std::chrono::day(static_cast<unsigned>(std::stoi(text.substr(8, 2))))};
-  if (!day.ok() || year < 1) return std::nullopt;
-  return Date(day);
 }
 
 // The day count a plan was calculated with; a plan without one (every table plan written before they
 // kept theirs) was calculated with 365.
 float DaysInYear(const QJsonObject& object) {
   const QJsonValue value = object.value(QLatin1String("daysInYear"));
-  if (value.isUndefined()) return kDayCountChoices[kDefaultDayCountChoice].days.DaysInYear;
+  if (value.isUndefined()) return DayCountChoiceAt(kDefaultDayCountChoice).days.DaysInYear;
   const std::string text = Text(value, "daysInYear", "");
-  const auto* found = std::find(kDayCountNames.begin(), kDayCountNames.end(), text);
-  if (found == kDayCountNames.end()) {
-    throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of 365.25, 365, 364, 363, 362, 361, 360"};
+  std::string numbers;
+  for (const DayCountChoiceRow& choice : kDayCountChoices) {
+    if (text == choice.number) return choice.days.DaysInYear;
+    numbers += (numbers.empty() ? "" : ", ") + std::string(choice.number);
   }
-  return kDayCountChoices[static_cast<std::size_t>(found - kDayCountNames.begin())].days.DaysInYear;
+  throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of " + numbers};
 }
 
 TablePlan ReadTablePlan(const QJsonObject& object) {
@@ -469,7 +422,7 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
   }
   if (object.contains(QLatin1String("firstPaymentDate"))) {
     const std::string text = Text(object.value(QLatin1String("firstPaymentDate")), "firstPaymentDate", "");
-    plan.firstPaymentDate = IsoDate(text);
+    plan.firstPaymentDate = ReadIsoDate(text);
     if (!plan.firstPaymentDate) throw Refused{"\"firstPaymentDate\" " + Quoted(text) + " is not a date written yyyy-mm-dd"};
   }
   if (plan.showDates && !plan.firstPaymentDate) throw Refused{"\"showDates\" needs a \"firstPaymentDate\""};
@@ -640,17 +593,18 @@ QByteArray WritePlan(const Plan& plan) {
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
     object.Add("plan", "table")
         .Add("screen", table->kind == LoanKind::PersonalLoan ? "personal-loan" : "mortgage")
-        .Add("daysInYear", QString::fromStdString(DayCountName(table->daysInYear)))
+        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(table->daysInYear).number))
         .Add("loan", LoanObject(table->loan))
         .Add("view", table->view == TableView::AllPayments ? "all" : "annual")
         .Add("showDates", table->showDates);
-    if (table->firstPaymentDate) object.Add("firstPaymentDate", QString::fromStdString(IsoText(*table->firstPaymentDate)));
+    if (table->firstPaymentDate)
+      object.Add("firstPaymentDate", QString::fromStdString(IsoDateText(*table->firstPaymentDate)));
   } else {
     const auto& comparison = std::get<ComparisonPlan>(plan);
     std::vector<OrderedObject> rows;
     for (const PlanLoan& row : comparison.rows) rows.push_back(LoanObject(row));
     object.Add("plan", "comparison")
-        .Add("daysInYear", QString::fromStdString(DayCountName(comparison.daysInYear)))
+        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(comparison.daysInYear).number))
         .Add("rows", rows, false);
   }
   return object.Text() + "\n";
@@ -790,8 +744,8 @@ TablePlan TablePlanOf(const TableEntries& entries) {
   plan.loan.ratePercent = entries.ratePercent;
   plan.loan.termInMonths = entries.kind == LoanKind::PersonalLoan;
   // The loan field shows 12 x the stored years, rounded: the months that were typed.
-  plan.loan.term = plan.loan.termInMonths ? Money::FromWhole(std::llround(entries.termYears.ToDouble() * 12))
-                                          : entries.termYears;
+  plan.loan.term =
+      plan.loan.termInMonths ? Money::FromWhole(TypedMonths(entries.termYears)) : entries.termYears;
   plan.loan.compounding = entries.compounding;
   plan.loan.frequency = entries.frequency;
   const std::int16_t years = ToInt16(entries.termYears.ToDouble());
@@ -805,13 +759,6 @@ TablePlan TablePlanOf(const TableEntries& entries) {
   if (entries.showDates) plan.firstPaymentDate = entries.firstPaymentDate;
   plan.daysInYear = entries.dayCount.DaysInYear;
   return plan;
-}
-
-DayCount DayCountOf(float daysInYear) {
-  for (const DayCountChoiceRow& choice : kDayCountChoices) {
-    if (choice.days.DaysInYear == daysInYear) return choice.days;
-  }
-  return kDayCountChoices[kDefaultDayCountChoice].days;
 }
 
 }  // namespace hallbrook

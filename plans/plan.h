@@ -8,6 +8,7 @@
 #include <vector>
 #include "engine/choices.h"
 #include "engine/dates.h"
+#include "engine/day_counts.h"  // DayCountOf
 #include "engine/money.h"
 #include "engine/renewals.h"
 #include "engine/schedule.h"      // TableView
@@ -80,7 +81,5 @@ ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCo
 // the personal loan screen, the additional payments above 0, the date only when dates are shown, the
 // day count calculated with.
 TablePlan TablePlanOf(const TableEntries& entries);
-// The day count whose DaysInYear is `daysInYear` (kDayCountChoices); "365 Normal" for any other.
-DayCount DayCountOf(float daysInYear);
 
 }  // namespace hallbrook

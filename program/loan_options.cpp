@@ -9,16 +9,12 @@
 
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
 
 namespace hallbrook {
 namespace {
-
-// The principal field holds at most 16 characters; the command line holds no more.
-constexpr std::size_t kPrincipalLength = 16;
-// The report header dialog's box: the header stands from column 2 of an 80-column page.
-constexpr std::size_t kHeaderLength = 78;
 
 template <typename Value>
 struct Word {
@@ -26,25 +22,31 @@ struct Word {
   Value value;
 };
 
+// A choice by the plain word its table gives it.
+template <typename Value>
+constexpr Word<Value> Plain(Value value) {
+  return {ChoiceOf(value).word, value};
+}
+
 // The choices by their plain words; the lists' own spellings ("semi-annual", "2-weeks") are kept too.
 constexpr std::array<Word<Compounding>, 7> kCompoundingWords{{
-    {"monthly", Compounding::Monthly},
-    {"bimonthly", Compounding::Bimonthly},
+    Plain(Compounding::Monthly),
+    Plain(Compounding::Bimonthly),
     {"bi-monthly", Compounding::Bimonthly},
-    {"quarterly", Compounding::Quarterly},
-    {"semiannual", Compounding::Semiannual},
+    Plain(Compounding::Quarterly),
+    Plain(Compounding::Semiannual),
     {"semi-annual", Compounding::Semiannual},
-    {"annual", Compounding::Annual},
+    Plain(Compounding::Annual),
 }};
 constexpr std::array<Word<PaymentFrequency>, 8> kFrequencyWords{{
-    {"monthly", PaymentFrequency::Monthly},
-    {"semimonthly", PaymentFrequency::Semimonthly},
-    {"biweekly", PaymentFrequency::TwoWeeks},
+    Plain(PaymentFrequency::Monthly),
+    Plain(PaymentFrequency::Semimonthly),
+    Plain(PaymentFrequency::TwoWeeks),
     {"2-weeks", PaymentFrequency::TwoWeeks},
-    {"weekly", PaymentFrequency::OneWeek},
+    Plain(PaymentFrequency::OneWeek),
     {"1-week", PaymentFrequency::OneWeek},
-    {"biweekly-accelerated", PaymentFrequency::BiweeklyAccelerated},
-    {"weekly-accelerated", PaymentFrequency::WeeklyAccelerated},
+    Plain(PaymentFrequency::BiweeklyAccelerated),
+    Plain(PaymentFrequency::WeeklyAccelerated),
 }};
 constexpr std::array<Word<TableView>, 2> kViewWords{{
     {"all", TableView::AllPayments},
@@ -59,9 +61,12 @@ constexpr std::array<Word<Paper>, 2> kPaperWords{{
     {"a4", Paper::A4},
 }};
 // The day counts by the number a person types: "365" is the "365 Normal" choice.
-constexpr std::array<Word<std::size_t>, 7> kDayWords{{
-    {"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3}, {"362", 4}, {"361", 5}, {"360", 6},
-}};
+constexpr std::array<Word<std::int16_t>, kDayCountChoices.size()> kDayWords = [] {
+  std::array<Word<std::int16_t>, kDayCountChoices.size()> words{};
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = {kDayCountChoices[i].number, static_cast<std::int16_t>(i)};
+  return words;
+}();
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -84,23 +89,6 @@ std::string WordList(const std::array<Word<Value>, N>& words) {
   std::string list;
   for (const Word<Value>& word : words) list += (list.empty() ? "" : ", ") + std::string(word.word);
   return list;
-}
-
-std::optional<Date> IsoDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  }
-  const auto number = [&](std::size_t first, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = first; i < first + count; ++i) value = value * 10 + (text[i] - '0');
-    return value;
-  };
-  const std::chrono::year_month_day day{std::chrono::year(number(0, 4)),
-                                        std::chrono::month(static_cast<unsigned>(number(5, 2))),
-                                        std::chrono::day(static_cast<unsigned>(number(8, 2)))};
-  if (!day.ok() || number(0, 4) < 1) return std::nullopt;
-  return Date(day);
 }
 
 // Walks the arguments: "--name value" or "--name=value".
@@ -217,7 +205,8 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
                        TableEntries& entries) {
   if (name == "--principal") {
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
-      return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most 16)");
+      return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most " +
+                              std::to_string(kPrincipalLength) + ")");
     }
     const std::optional<Money> principal = AsMoney(ReadFieldNumber(value));
     if (!principal) return Refuse(name, kWrongEntryMessage);
@@ -233,12 +222,10 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
     const bool months = name == "--months";
     if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a number");
     const double number = ReadFieldNumber(value);
-    if (number > (months ? kLongestTermMonths : kLongestTermYears)) {
-      return Refuse(name, months ? kMonthLimitMessage : kTermLimitMessage);
-    }
+    if (number > LongestTerm(months)) return Refuse(name, TermLimitMessage(months));
     if (number <= 0) return Refuse(name, kWrongEntryMessage);
     entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-    loan.termYears = AsMoney(months ? number / 12 : number);
+    loan.termYears = AsMoney(months ? StoredYears(number) : number);
     if (!loan.termYears) return Refuse(name, kWrongEntryMessage);
     loan.termTyped = true;
   }
@@ -261,14 +248,14 @@ Refusal ReadChoice(const std::string& name, const std::string& value, LoanReques
   if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, entries.frequency);
   if (name == "--view") return ReadWord(kViewWords, name, value, entries.view);
   if (name == "--format") return ReadWord(kFormatWords, name, value, request.format);
-  std::size_t dayChoice = 0;
+  std::int16_t dayChoice = 0;
   if (Refusal refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
-  entries.dayCount = kDayCountChoices[dayChoice].days;
+  entries.dayCount = DayCountChoiceAt(dayChoice).days;
   return std::nullopt;
 }
 
 Refusal ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
-  const std::optional<Date> date = IsoDate(value);
+  const std::optional<Date> date = ReadIsoDate(value);
   if (!date) return Refuse(name, Quoted(value) + " is not a date written yyyy-mm-dd");
   entries.firstPaymentDate = *date;
   entries.showDates = true;
@@ -297,7 +284,8 @@ Refusal ReadReportOption(const std::string& name, const std::string& value, Loan
     if (value.empty()) return Refuse(name, "needs a file name");
     request.pdfPath = value;
   } else {
-    if (value.size() > kHeaderLength) return Refuse(name, "is longer than 78 characters");
+    if (value.size() > kHeaderLength)
+      return Refuse(name, "is longer than " + std::to_string(kHeaderLength) + " characters");
     request.header = value;
   }
   return std::nullopt;

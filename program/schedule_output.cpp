@@ -195,10 +195,9 @@ std::string AppliedText(const std::vector<const ComparisonRowFigures*>& blocks) 
 }  // namespace
 
 std::string ComparisonText(const ComparisonState& state, float daysInYear, std::string_view currencySymbol) {
-  std::string daysText = std::to_string(static_cast<int>(daysInYear));
-  for (const DayCountChoiceRow& choice : kDayCountChoices) {
-    if (choice.days.DaysInYear == daysInYear) daysText = std::string(choice.caption);
-  }
+  const std::optional<std::int16_t> choice = DayCountChoiceOf(daysInYear);
+  const std::string daysText =
+      choice ? std::string(DayCountChoiceAt(*choice).caption) : std::to_string(static_cast<int>(daysInYear));
   std::string text = std::string(kComparisonCaption) + "\n";
   text += SummaryLine("Days in year", daysText) + '\n';
   std::vector<Fields> rows{ComparisonHeadings()};

@@ -8,6 +8,7 @@
 
 #include "app/app_globals.h"
 #include "engine/engine_error.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
@@ -54,7 +55,7 @@ std::string RateDisplay(Money ratePercent) {
 
 std::string TermDisplay(Money termYears, TermUnit unit) {
   // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
-  const Money shown = unit == TermUnit::Months ? Money::FromUnits(termYears.Units() * 12) : termYears;
+  const Money shown = unit == TermUnit::Months ? MonthsOfStoredYears(termYears) : termYears;
   return FieldForm("", FormatNumber(shown, "###"), kFieldWidth);
 }
 
@@ -173,14 +174,14 @@ void EntryFields::LeaveRate() {
 void EntryFields::LeaveTerm() {
   if (!entries_->LoanInputsTable) return;  // the screen has been left
   const bool months = controls_.termUnit == TermUnit::Months;
-  const int limit = months ? kLongestTermMonths : kLongestTermYears;
+  const int limit = LongestTerm(months);
   if (ReadEntry(controls_.term) > limit) {
-    ShowMessage(controls_.term->window(), "Help", months ? kMonthLimitMessage : kTermLimitMessage);
+    ShowMessage(controls_.term->window(), "Help", TermLimitMessage(months));
     SetFieldText(controls_.term, QString::number(limit));
   }
   if (!Globals().EntryChanged) return;
   const double number = ReadEntry(controls_.term);
-  StoreField(controls_.term, kTermCell, months ? number / 12 : number);
+  StoreField(controls_.term, kTermCell, months ? StoredYears(number) : number);
 }
 
 double EntryFields::ReadEntry(QWidget* field) const {

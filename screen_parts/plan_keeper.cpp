@@ -12,7 +12,7 @@
 
 #include "app/main_menu.h"
 #include "app/plan_files.h"
-#include "app/recent_plans.h"
+#include "app/preferences.h"
 #include "widgets/accessible.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -117,7 +117,7 @@ bool PlanKeeper::Save(bool askPath) {
 }
 
 void PlanKeeper::Open() {
-  const QStringList recent = RecentPlans();
+  const QStringList recent = UserPreferences().RecentPlans();
   const QString folder = !path_.isEmpty()       ? path_
                          : !recent.isEmpty()    ? recent.first()
                                                 : SuggestedPlanPath(caption_);

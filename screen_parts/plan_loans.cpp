@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/app_globals.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
@@ -19,7 +20,7 @@ PlanLoan PlanLoanOf(Money principal, Money ratePercent, Money termYears, TermUni
   loan.ratePercent = ratePercent;
   loan.termInMonths = unit == TermUnit::Months;
   // The months field stores months / 12 in years; 12 times that is the whole count it shows.
-  loan.term = loan.termInMonths ? Money::FromWhole(std::llround(termYears.ToDouble() * 12)) : termYears;
+  loan.term = loan.termInMonths ? Money::FromWhole(TypedMonths(termYears)) : termYears;
   loan.compounding = compounding.value_or(Compounding::Monthly);
   loan.frequency = frequency.value_or(PaymentFrequency::Monthly);
   const int years = std::min<int>(ToInt16(termYears.ToDouble()), static_cast<int>(ExtraPayments::kRows) - 1);
@@ -33,7 +34,7 @@ PlanLoan PlanLoanOf(Money principal, Money ratePercent, Money termYears, TermUni
 
 void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working, const PlanLoanFields& fields) {
   const std::string& symbol = Globals().CurrencySymbol;
-  const Money termYears = loan.termInMonths ? Money::FromDouble(loan.term.ToDouble() / 12) : loan.term;
+  const Money termYears = loan.termInMonths ? StoredYears(loan.term) : loan.term;
   LoanInputs& inputs = *working.LoanInputsTable;
   inputs.at(1, 0) = loan.principal;
   inputs.at(2, 0) = loan.ratePercent;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app_globals.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
@@ -35,9 +36,10 @@ class PrePayDialog : public FixedDialog {
       : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580), entries_(entries) {
     // The bordered strip lies behind the buttons.
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey}));
-    year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, 2);
+    year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
-    payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330, 8);
+    payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330,
+                           static_cast<int>(kPaymentLength));
     payment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = new Grid(this, "Grid2", "Additional payments");
     PlaceTwips(grid_, 120, 330, 2085, 4815);

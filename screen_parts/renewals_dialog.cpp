@@ -43,14 +43,15 @@ class RenewalsDialog : public FixedDialog {
         amortizationYears_(entries.LoanInputsTable->at(3, 0)) {
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 4680, 420, {.background = colour::kGrey}));
     MakeLabel(this, "TermCaption", " Term in years (renewal after):", 120, 90, 2850, 300);
-    term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330, 2);
+    term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330,
+                        static_cast<int>(kYearLength));
     term_->setAlignment(Qt::AlignCenter);
     if (renewals_.TermYears > 0) term_->setText(QString::number(renewals_.TermYears));
 
     MakeLabel(this, "YearCaption", " Year", 120, 540, 780, 300);
     MakeLabel(this, "RateCaption", " New rate %", 960, 540, 1200, 300);
     MakeLabel(this, "RaiseCaption", " Raise payment %", 2220, 540, 1500, 300);
-    year_ = MakeTextBox(this, "InRenewYear", "Year", 120, 870, 780, 330, 2);
+    year_ = MakeTextBox(this, "InRenewYear", "Year", 120, 870, 780, 330, static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
     rate_ = MakeTextBox(this, "InRenewRate", "New rate %", 960, 870, 1200, 330, 7);
     rate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

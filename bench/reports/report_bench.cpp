@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 void BM_PrintLongestTableReport(benchmark::State& state) {
   Globals() = AppGlobals{};
   Globals().CurrencySymbol = std::string("$");
-  Globals().Days = {360.0f, 25.71428571, 51.42857143};
+  Globals().DayCountChoice = *DayCountChoiceOf(360.0f);
   Globals().FirstPaymentDate = FromQDate(QDate(2027, 1, 20));
   QTemporaryDir folder;
   const QString pdf = folder.filePath("report.pdf");

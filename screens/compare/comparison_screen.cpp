@@ -391,7 +391,7 @@ void ComparisonScreen::Calculate() {
   entries.termYears = inputs.at(3, 0);
   entries.compounding = CompoundingFromItem(compounding_->currentText().toStdString());
   entries.frequency = FrequencyFromItem(frequency_->currentText().toStdString());
-  entries.dayCount = globals.Days;
+  entries.dayCount = globals.Days();
   entries.extraPayments = *working.ExtraPaymentsTable;
   entries.renewals = working.Renewals;
   entries.currencySymbol = globals.CurrencySymbol;
@@ -530,17 +530,15 @@ void ComparisonScreen::Discard() {
 // The rows calculated so far and the day count they were calculated with; nothing before the first row.
 std::optional<Plan> ComparisonScreen::PlanNow() const {
   if (planRows_.empty()) return std::nullopt;
-  return ComparisonPlan{planRows_, Globals().Days.DaysInYear};
+  return ComparisonPlan{planRows_, Globals().Days().DaysInYear};
 }
 
 void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path) {
   AppGlobals& globals = Globals();
   // The rows were calculated with their day count: it is the one in force from now on, as if chosen
   // in Personalize.
-  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     globals.DayCountChoice = *choice;
-    globals.Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
-  }
   for (const PlanLoan& row : plan.rows) {
     ShowPlanLoan(row, TermUnit::Years, Working(), {principal_, rate_, term_, compounding_, frequency_});
     Calculate();

@@ -379,7 +379,7 @@ TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency freq
   entries.termYears = inputs.at(3, 0);
   entries.compounding = compounding;
   entries.frequency = frequency;
-  entries.dayCount = globals.Days;
+  entries.dayCount = globals.Days();
   entries.view = working.View;
   entries.showDates = working.ShowDates;
   entries.firstPaymentDate = globals.FirstPaymentDate;
@@ -392,7 +392,7 @@ TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency freq
 // The rates are shown as soon as they are known, so they stay up even when the schedule fails.
 void TableScreen::ShowRateSummary(const RateTerms& terms) {
   const AppGlobals& globals = Globals();
-  const RateSummaryTexts texts = RateSummary(terms, globals.Days.DaysInYear, globals.CurrencySymbol);
+  const RateSummaryTexts texts = RateSummary(terms, globals.Days().DaysInYear, globals.CurrencySymbol);
   inDays_->setText(QString::fromStdString(texts.DaysInYear));
   periodicRate_->setText(QString::fromStdString(texts.InterestRateFactor));
   paymentsPerYear_->setText(QString::fromStdString(texts.PaymentsPerYear));
@@ -584,7 +584,7 @@ TablePlan TableScreen::PlanNow() const {
   plan.view = working.View == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
   plan.showDates = working.ShowDates;
   if (working.ShowDates) plan.firstPaymentDate = Globals().FirstPaymentDate;
-  plan.daysInYear = Globals().Days.DaysInYear;
+  plan.daysInYear = Globals().Days().DaysInYear;
   return plan;
 }
 
@@ -592,10 +592,8 @@ void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
   WorkingEntries& working = Working();
   // The table was calculated with the plan's day count: it is the one in force from now on, as if
   // chosen in Personalize.
-  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     Globals().DayCountChoice = *choice;
-    Globals().Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
-  }
   ShowPlanLoan(plan.loan, setup_.termUnit, working, {principal_, rate_, term_, compounding_, frequency_});
   working.ExtraPaymentYears = ToInt16(working.LoanInputsTable->at(3, 0).ToDouble());
   working.ExtraPaymentCount = CountExtraPayments(*working.ExtraPaymentsTable, working.ExtraPaymentYears);

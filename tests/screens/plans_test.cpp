@@ -19,7 +19,7 @@
 
 #include "app/main_menu.h"
 #include "app/plan_files.h"
-#include "app/recent_plans.h"
+#include "app/preferences.h"
 #include "plans/plan.h"
 #include "program/register_screens.h"
 #include "screens/compare/comparison_screen.h"
@@ -302,7 +302,7 @@ class PlansTest : public QObject {
     QVERIFY(screen_ && screen_->isVisible());
     QCOMPARE(Shown(screen_), before);
     QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
-    QVERIFY(RecentPlans().isEmpty());
+    QVERIFY(UserPreferences().RecentPlans().isEmpty());
   }
 
   void aFailedSaveSaysSoAndKeepsTheOlderFile() {
@@ -320,7 +320,7 @@ class PlansTest : public QObject {
     QCOMPARE(seen->title, QString("Mortgage Tables"));
     QVERIFY2(seen->text.startsWith("The plan could not be saved:\noffer.hallbrook: "), qPrintable(seen->text));
     QCOMPARE(screen_->windowTitle(), QString("Mortgage Tables"));
-    QVERIFY(RecentPlans().isEmpty());
+    QVERIFY(UserPreferences().RecentPlans().isEmpty());
 
     // An unwritable folder with an older plan in it: the plan stays as it was.
     const QString folder = PathOf("kept");
@@ -464,7 +464,7 @@ class PlansTest : public QObject {
     QCOMPARE(opened->windowTitle(), QString::fromUtf8("Mortgage Comparisons \u2014 two.hallbrook"));
     QCOMPARE(Child<Grid>(opened, "Grid1")->Text(2, 4), QString("$90,000.00"));
     // The rows' day count is the one in force.
-    QCOMPARE(Globals().Days.DaysInYear, 360.0f);
+    QCOMPARE(Globals().Days().DaysInYear, 360.0f);
     QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(PathOf("table.hallbrook")))).loan.principal,
              Money::FromWhole(100000));
   }
@@ -522,7 +522,7 @@ class PlansTest : public QObject {
       table.loan.ratePercent = Money::FromWhole(5);
       table.loan.term = Money::FromWhole(5);
       QVERIFY(!WritePlanFile(PathOf(name), table));
-      RememberPlan(PathOf(name));
+      UserPreferences().RememberPlan(PathOf(name));
     }
     ShowMainMenu();
     std::vector<std::unique_ptr<QWidget>> screens;
@@ -574,7 +574,7 @@ class PlansTest : public QObject {
       const QString path = PathOf(QString("plan%1.hallbrook").arg(i));
       table.loan.principal = Money::FromWhole(80000 + i);
       QVERIFY(!WritePlanFile(path, table));
-      RememberPlan(path);
+      UserPreferences().RememberPlan(path);
     }
     // Opened through the menu's command: the sixth is opened again and stays first, once.
     AnswerDialogs(PathOf("plan6.hallbrook"));
@@ -597,7 +597,7 @@ class PlansTest : public QObject {
     screen = ShownScreen();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QString::fromUtf8("Mortgage Tables \u2014 plan4.hallbrook"));
-    QCOMPARE(RecentPlans().first(), QFileInfo(PathOf("plan4.hallbrook")).absoluteFilePath());
+    QCOMPARE(UserPreferences().RecentPlans().first(), QFileInfo(PathOf("plan4.hallbrook")).absoluteFilePath());
     QTest::mouseClick(screen->findChild<QPushButton*>("ExitButt"), Qt::LeftButton);
     WAIT_VERIFY(menu->isVisible());
 
@@ -605,7 +605,7 @@ class PlansTest : public QObject {
     // not offered, and the next older one takes its place.
     QVERIFY(QDir().mkpath(PathOf("other")));
     QVERIFY(!WritePlanFile(PathOf("other/plan4.hallbrook"), table));
-    RememberPlan(PathOf("other/plan4.hallbrook"));
+    UserPreferences().RememberPlan(PathOf("other/plan4.hallbrook"));
     QVERIFY(QFile::remove(PathOf("plan5.hallbrook")));
     ShowMainMenu();
     const auto caption = [menu](int i) { return menu->findChild<QPushButton*>(QString("RecentPlan%1").arg(i))->text(); };
@@ -619,7 +619,7 @@ class PlansTest : public QObject {
     // Two more opened, the gone one still skipped: five shown.
     for (const QString& name : {QString("plan7.hallbrook"), QString("plan8.hallbrook")}) {
       QVERIFY(!WritePlanFile(PathOf(name), table));
-      RememberPlan(PathOf(name));
+      UserPreferences().RememberPlan(PathOf(name));
     }
     ShowMainMenu();
     QCOMPARE(caption(1), QString("&1 plan8.hallbrook"));

@@ -32,7 +32,6 @@ class TableScreenGuard : public SharedStateGuard {
     AppGlobals& globals = Globals();
     globals.CurrencySymbol = std::string("$");
     globals.DayCountChoice = 1;
-    globals.Days = DayCount{365.0f, 26.07142857, 52.14285714};
     globals.FirstPaymentDate = FromQDate(QDate(2027, 1, 20));
   }
 };

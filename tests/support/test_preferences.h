@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "app/preferences.h"
+
 namespace hallbrook::testing {
 
 // Points the program's preferences (hallbrook/hallbrook.ini in the configuration folder: the window
@@ -12,6 +14,8 @@ namespace hallbrook::testing {
 inline QString UseTestPreferences() {
   static QTemporaryDir folder;
   qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+  // A Preferences opened before the folder moved would still write the old file.
+  ForgetUserPreferences();
   return folder.path();
 }
 

@@ -65,14 +65,14 @@ QString PlanWindowTitle(const QString& caption, const QString& path) {
 
 bool SavePlan(QWidget* parent, const QString& title, const QString& path, const Plan& plan) {
   // A plan that could not be opened again (a rate of 0 typed and never calculated) is not written.
-  const std::variant<Plan, PlanRefusal> reread = ReadPlan(WritePlan(plan));
-  if (const auto* refusal = std::get_if<PlanRefusal>(&reread)) {
+  const std::variant<QByteArray, PlanRefusal> text = CheckedPlanText(plan);
+  if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     ShowMessage(parent, title,
                 "The plan was not saved: it could not be opened again.\n" +
                     QString::fromStdString(refusal->reason));
     return false;
   }
-  if (const std::optional<PlanRefusal> failure = WritePlanFile(path, plan)) {
+  if (const std::optional<PlanRefusal> failure = WritePlanText(path, std::get<QByteArray>(text))) {
     ShowMessage(parent, title,
                 "The plan could not be saved:\n" + QString::fromStdString(failure->reason) +
                     "\n\nAny older file of that name is as it was.");
@@ -112,8 +112,8 @@ std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
   const DayCount& days = DayCountChoiceAt(*choice).days;
   ComparisonState scratch;
   for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
-    const ComparisonOutcome outcome =
-        CalculateComparison(scratch, ComparisonEntriesOf(comparison.rows[row], days, globals.CurrencySymbol));
+    const ComparisonOutcome outcome = CalculateComparison(
+        scratch, ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
       return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Message};
     }

@@ -40,9 +40,9 @@ std::vector<const ComparisonRowFigures*> AppliedBlocks(const ComparisonState& st
 // What one comparison calculation reads: the entries and the settings in force. A choice is empty
 // when its list shows a text that matches no item.
 struct ComparisonEntries {
-  Money principal;    // LoanInputs cell 1
-  Money ratePercent;  // LoanInputs cell 2
-  Money termYears;    // LoanInputs cell 3
+  Money principal;
+  Money ratePercent;
+  Money termYears;
   std::optional<Compounding> compounding;
   std::optional<PaymentFrequency> frequency;
   DayCount dayCount;

@@ -23,15 +23,7 @@ std::variant<int, std::string> ReadChangeYear(std::string_view text, Money amort
   const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const int year = digits ? std::stoi(std::string(text)) : 0;
-  if (year < kFirstChangeYear || year > kLastChangeYear) {
-    return "Year must be a whole number from " + std::to_string(kFirstChangeYear) + " to " +
-           std::to_string(kLastChangeYear) + ".";
-  }
-  // The change needs some of the amortization left after the years before it.
-  if (Money::FromWhole(year - 1) >= amortizationYears) {
-    return "Year " + std::to_string(year) + " is beyond the amortization period of " +
-           AmortizationText(amortizationYears) + ".";
-  }
+  if (std::optional<std::string> refusal = ChangeYearRefusal(year, amortizationYears)) return *refusal;
   return year;
 }
 
@@ -48,15 +40,34 @@ void AddInOrder(std::vector<Entry>& entries, const Entry& entry) {
 
 }  // namespace
 
-std::variant<int, std::string> ReadTermYears(std::string_view text, Money amortizationYears) {
+std::optional<std::string> ChangeYearRefusal(int year, Money amortizationYears) {
+  if (year < kFirstChangeYear || year > kLastChangeYear) {
+    return "Year must be a whole number from " + std::to_string(kFirstChangeYear) + " to " +
+           std::to_string(kLastChangeYear) + ".";
+  }
+  // The change needs some of the amortization left after the years before it.
+  if (Money::FromWhole(year - 1) >= amortizationYears) {
+    return "Year " + std::to_string(year) + " is beyond the amortization period of " +
+           AmortizationText(amortizationYears) + ".";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TermYearsRefusal(int years, Money amortizationYears) {
   const int longest = static_cast<int>(std::floor(amortizationYears.ToDouble()));
   if (longest < 1) return std::string("A term needs an amortization period of at least 1 year.");
-  const std::string message = "Term must be a whole number of years from 1 to " + std::to_string(longest) + ".";
+  if (years < 1 || years > longest) {
+    return "Term must be a whole number of years from 1 to " + std::to_string(longest) + ".";
+  }
+  return std::nullopt;
+}
+
+std::variant<int, std::string> ReadTermYears(std::string_view text, Money amortizationYears) {
   const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) return message;
-  const int years = std::stoi(std::string(text));
-  if (years < 1 || years > longest) return message;
+  // Anything but digits is refused as a term out of range is.
+  const int years = digits ? std::stoi(std::string(text)) : 0;
+  if (std::optional<std::string> refusal = TermYearsRefusal(years, amortizationYears)) return *refusal;
   return years;
 }
 

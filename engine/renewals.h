@@ -71,6 +71,11 @@ std::variant<PaymentIncrease, std::string> ReadPaymentIncrease(const Renewals& r
                                                                std::string_view percentText,
                                                                Money amortizationYears);
 
+// The same checks for values already read as numbers (a plan's): why a change in `year`, or a term
+// of `years`, does not fit an amortization of `amortizationYears`, or nothing when it does.
+std::optional<std::string> ChangeYearRefusal(int year, Money amortizationYears);
+std::optional<std::string> TermYearsRefusal(int years, Money amortizationYears);
+
 // Adds a checked entry in order of year.
 void AddRateChange(Renewals& renewals, const RateChange& change);
 void AddPaymentIncrease(Renewals& renewals, const PaymentIncrease& increase);

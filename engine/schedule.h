@@ -25,7 +25,7 @@ struct AppliedPayment {
 
 struct ScheduleInput {
   RateTerms terms;  // from ComputeRateTerms of the same calculation
-  Money principal;  // LoanInputs cell 1
+  Money principal;
   TableView view = TableView::Annual;
   bool showDates = false;   // column 7 gets payment dates instead of column 0 year labels
   Date firstPaymentDate{};  // FirstPaymentDate, used only with showDates

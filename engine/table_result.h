@@ -21,9 +21,9 @@ enum class LoanKind { Mortgage, PersonalLoan };
 // Everything a table calculation reads: the entries of the screen and the settings in force.
 struct TableEntries {
   LoanKind kind = LoanKind::Mortgage;
-  Money principal;          // LoanInputs cell 1
-  Money ratePercent;        // LoanInputs cell 2
-  Money termYears;          // LoanInputs cell 3 (years, also on the loan screen)
+  Money principal;
+  Money ratePercent;
+  Money termYears;  // in years, also on the loan screen
   Compounding compounding = Compounding::Monthly;
   PaymentFrequency frequency = PaymentFrequency::Monthly;
   DayCount dayCount;

@@ -682,11 +682,10 @@ std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
   return result;
 }
 
-std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) {
+std::optional<PlanRefusal> WritePlanText(const QString& path, const QByteArray& text) {
   const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return PlanRefusal{name + file.errorString().toStdString()};
-  const QByteArray text = WritePlan(plan);
   if (file.write(text) != text.size()) {
     const std::string reason = file.errorString().toStdString();
     file.cancelWriting();
@@ -696,69 +695,92 @@ std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) 
   return std::nullopt;
 }
 
-TableEntries TableEntriesOf(const TablePlan& plan) {
-  TableEntries entries;
-  entries.kind = plan.kind;
-  entries.principal = plan.loan.principal;
-  entries.ratePercent = plan.loan.ratePercent;
-  entries.termYears = AmortizationYears(plan.loan);
-  entries.compounding = plan.loan.compounding;
-  entries.frequency = plan.loan.frequency;
-  entries.dayCount = DayCountOf(plan.daysInYear);
-  entries.view = plan.view;
-  entries.showDates = plan.showDates;
-  if (plan.firstPaymentDate) entries.firstPaymentDate = *plan.firstPaymentDate;
-  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
-  NumberExtraPaymentYears(entries.extraPayments, years);
-  for (const auto& [year, amount] : plan.loan.additionalPayments) {
-    if (year >= 1 && year <= years) entries.extraPayments.at(year, kExtraAmountColumn) = amount;
-  }
-  entries.extraPaymentCount = CountExtraPayments(entries.extraPayments, years);
-  entries.renewals = plan.loan.renewals;
-  return entries;
+std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) {
+  return WritePlanText(path, WritePlan(plan));
 }
 
-ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCount,
-                                      const std::string& currencySymbol) {
-  ComparisonEntries entries;
-  entries.principal = row.principal;
-  entries.ratePercent = row.ratePercent;
-  entries.termYears = AmortizationYears(row);
-  entries.compounding = row.compounding;
-  entries.frequency = row.frequency;
-  entries.dayCount = dayCount;
-  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
-  NumberExtraPaymentYears(entries.extraPayments, years);
-  for (const auto& [year, amount] : row.additionalPayments) {
-    if (year >= 1 && year <= years) entries.extraPayments.at(year, kExtraAmountColumn) = amount;
+std::variant<QByteArray, PlanRefusal> CheckedPlanText(const Plan& plan) {
+  QByteArray text = WritePlan(plan);
+  std::variant<Plan, PlanRefusal> reread = ReadPlan(text);
+  if (auto* refusal = std::get_if<PlanRefusal>(&reread)) return std::move(*refusal);
+  return text;
+}
+
+PlanLoan PlanLoanOf(const LoanEntries& loan, bool termInMonths) {
+  PlanLoan plan;
+  plan.principal = loan.principal;
+  plan.ratePercent = loan.ratePercent;
+  plan.termInMonths = termInMonths;
+  // The months field stores months / 12 in years; 12 times that is the whole count it shows.
+  plan.term = termInMonths ? Money::FromWhole(TypedMonths(loan.termYears)) : loan.termYears;
+  plan.compounding = loan.compounding;
+  plan.frequency = loan.frequency;
+  const int years =
+      std::min<int>(ToInt16(loan.termYears.ToDouble()), static_cast<int>(ExtraPayments::kRows) - 1);
+  for (int year = 1; year <= years; ++year) {
+    const Money amount = loan.extraPayments.at(static_cast<std::size_t>(year), kExtraAmountColumn);
+    if (amount > Money()) plan.additionalPayments.emplace_back(year, amount);
   }
-  entries.renewals = row.renewals;
-  entries.currencySymbol = currencySymbol;
-  return entries;
+  plan.renewals = loan.renewals;
+  return plan;
+}
+
+LoanEntries LoanEntriesOf(const PlanLoan& plan) {
+  LoanEntries loan;
+  loan.principal = plan.principal;
+  loan.ratePercent = plan.ratePercent;
+  loan.termYears = AmortizationYears(plan);
+  loan.compounding = plan.compounding;
+  loan.frequency = plan.frequency;
+  const std::int16_t years = ToInt16(loan.termYears.ToDouble());
+  NumberExtraPaymentYears(loan.extraPayments, years);
+  for (const auto& [year, amount] : plan.additionalPayments) {
+    if (year >= 1 && year <= years) {
+      loan.extraPayments.at(static_cast<std::size_t>(year), kExtraAmountColumn) = amount;
+    }
+  }
+  loan.extraPaymentCount = CountExtraPayments(loan.extraPayments, years);
+  loan.renewals = plan.renewals;
+  return loan;
+}
+
+TableSettings TableSettingsOf(const TablePlan& plan) {
+  TableSettings settings;
+  settings.kind = plan.kind;
+  settings.dayCount = DayCountOf(plan.daysInYear);
+  settings.view = plan.view;
+  settings.showDates = plan.showDates;
+  if (plan.firstPaymentDate) settings.firstPaymentDate = *plan.firstPaymentDate;
+  return settings;
+}
+
+TableEntries TableEntriesOf(const TablePlan& plan) {
+  return TableEntriesOf(LoanEntriesOf(plan.loan), TableSettingsOf(plan));
+}
+
+TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings) {
+  TablePlan plan;
+  plan.kind = settings.kind;
+  plan.loan = PlanLoanOf(loan, settings.kind == LoanKind::PersonalLoan);
+  plan.view = settings.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
+  plan.showDates = settings.showDates;
+  if (settings.showDates) plan.firstPaymentDate = settings.firstPaymentDate;
+  plan.daysInYear = settings.dayCount.DaysInYear;
+  return plan;
 }
 
 TablePlan TablePlanOf(const TableEntries& entries) {
-  TablePlan plan;
-  plan.kind = entries.kind;
-  plan.loan.principal = entries.principal;
-  plan.loan.ratePercent = entries.ratePercent;
-  plan.loan.termInMonths = entries.kind == LoanKind::PersonalLoan;
-  // The loan field shows 12 x the stored years, rounded: the months that were typed.
-  plan.loan.term =
-      plan.loan.termInMonths ? Money::FromWhole(TypedMonths(entries.termYears)) : entries.termYears;
-  plan.loan.compounding = entries.compounding;
-  plan.loan.frequency = entries.frequency;
-  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
-  for (int year = 1; year <= years; ++year) {
-    const Money amount = entries.extraPayments.at(year, kExtraAmountColumn);
-    if (amount > Money()) plan.loan.additionalPayments.emplace_back(year, amount);
-  }
-  plan.loan.renewals = entries.renewals;
-  plan.view = entries.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
-  plan.showDates = entries.showDates;
-  if (entries.showDates) plan.firstPaymentDate = entries.firstPaymentDate;
-  plan.daysInYear = entries.dayCount.DaysInYear;
-  return plan;
+  LoanEntries loan;
+  loan.principal = entries.principal;
+  loan.ratePercent = entries.ratePercent;
+  loan.termYears = entries.termYears;
+  loan.compounding = entries.compounding;
+  loan.frequency = entries.frequency;
+  loan.extraPayments = entries.extraPayments;
+  loan.extraPaymentCount = entries.extraPaymentCount;
+  loan.renewals = entries.renewals;
+  return TablePlanOf(
+      loan, {entries.kind, entries.dayCount, entries.view, entries.showDates, entries.firstPaymentDate});
 }
 
 }  // namespace hallbrook

@@ -148,10 +148,9 @@ struct TypedLoan {
   std::optional<Money> termYears;
   bool termTyped = false;  // --years or --months was given (a plan's term may be overridden once)
   struct Extra {
-    std::string typed;
+    std::string typed;  // as --extra gave it; empty for a plan's
     int year;
     Money amount;
-    bool fromPlan = false;
   };
   std::vector<Extra> extras;  // a plan's first, so a later --extra for the same year replaces it
   // --term, --renew and --raise as typed: they are checked against the amortization at the end.
@@ -317,7 +316,7 @@ Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanD
   const int years = ToInt16(plan.termYears.ToDouble());
   for (int year = 1; year <= years; ++year) {
     const Money amount = plan.extraPayments.at(year, kExtraAmountColumn);
-    if (amount > Money()) loan.extras.push_back({std::to_string(year) + "=" + PlainValue(CellValue{amount}), year, amount, true});
+    if (amount > Money()) loan.extras.push_back({std::string(), year, amount});
   }
   loan.planRenewals = plan.renewals;
   return std::nullopt;
@@ -391,16 +390,17 @@ Refusal AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& 
   };
   for (const RateChange& change : plan.RateChanges) {
     if (yearTaken(renewals.RateChanges, change.Year)) continue;
-    const std::string year = std::to_string(change.Year);
-    const auto checked = ReadRateChange(renewals, year, PlainValue(CellValue{change.RatePercent}), amortizationYears);
-    if (const auto* refusal = std::get_if<std::string>(&checked)) return Refuse("--plan", "rate change in year " + year + ": " + *refusal);
+    // The plan's reader has checked its rate; only the amortization may have changed since.
+    if (const std::optional<std::string> refusal = ChangeYearRefusal(change.Year, amortizationYears)) {
+      return Refuse("--plan", "rate change in year " + std::to_string(change.Year) + ": " + *refusal);
+    }
     AddRateChange(renewals, change);
   }
   for (const PaymentIncrease& raise : plan.Increases) {
     if (yearTaken(renewals.Increases, raise.Year)) continue;
-    const std::string year = std::to_string(raise.Year);
-    const auto checked = ReadPaymentIncrease(renewals, year, PlainValue(CellValue{raise.Percent}), amortizationYears);
-    if (const auto* refusal = std::get_if<std::string>(&checked)) return Refuse("--plan", "payment increase in year " + year + ": " + *refusal);
+    if (const std::optional<std::string> refusal = ChangeYearRefusal(raise.Year, amortizationYears)) {
+      return Refuse("--plan", "payment increase in year " + std::to_string(raise.Year) + ": " + *refusal);
+    }
     AddPaymentIncrease(renewals, raise);
   }
   return std::nullopt;
@@ -415,10 +415,11 @@ Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
     renewals.TermYears = std::get<int>(years);
   } else if (loan.planRenewals.TermYears != 0) {
     // Checked again: a --years after the plan may have shortened the amortization below its term.
-    const std::string typed = std::to_string(loan.planRenewals.TermYears);
-    const auto years = ReadTermYears(typed, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--plan", "term " + typed + ": " + *refusal);
-    renewals.TermYears = std::get<int>(years);
+    const int term = loan.planRenewals.TermYears;
+    if (const std::optional<std::string> refusal = TermYearsRefusal(term, entries.termYears)) {
+      return Refuse("--plan", "term " + std::to_string(term) + ": " + *refusal);
+    }
+    renewals.TermYears = term;
   }
   const auto split = [](const std::string& typed) {
     const std::size_t equals = typed.find('=');
@@ -449,9 +450,11 @@ Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
   NumberExtraPaymentYears(entries.extraPayments, years);
   for (const TypedLoan::Extra& extra : loan.extras) {
     if (extra.year < 1 || extra.year > years) {
-      const std::string where = extra.fromPlan ? "additional payment " : "";
-      return Refuse(extra.fromPlan ? "--plan" : "--extra",
-                    where + Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
+      const std::string beyond = ": the year must be 1 to " + std::to_string(years);
+      if (!extra.typed.empty()) return Refuse("--extra", Quoted(extra.typed) + beyond);
+      // A plan's payment named as --extra would name it.
+      const std::string payment = std::to_string(extra.year) + "=" + PlainValue(CellValue{extra.amount});
+      return Refuse("--plan", "additional payment " + Quoted(payment) + beyond);
     }
     entries.extraPayments.at(extra.year, kExtraAmountColumn) = extra.amount;
   }

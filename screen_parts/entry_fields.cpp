@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "app/app_globals.h"
+#include "engine/choices.h"
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
 #include "engine/number_format.h"
@@ -18,9 +19,6 @@
 namespace hallbrook {
 namespace {
 
-constexpr std::size_t kPrincipalCell = 1;
-constexpr std::size_t kRateCell = 2;
-constexpr std::size_t kTermCell = 3;
 constexpr int kFieldWidth = 16;  // characters of a display form that fits its field
 
 QString FieldText(QWidget* field) {
@@ -96,6 +94,17 @@ EntryFields::EntryFields(EntryFieldControls controls, std::shared_ptr<WorkingEnt
   OnListChoice(controls_.term, [this] { controls_.termChosen(); });
   connect(controls_.compounding, &QComboBox::activated, this, reset);
   connect(controls_.frequency, &QComboBox::activated, this, reset);
+  // The loan holds the lists' choices as they change, whether chosen, loaded or shown from a plan.
+  connect(controls_.compounding, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (entries_->Loan && index >= 0) {
+      entries_->Loan->compounding = kCompoundingChoices[static_cast<std::size_t>(index)].value;
+    }
+  });
+  connect(controls_.frequency, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (entries_->Loan && index >= 0) {
+      entries_->Loan->frequency = kFrequencyChoices[static_cast<std::size_t>(index)].value;
+    }
+  });
 }
 
 // An editable list also reports an item as activated when the focus leaves with the typed text equal
@@ -162,17 +171,17 @@ bool EntryFields::HelpTextCharacter(int character) {
 }
 
 void EntryFields::LeavePrincipal() {
-  if (!entries_->LoanInputsTable || !Globals().EntryChanged) return;
-  StoreField(controls_.principal, kPrincipalCell, ReadEntry(controls_.principal));
+  if (!entries_->Loan || !Globals().EntryChanged) return;
+  StoreField(controls_.principal, &LoanEntries::principal, ReadEntry(controls_.principal));
 }
 
 void EntryFields::LeaveRate() {
-  if (!entries_->LoanInputsTable || !Globals().EntryChanged) return;
-  StoreField(controls_.rate, kRateCell, ReadEntry(controls_.rate));
+  if (!entries_->Loan || !Globals().EntryChanged) return;
+  StoreField(controls_.rate, &LoanEntries::ratePercent, ReadEntry(controls_.rate));
 }
 
 void EntryFields::LeaveTerm() {
-  if (!entries_->LoanInputsTable) return;  // the screen has been left
+  if (!entries_->Loan) return;  // the screen has been left
   const bool months = controls_.termUnit == TermUnit::Months;
   const int limit = LongestTerm(months);
   if (ReadEntry(controls_.term) > limit) {
@@ -181,7 +190,7 @@ void EntryFields::LeaveTerm() {
   }
   if (!Globals().EntryChanged) return;
   const double number = ReadEntry(controls_.term);
-  StoreField(controls_.term, kTermCell, months ? StoredYears(number) : number);
+  StoreField(controls_.term, &LoanEntries::termYears, months ? StoredYears(number) : number);
 }
 
 double EntryFields::ReadEntry(QWidget* field) const {
@@ -192,28 +201,23 @@ double EntryFields::ReadEntry(QWidget* field) const {
   return ReadDisplayNumber(text, field == controls_.principal ? Globals().CurrencySymbol : std::string());
 }
 
-void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
+void EntryFields::StoreField(QWidget* field, Money LoanEntries::*entry, double number) {
   AppGlobals& globals = Globals();
   try {
-    entries_->LoanInputsTable->at(index, 0) = Money::FromDouble(number);
+    (*entries_->Loan).*entry = Money::FromDouble(number);
   } catch (const EngineError&) {
     ShowMessage(field->window(), "Help", kWrongEntryMessage);
   }
-  ShowDisplayForm(field, DisplayForm(index));
+  ShowDisplayForm(field, DisplayForm(entry));
   typedEntries_.remove(field);
   globals.EntryChanged = false;
 }
 
-std::string EntryFields::DisplayForm(std::size_t index) const {
-  const Money value = entries_->LoanInputsTable->at(index, 0);
-  switch (index) {
-    case kPrincipalCell:
-      return PrincipalDisplay(value, Globals().CurrencySymbol);
-    case kRateCell:
-      return RateDisplay(value);
-    default:
-      return TermDisplay(value, controls_.termUnit);
-  }
+std::string EntryFields::DisplayForm(Money LoanEntries::*entry) const {
+  const Money value = (*entries_->Loan).*entry;
+  if (entry == &LoanEntries::principal) return PrincipalDisplay(value, Globals().CurrencySymbol);
+  if (entry == &LoanEntries::ratePercent) return RateDisplay(value);
+  return TermDisplay(value, controls_.termUnit);
 }
 
 }  // namespace hallbrook

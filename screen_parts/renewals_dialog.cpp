@@ -11,9 +11,7 @@
 
 #include "engine/renewals.h"
 #include "engine/result_texts.h"
-#include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
-#include "screen_parts/working_entries.h"
 #include "widgets/accessible.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -36,11 +34,10 @@ bool IsEditingCharacter(int character) {
 
 class RenewalsDialog : public FixedDialog {
  public:
-  RenewalsDialog(QWidget* parent, WorkingEntries& entries)
+  RenewalsDialog(QWidget* parent, const Renewals& renewals, Money amortizationYears)
       : FixedDialog(parent, "Renewals", "Renewals", 3675, 675, 4680, 5580),
-        entries_(entries),
-        renewals_(entries.Renewals),
-        amortizationYears_(entries.LoanInputsTable->at(3, 0)) {
+        renewals_(renewals),
+        amortizationYears_(amortizationYears) {
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 4680, 420, {.background = colour::kGrey}));
     MakeLabel(this, "TermCaption", " Term in years (renewal after):", 120, 90, 2850, 300);
     term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330,
@@ -92,7 +89,7 @@ class RenewalsDialog : public FixedDialog {
     term_->setFocus(Qt::OtherFocusReason);
   }
 
-  bool changed() const { return changed_; }
+  const Renewals& Edited() const { return renewals_; }
 
  private:
   // Enter moves on (from the raise it adds the entry); any other key must pass the field's rule.
@@ -187,8 +184,6 @@ class RenewalsDialog : public FixedDialog {
 
   void Use() {
     if (!CheckTerm(false)) return;
-    changed_ = !(renewals_ == entries_.Renewals);
-    entries_.Renewals = renewals_;
     accept();
   }
 
@@ -201,7 +196,6 @@ class RenewalsDialog : public FixedDialog {
     if (current >= 0) list_->setCurrentRow(std::min(current, list_->count() - 1));
   }
 
-  WorkingEntries& entries_;
   Renewals renewals_;
   const Money amortizationYears_;
   QLineEdit* term_;
@@ -210,15 +204,14 @@ class RenewalsDialog : public FixedDialog {
   QLineEdit* raise_;
   QListWidget* list_;
   std::vector<RenewalLine> lines_;  // what the list's rows stand for
-  bool changed_ = false;
 };
 
 }  // namespace
 
-bool RunRenewals(QWidget* parent, WorkingEntries& entries) {
-  RenewalsDialog dialog(parent, entries);
-  dialog.exec();
-  return dialog.changed();
+std::optional<Renewals> RunRenewals(QWidget* parent, const Renewals& renewals, Money amortizationYears) {
+  RenewalsDialog dialog(parent, renewals, amortizationYears);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Edited();
 }
 
 }  // namespace hallbrook

@@ -246,10 +246,8 @@ void ComparisonScreen::Load() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
   working.LastTableResult.reset();
-  working.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  working.LoanInputsTable = std::make_unique<LoanInputs>();
+  working.Loan = LoanEntries{};
   state_ = ComparisonState{};
-  working.Renewals = {};
   ShowRenewalsInForce();
   SetUpTermGrid();
 
@@ -263,15 +261,15 @@ void ComparisonScreen::Load() {
 
   setWindowTitle(kCaption);
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
-  working.LoanInputsTable->at(1, 0) = Money::FromWhole(100000);
+  working.Loan->principal = Money::FromWhole(100000);
   principal_->setText("   " + symbol + "100,000.00");
   principalCaption_->setText(kPrincipalCaption);
   rateCaption_->setText(kRateCaption);
   termCaption_->setText(kTermCaption);
-  working.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
   rate_->setEditText("         10.125%");
-  working.LoanInputsTable->at(3, 0) = Money::FromWhole(25);
+  working.Loan->termYears = Money::FromWhole(25);
   term_->addItems({"25", "30", "40"});
   term_->setEditText("            25");
   FillChoiceLists(compounding_, frequency_, globals.DefaultCompounding);
@@ -354,7 +352,7 @@ void ComparisonScreen::ShowTerms() {
 
 // What the next row will be calculated with, before and after each calculation.
 void ComparisonScreen::ShowRenewalsInForce() {
-  ShowSummary(renewalsInForce_, QString::fromStdString(RenewalsInOneLine(Working().Renewals)));
+  ShowSummary(renewalsInForce_, QString::fromStdString(RenewalsInOneLine(Working().Loan->renewals)));
 }
 
 void ComparisonScreen::ClearComparisonGrid() {
@@ -384,17 +382,7 @@ void ComparisonScreen::Calculate() {
   working.ResultRowCount = 0;
   BusyCursor busy;
 
-  const LoanInputs& inputs = *working.LoanInputsTable;
-  ComparisonEntries entries;
-  entries.principal = inputs.at(1, 0);
-  entries.ratePercent = inputs.at(2, 0);
-  entries.termYears = inputs.at(3, 0);
-  entries.compounding = CompoundingFromItem(compounding_->currentText().toStdString());
-  entries.frequency = FrequencyFromItem(frequency_->currentText().toStdString());
-  entries.dayCount = globals.Days();
-  entries.extraPayments = *working.ExtraPaymentsTable;
-  entries.renewals = working.Renewals;
-  entries.currencySymbol = globals.CurrencySymbol;
+  const ComparisonEntries entries = ComparisonEntriesOf(*working.Loan, globals.Days(), globals.CurrencySymbol);
   const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
     inDays_->setText(Text(labels.InDays));
     periodicRate_->setText(Text(labels.PeriodicR));
@@ -405,8 +393,7 @@ void ComparisonScreen::Calculate() {
     ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
     return;
   }
-  planRows_.push_back(PlanLoanOf(entries.principal, entries.ratePercent, entries.termYears, TermUnit::Years,
-                                 entries.compounding, entries.frequency, entries.extraPayments, entries.renewals));
+  planRows_.push_back(PlanLoanOf(*working.Loan, false));
   ShowRow(std::get<ComparisonRow>(outcome));
 }
 
@@ -479,13 +466,16 @@ void ComparisonScreen::ShowComparisonHelp() {
 void ComparisonScreen::OpenAdditionalPayments() {
   ResetComparisonScreen();
   Globals().EntryChanged = false;
-  RunPrePay(this, Working());
+  Working().Loan = RunPrePay(this, *Working().Loan);
 }
 
 void ComparisonScreen::OpenRenewals() {
   ResetComparisonScreen();
   Globals().EntryChanged = false;
-  RunRenewals(this, Working());
+  LoanEntries& loan = *Working().Loan;
+  if (const std::optional<Renewals> edited = RunRenewals(this, loan.renewals, loan.termYears)) {
+    loan.renewals = *edited;
+  }
   ShowRenewalsInForce();
 }
 
@@ -513,16 +503,13 @@ void ComparisonScreen::Exit() {
 void ComparisonScreen::Discard() {
   WorkingEntries& working = Working();
   plans_->Release();
-  working.LoanInputsTable.reset();
-  working.ExtraPaymentsTable.reset();
+  working.Loan.reset();
   working.LastTableResult.reset();
   state_ = ComparisonState{};
   planRows_.clear();
   helpText_->clear();
   working.ResultRowCount = 0;
   working.View = TableView::None;
-  working.ExtraPaymentCount = 0;
-  working.Renewals = {};
 
   Leave();
 }

@@ -78,7 +78,7 @@ class TableScreen : public WorkingScreen {
   void SizeResultGrid();
   void ClearResults();
   std::shared_ptr<const TableResult> Calculate();
-  TableEntries Entries(Compounding compounding, PaymentFrequency frequency) const;
+  TableSettings Settings() const;
   void ShowRateSummary(const RateTerms& terms);
   void ShowResult(std::shared_ptr<const TableResult> result);
   void FillRows(const std::shared_ptr<const TableResult>& result);
@@ -261,8 +261,7 @@ void TableScreen::Load() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
   working.LastTableResult.reset();
-  working.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  working.LoanInputsTable = std::make_unique<LoanInputs>();
+  working.Loan = LoanEntries{};
 
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
@@ -280,16 +279,16 @@ void TableScreen::Load() {
   setWindowTitle(setup_.caption);
 
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
-  working.LoanInputsTable->at(1, 0) = Money::FromWhole(setup_.principalAtLoad);
+  working.Loan->principal = Money::FromWhole(setup_.principalAtLoad);
   principal_->setText("   " + symbol + setup_.principalTextAtLoad);
   principalCaption_->setText(setup_.principalCaption);
   rateCaption_->setText(setup_.rateCaption);
   termCaption_->setText(setup_.termCaption);
 
-  working.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
   rate_->setEditText("         10.125%");
-  working.LoanInputsTable->at(3, 0) = setup_.termYearsAtLoad;
+  working.Loan->termYears = setup_.termYearsAtLoad;
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
 
@@ -318,7 +317,7 @@ void TableScreen::SetUpResultGrid() {
 void TableScreen::SizeResultGrid() {
   const WorkingEntries& working = Working();
   int rows = working.PaymentCount + 4;
-  if (working.ExtraPaymentCount > 0) rows += working.ExtraPaymentCount + 4;
+  if (working.Loan->extraPaymentCount > 0) rows += working.Loan->extraPaymentCount + 4;
   grid_->SetRows(std::max(rows, 23));
   grid_->ClearBody();
 }
@@ -351,10 +350,7 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
   BusyCursor busy;
 
   try {
-    const std::optional<Compounding> compounding = CompoundingFromItem(compounding_->currentText().toStdString());
-    const std::optional<PaymentFrequency> frequency = FrequencyFromItem(frequency_->currentText().toStdString());
-    if (!compounding || !frequency) throw EngineError::Arithmetic();
-    ShowResult(CalculateTable(Entries(*compounding, *frequency),
+    ShowResult(CalculateTable(TableEntriesOf(*working.Loan, Settings()),
                               [this](const RateTerms& terms) { ShowRateSummary(terms); }));
     return working.LastTableResult;
   } catch (const EngineError& error) {
@@ -368,25 +364,12 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
   return nullptr;
 }
 
-TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency frequency) const {
+// What a calculation reads besides the loan: the screen's view and dates, and the day count in force.
+TableSettings TableScreen::Settings() const {
   const AppGlobals& globals = Globals();
   const WorkingEntries& working = Working();
-  const LoanInputs& inputs = *working.LoanInputsTable;
-  TableEntries entries;
-  entries.kind = setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-  entries.principal = inputs.at(1, 0);
-  entries.ratePercent = inputs.at(2, 0);
-  entries.termYears = inputs.at(3, 0);
-  entries.compounding = compounding;
-  entries.frequency = frequency;
-  entries.dayCount = globals.Days();
-  entries.view = working.View;
-  entries.showDates = working.ShowDates;
-  entries.firstPaymentDate = globals.FirstPaymentDate;
-  entries.extraPayments = *working.ExtraPaymentsTable;
-  entries.extraPaymentCount = working.ExtraPaymentCount;
-  entries.renewals = working.Renewals;
-  return entries;
+  return {setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage, globals.Days(),
+          working.View, working.ShowDates, globals.FirstPaymentDate};
 }
 
 // The rates are shown as soon as they are known, so they stay up even when the schedule fails.
@@ -486,18 +469,25 @@ void TableScreen::ToggleDates() {
 void TableScreen::OpenAdditionalPayments() {
   ClearResults();
   Globals().EntryChanged = false;
-  RunPrePay(this, Working());
+  Working().Loan = RunPrePay(this, *Working().Loan);
 }
 
 void TableScreen::OpenRenewals() {
-  if (RunRenewals(this, Working())) ClearResults();
+  LoanEntries& loan = *Working().Loan;
+  if (const std::optional<Renewals> edited = RunRenewals(this, loan.renewals, loan.termYears)) {
+    const bool changed = *edited != loan.renewals;
+    loan.renewals = *edited;
+    if (changed) ClearResults();
+  }
   Globals().EntryChanged = false;
   ShowRenewals(nullptr);
 }
 
 // The strip says what the renewals are before a calculation, and the term figures after one.
 void TableScreen::ShowRenewals(const TableResult* result) {
-  const Renewals& renewals = result ? result->Entries.renewals : Working().Renewals;
+  const Renewals& renewals = result           ? result->Entries.renewals
+                             : Working().Loan ? Working().Loan->renewals
+                                              : Renewals{};
   QStringList lines;
   if (result && result->Schedule.Term) {
     const TermFigureTexts texts = TermTexts(*result->Schedule.Term, Globals().CurrencySymbol);
@@ -522,8 +512,8 @@ void TableScreen::ChooseView(TableView view) {
 
 void TableScreen::ChooseTerm() {
   // A term chosen from the list starts the additional payments afresh; a typed one keeps them.
-  Working().ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  Working().ExtraPaymentCount = 0;
+  Working().Loan->extraPayments = {};
+  Working().Loan->extraPaymentCount = 0;
   ClearResults();
 }
 
@@ -559,34 +549,17 @@ void TableScreen::Discard() {
   WorkingEntries& working = Working();
   plans_->Release();
   working.View = TableView::None;
-  working.LoanInputsTable.reset();
-  working.ExtraPaymentsTable.reset();
+  working.Loan.reset();
   working.LastTableResult.reset();
   helpText_->clear();
   working.ResultRowCount = 0;
   working.PaymentCount = 0;
-  working.ExtraPaymentCount = 0;
-  working.Renewals = {};
 
   Leave();
 }
 
 // What the screen holds, as a person typed it: a later Calculate would read exactly this.
-TablePlan TableScreen::PlanNow() const {
-  const WorkingEntries& working = Working();
-  const Money termYears = working.LoanInputsTable->at(3, 0);
-  TablePlan plan;
-  plan.kind = setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-  plan.loan = PlanLoanOf(working.LoanInputsTable->at(1, 0), working.LoanInputsTable->at(2, 0), termYears,
-                         setup_.termUnit, CompoundingFromItem(compounding_->currentText().toStdString()),
-                         FrequencyFromItem(frequency_->currentText().toStdString()), *working.ExtraPaymentsTable,
-                         working.Renewals);
-  plan.view = working.View == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
-  plan.showDates = working.ShowDates;
-  if (working.ShowDates) plan.firstPaymentDate = Globals().FirstPaymentDate;
-  plan.daysInYear = Globals().Days().DaysInYear;
-  return plan;
-}
+TablePlan TableScreen::PlanNow() const { return TablePlanOf(*Working().Loan, Settings()); }
 
 void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
   WorkingEntries& working = Working();
@@ -595,8 +568,6 @@ void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
   if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     Globals().DayCountChoice = *choice;
   ShowPlanLoan(plan.loan, setup_.termUnit, working, {principal_, rate_, term_, compounding_, frequency_});
-  working.ExtraPaymentYears = ToInt16(working.LoanInputsTable->at(3, 0).ToDouble());
-  working.ExtraPaymentCount = CountExtraPayments(*working.ExtraPaymentsTable, working.ExtraPaymentYears);
   ChooseView(plan.view);
   working.ShowDates = plan.showDates;
   dates_->setText(plan.showDates ? kViewNumbersCaption : kViewDatesCaption);

@@ -203,7 +203,7 @@ class GraphScreenTest : public QObject {
   // which years they are; the graph shows the balances of the schedule as renewed.
   void balanceGraphNamesTheYearsWhoseRateChanged() {
     OpenTableScreen(false);
-    Renewals& renewals = ScreenEntries().Renewals;
+    Renewals& renewals = ScreenEntries().Loan->renewals;
     renewals.RateChanges = {{6, Money::FromWhole(7)}, {11, Money::FromWhole(9)}};
     Click(source_, "Calc4");
     ShowGraph();

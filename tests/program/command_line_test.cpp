@@ -221,7 +221,7 @@ class CommandLineTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
     const QString path = folder_.filePath("screen.csv");
     {
       SaveDialogAnswer answer(path);

@@ -374,13 +374,14 @@ class PlanCommandTest : public QObject {
     const QPointer<QWidget> screen = CreateMortgageComparisons([] {});
     screen->show();
     QVERIFY(WaitForWindowActive(screen));
-    const auto calculate = [&screen](std::initializer_list<std::pair<int, int>> amounts, const Renewals& renewals) {
-      auto& extra = *ScreenEntries().ExtraPaymentsTable;
+    const auto calculate = [&screen](std::initializer_list<std::pair<int, int>> amounts,
+                                     const Renewals& renewals) {
+      auto& extra = ScreenEntries().Loan->extraPayments;
       extra = ExtraPayments{};
       for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
       for (const auto& [year, amount] : amounts) extra.at(year, 2) = Whole(amount);
-      ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
-      ScreenEntries().Renewals = renewals;
+      ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
+      ScreenEntries().Loan->renewals = renewals;
       QTest::mouseClick(Child<QAbstractButton>(screen, "Calc1"), Qt::LeftButton);
     };
     calculate({{3, 2000}}, {5, {{6, Whole(7)}, {11, Money::FromUnits(8'5000)}}, {{2, Whole(10)}}});

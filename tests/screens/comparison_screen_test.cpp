@@ -76,11 +76,11 @@ class ComparisonScreenTest : public QObject {
   }
   // Additional payments as the dialog leaves them: each year numbered, its amount beside it.
   void SetAdditionalPayments(std::initializer_list<std::pair<int, double>> amounts) {
-    auto& extra = *ScreenEntries().ExtraPaymentsTable;
+    auto& extra = ScreenEntries().Loan->extraPayments;
     extra = ExtraPayments{};
     for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
     for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
-    ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
+    ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
   }
 
  private slots:
@@ -287,7 +287,7 @@ class ComparisonScreenTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(ScreenEntries().ExtraPaymentsTable->at(3, 2), Money::FromWhole(5000));
+    QCOMPARE(ScreenEntries().Loan->extraPayments.at(3, 2), Money::FromWhole(5000));
     Click("Calc1");
     QCOMPARE(Rows()->Text(1, 1), QString("30"));
     QVERIFY(Rows()->Text(1, 2).startsWith("*"));
@@ -328,13 +328,13 @@ class ComparisonScreenTest : public QObject {
     Click("Calc1");  // row 1: no term
     QCOMPARE(GridRow(Terms(), 1).join(""), QString());
     SetRenewals("5", "6", "7");
-    QCOMPARE(ScreenEntries().Renewals.TermYears, 5);
+    QCOMPARE(ScreenEntries().Loan->renewals.TermYears, 5);
     QCOMPARE(LabelText(screen_, "RenewalsInForce"),
              QString("Term of 5 years; Year 6 rate changed to 7.000%"));
     Click("Calc1");  // row 2
     Choose("FreqPmt", 4);
     Click("Calc1");  // row 3: the renewals still in force
-    const Renewals renewals = ScreenEntries().Renewals;
+    const Renewals renewals = ScreenEntries().Loan->renewals;
 
     struct Case {
       int line;
@@ -359,7 +359,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(GridRow(Terms(), 3).join(""), QString());
 
     // A loan paid off within its term says so, and the text fits its cells.
-    ScreenEntries().Renewals = {25, {}, {{2, Money::FromWhole(50)}}};
+    ScreenEntries().Loan->renewals = {25, {}, {{2, Money::FromWhole(50)}}};
     Click("Calc1");  // row 4
     QCOMPARE(Terms()->Text(3, 0), QString("04"));
     QVERIFY2(Terms()->Text(3, 2).startsWith("Paid off in year "), qPrintable(Terms()->Text(3, 2)));
@@ -373,7 +373,7 @@ class ComparisonScreenTest : public QObject {
   // and given whole to the tool tip and a screen reader, at scale 1 and 2.
   void renewalsInForceAreReadWhole() {
     const Renewals renewals = TermAndSevenChanges();
-    ScreenEntries().Renewals = renewals;
+    ScreenEntries().Loan->renewals = renewals;
     DriveDialog([&] { Click("OpenRenewals"); },
                 [&](QDialog* dialog) {
                   QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
@@ -396,7 +396,7 @@ class ComparisonScreenTest : public QObject {
     Click("Exitbut1");
     WAIT_VERIFY(!screen_);
     QCOMPARE(menuShown_, 1);
-    QVERIFY(!left->LoanInputsTable);
+    QVERIFY(!left->Loan);
     QCOMPARE(left->ResultRowCount, std::int16_t{0});
     Open();
     QCOMPARE(GridRow(Rows(), 1).join(""), QString());

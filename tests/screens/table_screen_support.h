@@ -88,6 +88,10 @@ inline QString QuickHelpFault(const QWidget* screen, const QPlainTextEdit* help,
 
 inline QString Right(const QString& text, int width) { return text.rightJustified(width, ' '); }
 
-inline double LoanInput(int cell) { return ScreenEntries().LoanInputsTable->at(cell, 0).ToDouble(); }
+// The loan's entry the screen stored from field 1 (principal), 2 (rate) or 3 (term in years).
+inline double LoanInput(int cell) {
+  const LoanEntries& loan = *ScreenEntries().Loan;
+  return (cell == 1 ? loan.principal : cell == 2 ? loan.ratePercent : loan.termYears).ToDouble();
+}
 
 }  // namespace hallbrook::testing

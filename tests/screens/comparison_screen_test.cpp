@@ -180,11 +180,11 @@ class ComparisonScreenTest : public QObject {
     int row = 0;
     for (const Step& step : steps) {
       ++row;
-      auto& extra = *ScreenEntries().ExtraPaymentsTable;
+      auto& extra = ScreenEntries().Loan->extraPayments;
       extra = ExtraPayments{};
       for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
       for (int year = 1; year <= step.payments; ++year) extra.at(year, 2) = Money::FromWhole(1000);
-      ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(step.payments);
+      ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(step.payments);
       Click("Calc1");
       QCOMPARE(QString("row %1: %2x%3").arg(row).arg(Applied()->Cols()).arg(Applied()->Rows()),
                QString("row %1: %2x%3").arg(row).arg(step.cols).arg(step.rows));

@@ -103,18 +103,17 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
   text += RenewalSummary(result, currencySymbol);
   text += '\n';
 
-  // The rows as the screen's grid holds them: the table, an empty row, the Total row and, when
-  // payments were applied, an empty row, their heading, an empty row and one row each.
+  // The body as the screen's grid holds it, a gap as an empty line.
+  const std::vector<BodyLine> body = TableBody(result);
   std::vector<std::optional<TextRow>> rows;
-  rows.reserve(result.PaymentCount + 8 + result.Schedule.ListedPayments.size());
+  rows.reserve(body.size() + 1);
   rows.emplace_back(Headings(result));
-  for (int r = 1; r <= result.PaymentCount; ++r) rows.emplace_back(Texts(TableRow(result, r, formatDate)));
-  rows.emplace_back();
-  rows.emplace_back(Texts(TotalRow(result, currencySymbol)));
-  const std::vector<TableRowCells> applied = AppliedPaymentRows(result);
-  for (std::size_t i = 0; i < applied.size(); ++i) {
-    if (i <= 1) rows.emplace_back();
-    rows.emplace_back(Texts(applied[i]));
+  for (const BodyLine& line : body) {
+    if (line.kind == BodyLine::Kind::Gap) {
+      rows.emplace_back();
+    } else {
+      rows.emplace_back(Texts(BodyCells(result, line, formatDate, currencySymbol)));
+    }
   }
   return text + Aligned(rows);
 }

@@ -255,7 +255,6 @@ void ComparisonScreen::Load() {
   working.View = TableView::AllPayments;
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
-  working.PaymentCount = kComparisonGridRows;
   SetUpComparisonGrid();
   SetUpAppliedGrid(5, 9);
 
@@ -405,7 +404,6 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   working.ResultRowCount = static_cast<std::int16_t>(figures.figures.rowNumber);
 
   if (figures.figures.rowNumber == 1) {
-    working.PaymentCount = kComparisonGridRows;
     ClearComparisonGrid();
     SetUpTermGrid();
   }

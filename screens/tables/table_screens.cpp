@@ -75,9 +75,10 @@ class TableScreen : public WorkingScreen {
 
   void Load();
   void SetUpResultGrid();
-  void SizeResultGrid();
+  void SizeResultGrid(const TableResult& result);
   void ClearResults();
-  std::shared_ptr<const TableResult> Calculate();
+  void Calculate();
+  std::int16_t ResultRows() const;
   TableSettings Settings() const;
   void ShowRateSummary(const RateTerms& terms);
   void ShowResult(std::shared_ptr<const TableResult> result);
@@ -266,7 +267,6 @@ void TableScreen::Load() {
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
   working.View = TableView::Annual;
-  working.PaymentCount = 26;
   SetUpResultGrid();
 
   if (setup_.allPaymentsAtLoad) {
@@ -298,8 +298,9 @@ void TableScreen::Load() {
 
 void TableScreen::SetUpResultGrid() {
   const WorkingEntries& working = Working();
+  constexpr int kRowsAtLoad = 26;
   grid_->SetCols(6);
-  grid_->SetRows(working.PaymentCount);
+  grid_->SetRows(kRowsAtLoad);
   grid_->SetHeadingHeight(500);
   constexpr std::array<int, 6> kWidening{520, 550, 650, 700, 700, 700};
   for (int column = 0; column < 6; ++column) {
@@ -314,9 +315,9 @@ void TableScreen::SetUpResultGrid() {
   }
 }
 
-void TableScreen::SizeResultGrid() {
+void TableScreen::SizeResultGrid(const TableResult& result) {
   const WorkingEntries& working = Working();
-  int rows = working.PaymentCount + 4;
+  int rows = result.Schedule.PaymentCount + 4;
   if (working.Loan->extraPaymentCount > 0) rows += working.Loan->extraPaymentCount + 4;
   grid_->SetRows(std::max(rows, 23));
   grid_->ClearBody();
@@ -336,23 +337,27 @@ void TableScreen::ClearResults() {
   grid_->SetSelectionEnd(1, 0);
   if (quickHelp_.Close()) globals.EntryChanged = false;
   working.QuickHelpShown = false;
-  working.ResultRowCount = 0;
+  working.LastTableResult.reset();
 }
 
-// Returns the new result, or null when the calculation failed (its message has been shown).
-std::shared_ptr<const TableResult> TableScreen::Calculate() {
+// The rows the shown result has to print or graph; 0 with none shown (ResultRowCount).
+std::int16_t TableScreen::ResultRows() const {
+  const std::shared_ptr<const TableResult>& shown = Working().LastTableResult;
+  return shown ? shown->Schedule.ResultRowCount : 0;
+}
+
+// Shows the new result, or, when the calculation fails, its message and no result.
+void TableScreen::Calculate() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
   working.QuickHelpShown = false;
   ClearResults();
   globals.EntryChanged = false;
-  working.ResultRowCount = 0;
   BusyCursor busy;
 
   try {
     ShowResult(CalculateTable(TableEntriesOf(*working.Loan, Settings()),
                               [this](const RateTerms& terms) { ShowRateSummary(terms); }));
-    return working.LastTableResult;
   } catch (const EngineError& error) {
     busy.Restore();
     if (error.kind() == EngineErrorKind::TermLimit) {
@@ -361,7 +366,6 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
       ShowMessage(this, "Help", kWrongEntryMessage);
     }
   }
-  return nullptr;
 }
 
 // What a calculation reads besides the loan: the screen's view and dates, and the day count in force.
@@ -382,16 +386,13 @@ void TableScreen::ShowRateSummary(const RateTerms& terms) {
   payment_->setText(QString::fromStdString(texts.Payment));
 }
 
-// The one place a table result becomes the screen's: its counters, the labels and the grid.
+// The one place a table result becomes the screen's: the labels, the grid and the result they show,
+// which the graph and the printer read.
 void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   AppGlobals& globals = Globals();
-  WorkingEntries& working = Working();
-  working.PaymentCount = result->PaymentCount;
-  working.ResultRowCount = result->ResultRowCount;
-
   const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
   yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
-  SizeResultGrid();
+  SizeResultGrid(*result);
   FillRows(result);
   grid_->SetExportSource(
       [result, symbol = globals.CurrencySymbol] { return TableExportRows(*result, symbol); });
@@ -399,7 +400,7 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   savings_->setText(QString::fromStdString(summary.InterestSavings));
   ShowRenewals(result.get());
   grid_->SetSelectionEnd(1, 0);
-  working.LastTableResult = std::move(result);
+  Working().LastTableResult = std::move(result);
 }
 
 namespace {
@@ -415,30 +416,25 @@ std::vector<ResultCell> Shown(const TableRowCells& cells) {
 
 }  // namespace
 
-// The grid shows the result itself: the payment rows, the Total row two below the last, and, when
-// payments were applied, their heading two below that and their rows from the next but one.
+// The grid shows the result itself: body line n (TableBody) on grid row n.
 void TableScreen::FillRows(const std::shared_ptr<const TableResult>& result) {
-  const int count = result->PaymentCount;
-  grid_->SetText(0, 0, QString::fromStdString(FirstColumnHeading(result->Entries.view, result->Entries.showDates)));
-  const int appliedHeading = count + 4;
-  const auto appliedRows = static_cast<int>(AppliedPaymentRows(*result).size());
+  grid_->SetText(0, 0,
+                 QString::fromStdString(FirstColumnHeading(result->Entries.view, result->Entries.showDates)));
+  auto body = std::make_shared<const std::vector<BodyLine>>(TableBody(*result));
+  const auto lines = static_cast<int>(body->size());
   // Every listed payment gets its row, even when more years were applied than the dialog counted.
-  if (appliedRows > 0 && grid_->Rows() < appliedHeading + 1 + appliedRows) {
-    grid_->SetRows(appliedHeading + 1 + appliedRows);
-  }
-  grid_->ShowBody([result, count, appliedHeading, formatDate = ShortDateFormatter(),
-                   symbol = Globals().CurrencySymbol](int row) -> std::vector<ResultCell> {
-    if (row >= 1 && row <= count) return Shown(TableRow(*result, row, formatDate));
-    if (row == count + 2) return Shown(TotalRow(*result, symbol));
-    if (row == appliedHeading || row > appliedHeading + 1) {
-      const std::vector<TableRowCells> applied = AppliedPaymentRows(*result);
-      const std::size_t entry = row == appliedHeading ? 0 : static_cast<std::size_t>(row - appliedHeading - 1);
-      if (entry < applied.size()) return Shown(applied[entry]);
-    }
-    return {};
-  }, [result, symbol = Globals().CurrencySymbol, count](int row) {
-    return row <= count ? ChangeNote(*result, row, symbol) : std::string();
-  });
+  if (grid_->Rows() < lines + 1) grid_->SetRows(lines + 1);
+  grid_->ShowBody(
+      [result, body, formatDate = ShortDateFormatter(),
+       symbol = Globals().CurrencySymbol](int row) -> std::vector<ResultCell> {
+        if (row < 1 || row > static_cast<int>(body->size())) return {};
+        const BodyLine& line = (*body)[static_cast<std::size_t>(row - 1)];
+        if (line.kind == BodyLine::Kind::Gap) return {};
+        return Shown(BodyCells(*result, line, formatDate, symbol));
+      },
+      [result, symbol = Globals().CurrencySymbol, count = result->Schedule.PaymentCount](int row) {
+        return row <= count ? ChangeNote(*result, row, symbol) : std::string();
+      });
 }
 
 void TableScreen::ToggleQuickHelp() {
@@ -490,13 +486,9 @@ void TableScreen::ShowRenewals(const TableResult* result) {
                                               : Renewals{};
   QStringList lines;
   if (result && result->Schedule.Term) {
-    const TermFigureTexts texts = TermTexts(*result->Schedule.Term, Globals().CurrencySymbol);
-    lines << QString(" Term of %1:  %2 %3   %4 %5")
-                 .arg(QString::fromStdString(texts.Term), kBalanceAtEndOfTerm, QString::fromStdString(texts.Balance),
-                      kPaymentAtEndOfTerm, QString::fromStdString(texts.Payment));
-    lines << QString(" %1 %2   %3 %4")
-                 .arg(kInterestPaidInTerm, QString::fromStdString(texts.InterestPaid), kPrincipalPaidInTerm,
-                      QString::fromStdString(texts.PrincipalPaid));
+    for (const std::string& line : TermStripLines(*result->Schedule.Term, Globals().CurrencySymbol)) {
+      lines << QString::fromStdString(line);
+    }
   } else if (!renewals.Empty()) {
     lines << " " + QString::fromStdString(RenewalsInOneLine(renewals));
   }
@@ -518,26 +510,26 @@ void TableScreen::ChooseTerm() {
 }
 
 void TableScreen::ShowGraph() {
-  AppGlobals& globals = Globals();
-  WorkingEntries& working = Working();
-  if (working.ResultRowCount == 0) {
+  if (ResultRows() == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
     return;
   }
   // Hides this screen, and shows it again when the graph is left.
-  OpenGraphs(this, [result = working.LastTableResult, symbol = globals.CurrencySymbol] {
+  OpenGraphs(this, [result = Working().LastTableResult, symbol = Globals().CurrencySymbol] {
     if (!result) throw EngineError::Arithmetic();
     return BalanceGraphContent(*result, symbol);
   });
 }
 
+// The report is of the table the screen shows once its Calculate has run again, so the printout and
+// the screen agree; when that Calculate fails, after its message, the table shown before it.
 void TableScreen::ToPrinter() {
-  const std::optional<std::string> header = OpenReportFrame(this, Working().ResultRowCount);
+  const std::optional<std::string> header = OpenReportFrame(this, ResultRows());
   if (!header) return;
-  // A failed recalculation has shown its message; the report prints the result the screen still holds.
-  std::shared_ptr<const TableResult> result = Calculate();
-  if (!result) result = Working().LastTableResult;
-  if (result) PrintTableReport(this, *result, *header);
+  std::shared_ptr<const TableResult> shown = Working().LastTableResult;
+  Calculate();
+  if (Working().LastTableResult) shown = Working().LastTableResult;
+  if (shown) PrintTableReport(this, *shown, *header);
 }
 
 void TableScreen::Exit() {
@@ -552,8 +544,6 @@ void TableScreen::Discard() {
   working.Loan.reset();
   working.LastTableResult.reset();
   helpText_->clear();
-  working.ResultRowCount = 0;
-  working.PaymentCount = 0;
 
   Leave();
 }

@@ -75,8 +75,8 @@ TEST(Renewals, NoRenewalsChangeNothing) {
     withTerm.renewals.TermYears = 5;
     const auto termed = Calc(withTerm, view);
     EXPECT_FALSE(plain->Schedule.Term.has_value());
-    EXPECT_EQ(plain->PaymentCount, termed->PaymentCount);
-    for (int row = 1; row <= plain->PaymentCount; ++row) {
+    EXPECT_EQ(plain->Schedule.PaymentCount, termed->Schedule.PaymentCount);
+    for (int row = 1; row <= plain->Schedule.PaymentCount; ++row) {
       for (std::size_t c = 0; c < PaymentRows::kColumns; ++c) ASSERT_EQ(plain->Rows.at(row, c), termed->Rows.at(row, c));
     }
     EXPECT_EQ(plain->Schedule.TotalPaid, termed->Schedule.TotalPaid);
@@ -178,7 +178,7 @@ TEST(Renewals, RateChangesRecalculateThePaymentOverWhatIsLeft) {
     }
     // The comparison with the level monthly plan stays that of the original plan.
     EXPECT_EQ(changed->Terms.BaselineTotal, plain->Terms.BaselineTotal);
-    EXPECT_EQ(changed->Rows.at(changed->PaymentCount, kBalance), Money{});
+    EXPECT_EQ(changed->Rows.at(changed->Schedule.PaymentCount, kBalance), Money{});
   }
 }
 
@@ -258,7 +258,7 @@ TEST(Renewals, PaidOffWithinTheTerm) {
     const TermFigures& term = *result->Schedule.Term;
     EXPECT_TRUE(term.PaidOff);
     EXPECT_EQ(term.PaidOffYear, c.paidOffYear);
-    EXPECT_EQ(result->PaymentCount, c.paidOffYear);
+    EXPECT_EQ(result->Schedule.PaymentCount, c.paidOffYear);
     EXPECT_EQ(term.Balance, Money{});
     EXPECT_EQ(PaidOffText(term), "Paid off in year " + std::to_string(c.paidOffYear));
   }
@@ -273,7 +273,7 @@ TEST(Renewals, LongestPlanWithAChangeEveryYearStaysFinite) {
   }
   const auto result = Calc(plan);
   EXPECT_EQ(result->Schedule.Changes.size(), 39u);
-  for (int row = 1; row <= result->PaymentCount; ++row) {
+  for (int row = 1; row <= result->Schedule.PaymentCount; ++row) {
     ASSERT_GE(result->Rows.at(row, kBalance), Money{}) << row;
   }
 }

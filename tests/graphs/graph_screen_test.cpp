@@ -267,9 +267,9 @@ class GraphScreenTest : public QObject {
     OpenTableScreen(true);
     TypeTerm(months);
     Click(source_, "Calc2");
-    const std::int16_t resultRows = ScreenEntries().ResultRowCount;
+    const std::int16_t resultRows = ResultRows(ScreenEntries());
     ShowGraph();
-    QCOMPARE(ScreenEntries().ResultRowCount, resultRows);  // the report still prints the table's rows
+    QCOMPARE(ResultRows(ScreenEntries()), resultRows);  // the report still prints the table's rows
     QCOMPARE(int(Shown().points.size()), points);
     QCOMPARE(Shown().title, QString("Personal Loan balance at start of each Year"));
     QCOMPARE(Values(Shown()).first(), 20000.0);

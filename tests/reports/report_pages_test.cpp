@@ -158,14 +158,14 @@ TEST(FieldLine, PlacesFieldsAtTheirColumnsAndNeverCutsAFigure) {
 }
 
 TEST(AppliedPaymentsNote, AnAmountWiderThanItsFieldIsPrintedWhole) {
-  ScheduleResult schedule;
-  schedule.PaymentsListed = true;
-  schedule.ListedPayments = {{2, Money::FromDouble(12345678.90)}, {3, Money::FromDouble(5000)}};
+  TableResult result;
+  result.Entries.extraPaymentCount = 2;
+  result.Schedule.Applied = {{2, Money::FromDouble(12345678.90)}, {3, Money::FromDouble(5000)}};
   EXPECT_EQ(
       "Additional  Payments     Applied\r\n\r\n"
       " Year     2         12,345,678.90\r\n"
       " Year     3              5,000.00\r\n",
-      AppliedPaymentsNote(schedule));
+      AppliedPaymentsNote(result));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -64,7 +64,7 @@ class EntryRulesTest : public QObject {
     for (const char* name : kResultLabels) {
       if (!LabelText(screen_, name).isEmpty()) return false;
     }
-    return ScreenEntries().ResultRowCount == 0;
+    return ResultRows(ScreenEntries()) == 0;
   }
 
   // What the user entered earlier in the Additional Payments dialog: 1,000 more in year 3.

@@ -68,7 +68,7 @@ class MortgageTablesTest : public QObject {
     for (int row = 1; row < Table()->Rows(); ++row) {
       if (!GridRow(Table(), row).join("").isEmpty()) return false;
     }
-    return ScreenEntries().ResultRowCount == 0;
+    return ResultRows(ScreenEntries()) == 0;
   }
 
  private slots:
@@ -147,7 +147,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), totalRow),
              (QStringList{"Total:", "", "", "$.00", "$175,258.07", "$100,000.00"}));
     QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
-    QCOMPARE(ScreenEntries().ResultRowCount, resultRows);
+    QCOMPARE(ResultRows(ScreenEntries()), resultRows);
   }
 
   // A screen reader hears a result label's figure, then its caption; never the object name.
@@ -435,7 +435,7 @@ class MortgageTablesTest : public QObject {
     });
     QVERIFY(!leftOpen);
     QCOMPARE(message->text, QString());
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{25});
+    QCOMPARE(ResultRows(ScreenEntries()), std::int16_t{25});
   }
 
   // Year, Enter, amount, Enter, "&OK" in the Additional Payments dialog; true once the screen is
@@ -620,8 +620,7 @@ class MortgageTablesTest : public QObject {
       QVERIFY(!left->LastTableResult);
       QVERIFY(!left->Loan);
       QCOMPARE(left->View, TableView::None);
-      QCOMPARE(left->ResultRowCount, std::int16_t{0});
-      QCOMPARE(left->PaymentCount, std::int16_t{0});
+      QCOMPARE(ResultRows(*left), std::int16_t{0});
 
       Open();
       QVERIFY(WaitForWindowActive(screen_));

@@ -96,29 +96,34 @@ UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, con
   return UnsavedChanges::Cancel;
 }
 
-std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
+std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
   const AppGlobals& globals = Globals();
+  CalculatedPlan calculated{plan, nullptr, {}, {}};
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
+    TableSettings settings = TableSettingsOf(*table);
+    // The screen keeps the date in force when the plan has none.
+    if (!table->firstPaymentDate) settings.firstPaymentDate = globals.FirstPaymentDate;
     try {
-      CalculateTable(TableEntriesOf(*table));
+      calculated.table = CalculateTable(TableEntriesOf(LoanEntriesOf(table->loan), settings));
     } catch (const EngineError& error) {
       return PlanRefusal{EngineMessage(error)};
     }
-    return std::nullopt;
+    return calculated;
   }
   const auto& comparison = std::get<ComparisonPlan>(plan);
   const std::optional<std::int16_t> choice = DayCountChoiceOf(comparison.daysInYear);
   if (!choice) return PlanRefusal{"a day count no choice has"};
   const DayCount& days = DayCountChoiceAt(*choice).days;
-  ComparisonState scratch;
   for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
-    const ComparisonOutcome outcome = CalculateComparison(
-        scratch, ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
+    ComparisonOutcome outcome = CalculateComparison(
+        calculated.comparison,
+        ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
       return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Message};
     }
+    calculated.rows.push_back(std::move(std::get<ComparisonRow>(outcome)));
   }
-  return std::nullopt;
+  return calculated;
 }
 
 }  // namespace hallbrook

@@ -98,8 +98,10 @@ class ComparisonScreen : public WorkingScreen {
     Load();
   }
 
-  // Calculates the plan's rows in order, each as its entries typed and a click on Calculate would.
-  void ShowPlan(const ComparisonPlan& plan, const QString& path);
+  // Shows the plan's rows in order, each as its entries typed and a click on Calculate would; `rows`
+  // and `state` are those calculations, made before the screen.
+  void ShowPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
+                const ComparisonState& state, const QString& path);
 
  private:
   void BuildControls();
@@ -110,6 +112,7 @@ class ComparisonScreen : public WorkingScreen {
   void ClearComparisonGrid();
   void ResetComparisonScreen();
   void Calculate();
+  void StartCalculation();
   void ShowRow(const ComparisonRow& row);
   void ShowApplied();
   std::vector<ResultCell> AppliedLine(int line) const;
@@ -372,13 +375,18 @@ void ComparisonScreen::ResetComparisonScreen() {
   working.ResultRowCount = 0;
 }
 
+// What a calculation does first, whether it runs here or was made before (a plan's).
+void ComparisonScreen::StartCalculation() {
+  Working().QuickHelpShown = false;
+  ResetComparisonScreen();
+  Globals().EntryChanged = false;
+  Working().ResultRowCount = 0;
+}
+
 void ComparisonScreen::Calculate() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
-  working.QuickHelpShown = false;
-  ResetComparisonScreen();
-  globals.EntryChanged = false;
-  working.ResultRowCount = 0;
+  StartCalculation();
   BusyCursor busy;
 
   const ComparisonEntries entries = ComparisonEntriesOf(*working.Loan, globals.Days(), globals.CurrencySymbol);
@@ -518,15 +526,23 @@ std::optional<Plan> ComparisonScreen::PlanNow() const {
   return ComparisonPlan{planRows_, Globals().Days().DaysInYear};
 }
 
-void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path) {
+void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
+                                const ComparisonState& state, const QString& path) {
   AppGlobals& globals = Globals();
   // The rows were calculated with their day count: it is the one in force from now on, as if chosen
   // in Personalize.
   if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     globals.DayCountChoice = *choice;
-  for (const PlanLoan& row : plan.rows) {
-    ShowPlanLoan(row, TermUnit::Years, Working(), {principal_, rate_, term_, compounding_, frequency_});
-    Calculate();
+  // The grids read the state as they show it: the state after the last row serves every row.
+  state_ = state;
+  for (std::size_t r = 0; r < plan.rows.size() && r < rows.size(); ++r) {
+    ShowPlanLoan(plan.rows[r], TermUnit::Years, Working(),
+                 {principal_, rate_, term_, compounding_, frequency_});
+    StartCalculation();
+    inDays_->setText(Text(rows[r].Labels.InDays));
+    periodicRate_->setText(Text(rows[r].Labels.PeriodicR));
+    planRows_.push_back(PlanLoanOf(*Working().Loan, false));
+    ShowRow(rows[r]);
   }
   if (const std::optional<Plan> shown = PlanNow()) plans_->Keep(*shown, path);
 }
@@ -535,9 +551,10 @@ void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path)
 
 QWidget* CreateMortgageComparisons(std::function<void()> onExit) { return new ComparisonScreen(std::move(onExit)); }
 
-QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const QString& path, std::function<void()> onExit) {
+QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
+                            const ComparisonState& state, const QString& path, std::function<void()> onExit) {
   auto* screen = new ComparisonScreen(std::move(onExit));
-  screen->ShowPlan(plan, path);
+  screen->ShowPlan(plan, rows, state, path);
   return screen;
 }
 

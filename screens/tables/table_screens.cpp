@@ -62,8 +62,9 @@ class TableScreen : public WorkingScreen {
     Load();
   }
 
-  // Shows `plan`, read from `path`, as typing its entries and clicking Calculate would.
-  void ShowPlan(const TablePlan& plan, const QString& path);
+  // Shows `plan`, read from `path`, as typing its entries and clicking Calculate would; `result` is
+  // that calculation, made before the screen.
+  void ShowPlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path);
 
  private:
   void BuildControls();
@@ -78,6 +79,7 @@ class TableScreen : public WorkingScreen {
   void SizeResultGrid(const TableResult& result);
   void ClearResults();
   void Calculate();
+  void StartCalculation();
   std::int16_t ResultRows() const;
   TableSettings Settings() const;
   void ShowRateSummary(const RateTerms& terms);
@@ -346,13 +348,17 @@ std::int16_t TableScreen::ResultRows() const {
   return shown ? shown->Schedule.ResultRowCount : 0;
 }
 
+// What a calculation does first, whether it runs here or was made before (a plan's).
+void TableScreen::StartCalculation() {
+  Working().QuickHelpShown = false;
+  ClearResults();
+  Globals().EntryChanged = false;
+}
+
 // Shows the new result, or, when the calculation fails, its message and no result.
 void TableScreen::Calculate() {
-  AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
-  working.QuickHelpShown = false;
-  ClearResults();
-  globals.EntryChanged = false;
+  StartCalculation();
   BusyCursor busy;
 
   try {
@@ -551,7 +557,8 @@ void TableScreen::Discard() {
 // What the screen holds, as a person typed it: a later Calculate would read exactly this.
 TablePlan TableScreen::PlanNow() const { return TablePlanOf(*Working().Loan, Settings()); }
 
-void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
+void TableScreen::ShowPlan(const TablePlan& plan, std::shared_ptr<const TableResult> result,
+                           const QString& path) {
   WorkingEntries& working = Working();
   // The table was calculated with the plan's day count: it is the one in force from now on, as if
   // chosen in Personalize.
@@ -563,7 +570,9 @@ void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
   dates_->setText(plan.showDates ? kViewNumbersCaption : kViewDatesCaption);
   if (plan.firstPaymentDate) Globals().FirstPaymentDate = *plan.firstPaymentDate;
   ShowRenewals(nullptr);
-  Calculate();
+  StartCalculation();
+  ShowRateSummary(result->Terms);
+  ShowResult(std::move(result));
   plans_->Keep(PlanNow(), path);
 }
 
@@ -581,10 +590,11 @@ QWidget* CreatePersonalLoanTables(std::function<void()> onExit) {
   return Create(PersonalLoanSetup(), std::move(onExit));
 }
 
-QWidget* OpenTablePlan(const TablePlan& plan, const QString& path, std::function<void()> onExit) {
+QWidget* OpenTablePlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path,
+                       std::function<void()> onExit) {
   auto* screen = new TableScreen(plan.kind == LoanKind::PersonalLoan ? PersonalLoanSetup() : MortgageSetup(),
                                  std::move(onExit));
-  screen->ShowPlan(plan, path);
+  screen->ShowPlan(plan, std::move(result), path);
   return screen;
 }
 

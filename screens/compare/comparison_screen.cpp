@@ -430,15 +430,16 @@ void ComparisonScreen::ShowRow(const ComparisonRow& row) {
 }
 
 // The lower grid after a row that applied payments: two columns a block, and a line for each entry of
-// the longest block and one more, its newest block's heading written into the heading row.
+// the longest block and one more, each block's heading written into the heading row.
 void ComparisonScreen::ShowApplied() {
   const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state_);
   std::size_t mostPayments = 0;
   for (const ComparisonRowFigures* row : blocks) mostPayments = std::max(mostPayments, row->applied.size());
   SetUpAppliedGrid(2 * static_cast<int>(blocks.size()), static_cast<int>(mostPayments) + 2);
-  const auto newest = static_cast<int>(blocks.size()) - 1;
-  const AppliedBlockHeading heading = AppliedBlockHeadingOf(blocks.back()->figures.rowNumber);
-  applied_->SetText(0, 2 * newest + 1, Text(heading.Amount + " " + heading.Year));
+  for (std::size_t block = 0; block < blocks.size(); ++block) {
+    const AppliedBlockHeading heading = AppliedBlockHeadingOf(blocks[block]->figures.rowNumber);
+    applied_->SetText(0, 2 * static_cast<int>(block) + 1, Text(heading.Amount + " " + heading.Year));
+  }
   applied_->ShowBody([this](int line) { return AppliedLine(line); });
 }
 

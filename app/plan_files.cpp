@@ -119,7 +119,7 @@ std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
         calculated.comparison,
         ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Message};
+      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Reason.message};
     }
     calculated.rows.push_back(std::move(std::get<ComparisonRow>(outcome)));
   }

@@ -84,10 +84,11 @@ ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEn
   // The refusals come in this order, before any arithmetic. A part year above the limit is refused
   // too, as the rate model refuses it: its weekly schedule would run past the payment table.
   if (entries.termYears > Money::FromWhole(kLongestTermYears))
-    return ComparisonRefusal{kComparisonCaption, kTermLimitMessage};
+    return ComparisonRefusal{kComparisonCaption, {Field::Term, kTermLimitMessage}};
   const auto rowCount = static_cast<std::int16_t>(state.Rows.size());
-  if (rowCount >= kComparisonRowLimit)
-    return ComparisonRefusal{kComparisonCaption, kRowLimitMessage, rowCount};
+  if (rowCount >= kComparisonRowLimit) {
+    return ComparisonRefusal{kComparisonCaption, {Field::Rows, kRowLimitMessage}, rowCount};
+  }
   try {
     ComparisonRow row = CalculateRow(state, entries, labelsKnown);
     // Nothing after the calculation can fail, so a row is added whole or not at all.
@@ -95,8 +96,8 @@ ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEn
     return row;
   } catch (const EngineError& error) {
     if (error.kind() == EngineErrorKind::TermLimit)
-      return ComparisonRefusal{kComparisonCaption, error.what()};
-    return ComparisonRefusal{"Help", kWrongEntryMessage};
+      return ComparisonRefusal{kComparisonCaption, error.refusal()};
+    return ComparisonRefusal{"Help", {Field::None, kWrongEntryMessage}};
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/entry_limits.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
+#include "engine/refusal.h"
 #include "engine/renewals.h"
 #include "engine/result_graph.h"
 #include "engine/result_texts.h"
@@ -67,7 +68,7 @@ struct ComparisonRow {
 // count after the row limit, so the report and the graph stay available; otherwise 0).
 struct ComparisonRefusal {
   std::string Title;
-  std::string Message;
+  Refusal Reason;  // the term, the rows, or no one field for a calculation that failed
   std::int16_t ResultRowCount = 0;
 };
 

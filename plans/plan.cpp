@@ -332,7 +332,7 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
   if (renewals.contains(QLatin1String("term"))) {
     const int term = WholeValue(renewals.value(QLatin1String("term")), "term", where + "renewals: ");
     const auto years = ReadTermYears(std::to_string(term), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&years)) throw Refused{where + *refusal};
+    if (const auto* refusal = std::get_if<Refusal>(&years)) throw Refused{where + refusal->message};
     loan.renewals.TermYears = std::get<int>(years);
   }
   const auto yearText = [&](const QJsonObject& entry, const std::string& in) {
@@ -344,7 +344,7 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
     CheckMembers(entry, {"year", "rate"}, in);
     const Money rate = DecimalValue(Required(entry, "rate", in), "rate", in);
     const auto change = ReadRateChange(loan.renewals, yearText(entry, in), DecimalText(rate), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&change)) throw Refused{where + *refusal};
+    if (const auto* refusal = std::get_if<Refusal>(&change)) throw Refused{where + refusal->message};
     AddRateChange(loan.renewals, RateChange{std::get<RateChange>(change).Year, rate});
   }
   for (const QJsonValue& item : ArrayValue(renewals, "increases", where)) {
@@ -353,7 +353,7 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
     CheckMembers(entry, {"year", "percent"}, in);
     const Money percent = DecimalValue(Required(entry, "percent", in), "percent", in);
     const auto raise = ReadPaymentIncrease(loan.renewals, yearText(entry, in), DecimalText(percent), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&raise)) throw Refused{where + *refusal};
+    if (const auto* refusal = std::get_if<Refusal>(&raise)) throw Refused{where + refusal->message};
     AddPaymentIncrease(loan.renewals, PaymentIncrease{std::get<PaymentIncrease>(raise).Year, percent});
   }
 }

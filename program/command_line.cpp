@@ -213,7 +213,7 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
         CalculateComparison(state, ComparisonEntriesOf(LoanEntriesOf(plan.rows[r]), dayCount, symbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
       return Refuse("hallbrook: " + PlanName(request.planPath) + ": row " + std::to_string(r + 1) + ": " +
-                    refusal->Message);
+                    refusal->Reason.message);
     }
   }
   if (request.format == OutputFormat::Csv) return Print(ComparisonCsv(state, symbol));

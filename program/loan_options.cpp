@@ -122,15 +122,38 @@ class Arguments {
   std::optional<std::string> inlineValue_;
 };
 
-OptionError Refuse(std::string_view option, std::string_view why) {
-  return {"hallbrook: " + std::string(option) + ": " + std::string(why)};
+// The field an option types into; an option of no one field is the option itself.
+Field FieldOfOption(std::string_view option) {
+  constexpr std::array<std::pair<std::string_view, Field>, 11> kFields{{
+      {"--principal", Field::Principal},
+      {"--rate", Field::Rate},
+      {"--years", Field::Term},
+      {"--months", Field::Term},
+      {"--compounding", Field::Compounding},
+      {"--frequency", Field::Frequency},
+      {"--first-payment", Field::Date},
+      {"--extra", Field::Amount},
+      {"--term", Field::RenewalTerm},
+      {"--renew", Field::NewRate},
+      {"--raise", Field::Increase},
+  }};
+  for (const auto& [name, field] : kFields) {
+    if (name == option) return field;
+  }
+  return Field::Option;
+}
+
+// A refusal that names the option; `field`, when given, is the one a reader's own refusal named.
+OptionError Refuse(std::string_view option, std::string_view why, std::optional<Field> field = std::nullopt) {
+  return {field.value_or(FieldOfOption(option)),
+          "hallbrook: " + std::string(option) + ": " + std::string(why)};
 }
 
 // Appended rather than `"\"" + text`, which g++ 12 at -O3 wrongly warns about (-Wrestrict).
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 // A refusal of the command line, or nothing when the part read was good.
-using Refusal = std::optional<OptionError>;
+using OptionCheck = std::optional<OptionError>;
 
 // A typed number as the field stores it, or nothing when it is beyond what money holds.
 std::optional<Money> AsMoney(double number) {
@@ -170,7 +193,7 @@ bool IsKnownOption(std::string_view name) {
 }
 
 // The first argument: a command, or a request for the usage or the version.
-Refusal ReadCommand(const std::string& first, LoanRequest& request) {
+OptionCheck ReadCommand(const std::string& first, LoanRequest& request) {
   if (first == "--help" || first == "-h" || first == "help") {
     request.command = Command::Help;
   } else if (first == "--version") {
@@ -184,9 +207,11 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
   } else if (first.starts_with('-')) {
     const std::string name = first.substr(0, first.find('='));
     if (IsKnownOption(name)) return Refuse(name, "comes after the command (hallbrook schedule|report|compare ...)");
-    return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+    return OptionError{Field::Option,
+                       "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
   } else {
-    return OptionError{"hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
+    return OptionError{Field::Option,
+                       "hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
   }
   return std::nullopt;
 }
@@ -200,8 +225,8 @@ void StartEntries(const LoanDefaults& defaults, TableEntries& entries) {
 }
 
 // --principal, --rate, --years and --months, refused as the screen's fields refuse them.
-Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
-                       TableEntries& entries) {
+OptionCheck ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
+                           TableEntries& entries) {
   if (name == "--principal") {
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
       return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most " +
@@ -232,8 +257,8 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
 }
 
 template <typename Value, std::size_t N>
-Refusal ReadWord(const std::array<Word<Value>, N>& words, const std::string& name, const std::string& value,
-                 Value& chosen) {
+OptionCheck ReadWord(const std::array<Word<Value>, N>& words, const std::string& name,
+                     const std::string& value, Value& chosen) {
   const std::optional<Value> choice = FromWord(words, value);
   if (!choice) return Refuse(name, Quoted(value) + " is not one of " + WordList(words));
   chosen = *choice;
@@ -241,19 +266,19 @@ Refusal ReadWord(const std::array<Word<Value>, N>& words, const std::string& nam
 }
 
 // --compounding, --frequency, --days, --view and --format: one word from each option's list.
-Refusal ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
+OptionCheck ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
   TableEntries& entries = request.entries;
   if (name == "--compounding") return ReadWord(kCompoundingWords, name, value, entries.compounding);
   if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, entries.frequency);
   if (name == "--view") return ReadWord(kViewWords, name, value, entries.view);
   if (name == "--format") return ReadWord(kFormatWords, name, value, request.format);
   std::int16_t dayChoice = 0;
-  if (Refusal refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
+  if (OptionCheck refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
   entries.dayCount = DayCountChoiceAt(dayChoice).days;
   return std::nullopt;
 }
 
-Refusal ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
+OptionCheck ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
   const std::optional<Date> date = ReadIsoDate(value);
   if (!date) return Refuse(name, Quoted(value) + " is not a date written yyyy-mm-dd");
   entries.firstPaymentDate = *date;
@@ -262,7 +287,7 @@ Refusal ReadFirstPayment(const std::string& name, const std::string& value, Tabl
 }
 
 // YEAR=AMOUNT; whether the year lies in the term is known only when every option has been read.
-Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& loan) {
+OptionCheck ReadExtra(const std::string& name, const std::string& value, TypedLoan& loan) {
   const std::size_t equals = value.find('=');
   const std::string year = value.substr(0, equals);
   const std::string amount = equals == std::string::npos ? std::string() : value.substr(equals + 1);
@@ -277,7 +302,7 @@ Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& 
 }
 
 // --pdf, --header and --paper, which only the report takes (checked once every option has been read).
-Refusal ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
+OptionCheck ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
   if (name == "--paper") return ReadWord(kPaperWords, name, value, request.paper);
   if (name == "--pdf") {
     if (value.empty()) return Refuse(name, "needs a file name");
@@ -291,8 +316,8 @@ Refusal ReadReportOption(const std::string& name, const std::string& value, Loan
 }
 
 // --plan: the plan's loan replaces what the options before it gave; the options after it override it.
-Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
-                  LoanRequest& request, TypedLoan& loan) {
+OptionCheck ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                      LoanRequest& request, TypedLoan& loan) {
   if (!request.planPath.empty()) return Refuse(name, "give the plan once");
   if (value.empty()) return Refuse(name, "needs a file name");
   request.planPath = value;
@@ -323,14 +348,14 @@ Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanD
 }
 
 // The compare command runs a comparison plan: it takes nothing but the plan and the output's format.
-Refusal CheckCompareOption(const std::string& name) {
+OptionCheck CheckCompareOption(const std::string& name) {
   if (name == "--plan" || name == "--format") return std::nullopt;
   return Refuse(name, "belongs to the schedule and report commands (compare takes --plan and --format)");
 }
 
 // One known option and its value.
-Refusal ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
-                   LoanRequest& request, TypedLoan& loan) {
+OptionCheck ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                       LoanRequest& request, TypedLoan& loan) {
   if (name == "--principal" || name == "--rate" || name == "--years" || name == "--months") {
     return ReadLoanFigure(name, value, loan, request.entries);
   }
@@ -362,7 +387,7 @@ Refusal ReadOption(const std::string& name, const std::string& value, const Loan
 }
 
 // What the command needs and what it cannot take, once every option has been read.
-Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
+OptionCheck CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
   if (request.command == Command::Compare) {
     if (request.planPath.empty()) return Refuse("--plan", "is required");
     return std::nullopt;
@@ -384,22 +409,25 @@ Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
 
 // A plan's rate changes and increases in the years the options left alone, checked against the
 // amortization in force (which an option after the plan may have changed).
-Refusal AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& renewals) {
+OptionCheck AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& renewals) {
   const auto yearTaken = [](const auto& entries, int year) {
     return std::any_of(entries.begin(), entries.end(), [year](const auto& e) { return e.Year == year; });
   };
   for (const RateChange& change : plan.RateChanges) {
     if (yearTaken(renewals.RateChanges, change.Year)) continue;
     // The plan's reader has checked its rate; only the amortization may have changed since.
-    if (const std::optional<std::string> refusal = ChangeYearRefusal(change.Year, amortizationYears)) {
-      return Refuse("--plan", "rate change in year " + std::to_string(change.Year) + ": " + *refusal);
+    if (const std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) {
+      return Refuse("--plan", "rate change in year " + std::to_string(change.Year) + ": " + refusal->message,
+                    refusal->field);
     }
     AddRateChange(renewals, change);
   }
   for (const PaymentIncrease& raise : plan.Increases) {
     if (yearTaken(renewals.Increases, raise.Year)) continue;
-    if (const std::optional<std::string> refusal = ChangeYearRefusal(raise.Year, amortizationYears)) {
-      return Refuse("--plan", "payment increase in year " + std::to_string(raise.Year) + ": " + *refusal);
+    if (const std::optional<Refusal> refusal = ChangeYearRefusal(raise.Year, amortizationYears)) {
+      return Refuse("--plan",
+                    "payment increase in year " + std::to_string(raise.Year) + ": " + refusal->message,
+                    refusal->field);
     }
     AddPaymentIncrease(renewals, raise);
   }
@@ -407,17 +435,18 @@ Refusal AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& 
 }
 
 // The term, the rate changes and the increases, each checked as the Renewals dialog checks it.
-Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
   Renewals& renewals = entries.renewals;
   if (loan.term) {
     const auto years = ReadTermYears(*loan.term, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--term", Quoted(*loan.term) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&years))
+      return Refuse("--term", Quoted(*loan.term) + ": " + refusal->message, refusal->field);
     renewals.TermYears = std::get<int>(years);
   } else if (loan.planRenewals.TermYears != 0) {
     // Checked again: a --years after the plan may have shortened the amortization below its term.
     const int term = loan.planRenewals.TermYears;
-    if (const std::optional<std::string> refusal = TermYearsRefusal(term, entries.termYears)) {
-      return Refuse("--plan", "term " + std::to_string(term) + ": " + *refusal);
+    if (const std::optional<Refusal> refusal = TermYearsRefusal(term, entries.termYears)) {
+      return Refuse("--plan", "term " + std::to_string(term) + ": " + refusal->message, refusal->field);
     }
     renewals.TermYears = term;
   }
@@ -428,20 +457,22 @@ Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
   for (const std::string& typed : loan.renewals) {
     const auto [year, rate] = split(typed);
     const auto change = ReadRateChange(renewals, year, rate, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&change)) return Refuse("--renew", Quoted(typed) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&change))
+      return Refuse("--renew", Quoted(typed) + ": " + refusal->message, refusal->field);
     AddRateChange(renewals, std::get<RateChange>(change));
   }
   for (const std::string& typed : loan.raises) {
     const auto [year, percent] = split(typed);
     const auto raise = ReadPaymentIncrease(renewals, year, percent, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&raise)) return Refuse("--raise", Quoted(typed) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&raise))
+      return Refuse("--raise", Quoted(typed) + ": " + refusal->message, refusal->field);
     AddPaymentIncrease(renewals, std::get<PaymentIncrease>(raise));
   }
   return AddPlanChanges(loan.planRenewals, entries.termYears, renewals);
 }
 
 // The figures as money, and the additional payments in the years the term offers.
-Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
   entries.principal = *loan.principal;
   entries.ratePercent = *loan.rate;
   entries.termYears = *loan.termYears;
@@ -468,7 +499,7 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
                                                         const LoanDefaults& defaults) {
   LoanRequest request;
   if (arguments.empty()) return request;
-  if (Refusal refused = ReadCommand(arguments.front(), request)) return *refused;
+  if (OptionCheck refused = ReadCommand(arguments.front(), request)) return *refused;
   if (request.command == Command::Help || request.command == Command::Version) return request;
 
   StartEntries(defaults, request.entries);
@@ -482,19 +513,20 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
       return request;
     }
     if (!IsKnownOption(name)) {
-      return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+      return OptionError{Field::Option,
+                         "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
     }
     if (request.command == Command::Compare) {
-      if (Refusal refused = CheckCompareOption(name)) return *refused;
+      if (OptionCheck refused = CheckCompareOption(name)) return *refused;
     }
     const std::optional<std::string> value = walk.Value();
     if (!value) return Refuse(name, "needs a value");
-    if (Refusal refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
+    if (OptionCheck refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
   }
 
-  if (Refusal refused = CheckCompleteness(loan, request)) return *refused;
+  if (OptionCheck refused = CheckCompleteness(loan, request)) return *refused;
   if (request.command == Command::Compare) return request;
-  if (Refusal refused = AssembleEntries(loan, request.entries)) return *refused;
+  if (OptionCheck refused = AssembleEntries(loan, request.entries)) return *refused;
   return request;
 }
 

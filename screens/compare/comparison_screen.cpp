@@ -397,7 +397,7 @@ void ComparisonScreen::Calculate() {
   if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
     working.ResultRowCount = refusal->ResultRowCount;
     busy.Restore();
-    ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
+    ShowMessage(this, Text(refusal->Title), Text(refusal->Reason.message));
     return;
   }
   planRows_.push_back(PlanLoanOf(*working.Loan, false));

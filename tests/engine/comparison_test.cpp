@@ -13,6 +13,7 @@
 #include "engine/number_format.h"
 #include "engine/renewals.h"
 #include "engine/table_result.h"
+#include "refusal_printer.h"
 #include "schedule_fixture.h"
 
 namespace hallbrook {
@@ -58,7 +59,7 @@ std::string TotalInterestOf(const Schedule& table) {
 
 const ComparisonRow& Accepted(const ComparisonOutcome& outcome) {
   if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-    ADD_FAILURE() << "refused: " << refusal->Title << ": " << refusal->Message;
+    ADD_FAILURE() << "refused: " << refusal->Title << ": " << refusal->Reason.message;
   }
   return std::get<ComparisonRow>(outcome);
 }
@@ -343,7 +344,7 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
     int rowsBefore;
     Change change;
     const char* title;
-    const char* message;
+    Refusal reason;
     int resultRowCount;
     int labelsShown = 0;  // a zero rate or term fails after the factor, whose labels are shown
   };
@@ -354,21 +355,22 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
   const Change unknownCompounding = [](ComparisonEntries& e) { e.compounding.reset(); };
   const Change unknownFrequency = [](ComparisonEntries& e) { e.frequency.reset(); };
   // The comparison's failure table: the term before the row limit, the row limit before any arithmetic.
+  const Refusal rowLimit{Field::Rows, "12 row limit."};
+  const Refusal termLimit{Field::Term, "Wrong entry, 40 Years limit."};
+  const Refusal wrongEntry{Field::None, "Wrong entry, try again"};
   const Case cases[] = {
-      {"thirteenth Calculate", 12, none, "Mortgage Comparisons", "12 row limit.", 12},
-      {"term of 41 years", 3, term41, "Mortgage Comparisons", "Wrong entry, 40 Years limit.", 0},
-      {"term of 41 years on a full table", 12, term41, "Mortgage Comparisons", "Wrong entry, 40 Years limit.",
-       0},
+      {"thirteenth Calculate", 12, none, "Mortgage Comparisons", rowLimit, 12},
+      {"term of 41 years", 3, term41, "Mortgage Comparisons", termLimit, 0},
+      {"term of 41 years on a full table", 12, term41, "Mortgage Comparisons", termLimit, 0},
       {"a part year above 40, refused as the rate model refuses it", 0,
-       [](ComparisonEntries& e) { e.termYears = Money::FromDouble(40.5); }, "Mortgage Comparisons",
-       "Wrong entry, 40 Years limit.", 0},
-      {"rate of 0", 3, rate0, "Help", "Wrong entry, try again", 0, 1},
-      {"term of 0 (an empty term)", 3, term0, "Help", "Wrong entry, try again", 0, 1},
-      {"compounding text matching no item", 3, unknownCompounding, "Help", "Wrong entry, try again", 0},
-      {"frequency text matching no item", 3, unknownFrequency, "Help", "Wrong entry, try again", 0},
-      {"rate of 0 on a full table", 12, rate0, "Mortgage Comparisons", "12 row limit.", 12},
-      {"unknown compounding on a full table", 12, unknownCompounding, "Mortgage Comparisons", "12 row limit.",
-       12},
+       [](ComparisonEntries& e) { e.termYears = Money::FromDouble(40.5); }, "Mortgage Comparisons", termLimit,
+       0},
+      {"rate of 0", 3, rate0, "Help", wrongEntry, 0, 1},
+      {"term of 0 (an empty term)", 3, term0, "Help", wrongEntry, 0, 1},
+      {"compounding text matching no item", 3, unknownCompounding, "Help", wrongEntry, 0},
+      {"frequency text matching no item", 3, unknownFrequency, "Help", wrongEntry, 0},
+      {"rate of 0 on a full table", 12, rate0, "Mortgage Comparisons", rowLimit, 12},
+      {"unknown compounding on a full table", 12, unknownCompounding, "Mortgage Comparisons", rowLimit, 12},
   };
   // Rows that applied payments, so the blocks and their counters are part of what must not change.
   ComparisonState threeRows;
@@ -392,7 +394,7 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
     const auto* refusal = std::get_if<ComparisonRefusal>(&outcome);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->Title, c.title);
-    EXPECT_EQ(refusal->Message, c.message);
+    EXPECT_EQ(refusal->Reason, c.reason);
     EXPECT_EQ(refusal->ResultRowCount, c.resultRowCount);
     EXPECT_EQ(labelsShown, c.labelsShown);
     EXPECT_EQ(Describe(state), before);

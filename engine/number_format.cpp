@@ -240,6 +240,18 @@ double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol)
   return ReadNumberFrom(text, start, true);
 }
 
+Money RoundToCents(double value) {
+  const Decimal decimal = FromScientific(value, 15);
+  const std::string cents = RoundToDigits(decimal, 2);
+  std::int64_t count = 0;
+  const auto read = std::from_chars(cents.data(), cents.data() + cents.size(), count);
+  std::int64_t units = 0;
+  if (read.ec != std::errc() || __builtin_mul_overflow(count, Money::kScale / 100, &units)) {
+    throw EngineError::Arithmetic();
+  }
+  return Money::FromUnits(decimal.negative ? -units : units);
+}
+
 double Round8(double x) {
   // The rates and factors it rounds lie between 1e-8 and 1e7: their digits are rounded here, as the
   // layout would round them, without building the text. n / 1e8 is the double nearest n × 10^-8, as

@@ -49,6 +49,11 @@ bool IsPlainNumber(std::string_view text);
 // digit or a point, which a freshly typed entry (read with ReadFieldNumber) must keep.
 double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol);
 
+// A double as the two-decimal patterns show it (half away from zero on its 15 significant digits),
+// as money: the figure a person reads is the figure the next step works with. Beyond the money range
+// raises EngineError.
+Money RoundToCents(double value);
+
 // x through "#.########" and read back: the engine's one rounding to eight decimals.
 double Round8(double x);
 

@@ -21,6 +21,11 @@ namespace hallbrook {
 std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatNumber(float value, std::string_view pattern);
 std::string FormatNumber(Money value, std::string_view pattern);
+// The figure FormatNumber(value, pattern) shows, as Money: `value` rounded exactly as its text is, so a
+// cell's value is the number a person reads. For patterns of up to four decimals; a figure beyond
+// Money's range (or not a number) raises EngineError.
+Money ShownAmount(double value, std::string_view pattern);
+Money ShownAmount(float value, std::string_view pattern);
 
 // Exactly `width` characters: blanks with the text at their right end; a longer text is cut to its
 // first `width` characters. Characters are counted as code points of the UTF-8 text.

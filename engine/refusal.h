@@ -7,7 +7,7 @@ namespace hallbrook {
 // The entry a refusal concerns, so that a screen, a dialog or the command line can point at it
 // without reading the message's words.
 enum class Field {
-  None,  // no one entry: a calculation that failed on its arithmetic
+  None,  // no one entry: a calculation that failed on its arithmetic, or a plan file's own form
   Principal,
   Rate,
   Term,  // the loan's term, in years or months

@@ -73,37 +73,52 @@ std::variant<int, Refusal> ReadTermYears(std::string_view text, Money amortizati
   return years;
 }
 
-std::variant<RateChange, Refusal> ReadRateChange(const Renewals& renewals, std::string_view yearText,
-                                                 std::string_view rateText, Money amortizationYears) {
-  const auto year = ReadChangeYear(yearText, amortizationYears);
-  if (const auto* refusal = std::get_if<Refusal>(&year)) return *refusal;
-  const int y = std::get<int>(year);
-  if (HasYear(renewals.RateChanges, y)) {
-    return Refusal{Field::Year, "Year " + std::to_string(y) + " already has a rate change."};
+std::optional<Refusal> RateChangeRefusal(const Renewals& renewals, const RateChange& change,
+                                         Money amortizationYears) {
+  if (std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) return refusal;
+  if (HasYear(renewals.RateChanges, change.Year)) {
+    return Refusal{Field::Year, "Year " + std::to_string(change.Year) + " already has a rate change."};
   }
   // Judged as kept, as the loan's own rate is: a rate that rounds to nothing would change nothing.
-  const double typed = IsPlainNumber(rateText) ? ReadFieldNumber(rateText) : 0;
-  const Money rate = Money::FromDouble(typed < 1000 ? typed : 1000);
-  if (rate <= Money() || rate > Money::FromWhole(100)) {
+  if (change.RatePercent <= Money() || change.RatePercent > Money::FromWhole(100)) {
     return Refusal{Field::NewRate, "Rate must be a number above 0 and at most 100."};
   }
-  return RateChange{y, rate};
+  return std::nullopt;
+}
+
+std::optional<Refusal> PaymentIncreaseRefusal(const Renewals& renewals, const PaymentIncrease& increase,
+                                              Money amortizationYears) {
+  if (std::optional<Refusal> refusal = ChangeYearRefusal(increase.Year, amortizationYears)) return refusal;
+  if (HasYear(renewals.Increases, increase.Year)) {
+    return Refusal{Field::Year, "Year " + std::to_string(increase.Year) + " already has a payment increase."};
+  }
+  if (increase.Percent < Money::FromUnits(100) || increase.Percent > Money::FromWhole(100)) {
+    return Refusal{Field::Increase, "Increase must be from 0.01 to 100 percent."};
+  }
+  return std::nullopt;
+}
+
+std::variant<RateChange, Refusal> ReadRateChange(const Renewals& renewals, std::string_view yearText,
+                                                 std::string_view rateText, Money amortizationYears) {
+  // The year is refused before the rate is read, as the dialog checks its fields in order.
+  const auto year = ReadChangeYear(yearText, amortizationYears);
+  if (const auto* refusal = std::get_if<Refusal>(&year)) return *refusal;
+  const double typed = IsPlainNumber(rateText) ? ReadFieldNumber(rateText) : 0;
+  const RateChange change{std::get<int>(year), Money::FromDouble(typed < 1000 ? typed : 1000)};
+  if (std::optional<Refusal> refusal = RateChangeRefusal(renewals, change, amortizationYears)) return *refusal;
+  return change;
 }
 
 std::variant<PaymentIncrease, Refusal> ReadPaymentIncrease(const Renewals& renewals, std::string_view yearText,
                                                            std::string_view percentText, Money amortizationYears) {
   const auto year = ReadChangeYear(yearText, amortizationYears);
   if (const auto* refusal = std::get_if<Refusal>(&year)) return *refusal;
-  const int y = std::get<int>(year);
-  if (HasYear(renewals.Increases, y)) {
-    return Refusal{Field::Year, "Year " + std::to_string(y) + " already has a payment increase."};
-  }
   const double percent = IsPlainNumber(percentText) ? ReadFieldNumber(percentText) : 0;
-  const Money amount = Money::FromDouble(percent < 1000 ? percent : 1000);
-  if (amount < Money::FromUnits(100) || amount > Money::FromWhole(100)) {
-    return Refusal{Field::Increase, "Increase must be from 0.01 to 100 percent."};
+  const PaymentIncrease increase{std::get<int>(year), Money::FromDouble(percent < 1000 ? percent : 1000)};
+  if (std::optional<Refusal> refusal = PaymentIncreaseRefusal(renewals, increase, amortizationYears)) {
+    return *refusal;
   }
-  return PaymentIncrease{y, amount};
+  return increase;
 }
 
 void AddRateChange(Renewals& renewals, const RateChange& change) { AddInOrder(renewals.RateChanges, change); }

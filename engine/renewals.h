@@ -77,6 +77,12 @@ std::variant<PaymentIncrease, Refusal> ReadPaymentIncrease(const Renewals& renew
 // of `years`, does not fit an amortization of `amortizationYears`, or nothing when it does.
 std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears);
 std::optional<Refusal> TermYearsRefusal(int years, Money amortizationYears);
+// Why `change` or `increase` cannot join `renewals`, checked as the readers above check a typed one
+// (its year, a second entry in that year, then its rate or percent), or nothing when it can.
+std::optional<Refusal> RateChangeRefusal(const Renewals& renewals, const RateChange& change,
+                                         Money amortizationYears);
+std::optional<Refusal> PaymentIncreaseRefusal(const Renewals& renewals, const PaymentIncrease& increase,
+                                              Money amortizationYears);
 
 // Adds a checked entry in order of year.
 void AddRateChange(Renewals& renewals, const RateChange& change);

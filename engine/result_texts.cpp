@@ -343,7 +343,7 @@ std::string RenewalsInOneLine(const Renewals& renewals) {
 TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
   const auto money = [](std::string text, double value) {
-    return ResultCell{std::move(text), Shown(Money::FromDouble(value), "###,,###.00")};
+    return ResultCell{std::move(text), ShownAmount(value, "###,,###.00")};
   };
   TermRowCells cells;
   cells[0] = Count(rowNumber, Whole(rowNumber, "00"));
@@ -392,13 +392,12 @@ ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string
   // The row's choices are part of what the cell stands for, so a copy keeps them.
   cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures));
   cells[1] = Amount(figures.termYears, "###");
-  cells[2] = {(figures.paymentsApplied ? "*" : "") + years,
-              Shown(Money::FromDouble(static_cast<double>(figures.yearsToFinal)), "###.00")};
+  cells[2] = {(figures.paymentsApplied ? "*" : "") + years, ShownAmount(figures.yearsToFinal, "###.00")};
   cells[3] = Count(figures.paymentsPerYear, Whole(figures.paymentsPerYear, "###") + " ");
   cells[4] = Amount(figures.principal, "####,,###.00", currencySymbol);
   cells[5] = Amount(figures.ratePercent, "###.000");
-  const Money payment = Money::FromDouble(figures.payment);
-  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), Shown(payment, "###,,###.00")};
+  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")),
+              ShownAmount(figures.payment, "###,,###.00")};
   cells[7] = Amount(figures.totalInterest, "####,,###.00", currencySymbol);
   return cells;
 }
@@ -418,6 +417,45 @@ std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_v
   line.Add(" ").AddRightAligned(payment, 10);
   line.AddRightAligned(interest, 13);
   return line.Line();
+}
+
+AppliedBlockHeading AppliedBlockHeadingOf(int rowNumber) {
+  return {RightAlign(Whole(rowNumber, "###"), 3), "  Row  "};
+}
+
+AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment) {
+  return {Count(payment.year, RightAlign(Whole(payment.year, "###"), 3)),
+          {LabelText(FormatNumber(payment.amount, "###,,###.00"), 10), payment.amount}};
+}
+
+ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
+                                std::string_view currencySymbol) {
+  const auto field = [](const ResultCell& cell) {
+    return std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
+                                                              : PlainValue(cell.value);
+  };
+  const bool terms = std::any_of(rows.begin(), rows.end(),
+                                 [](const ComparisonRowFigures& row) { return row.term.has_value(); });
+  ExportRows table;
+  std::vector<std::string>& headings = table.emplace_back();
+  for (const std::string_view heading : kComparisonHeadings) headings.push_back(SingleSpaced(heading));
+  if (terms) {
+    headings.insert(headings.end(), {"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                     kPrincipalPaidInTerm, kPaymentAtEndOfTerm});
+  }
+  for (const ComparisonRowFigures& row : rows) {
+    std::vector<std::string>& fields = table.emplace_back();
+    for (const ResultCell& cell : ComparisonCells(row.figures, currencySymbol)) fields.push_back(field(cell));
+    if (!terms) continue;
+    if (!row.term) {
+      fields.insert(fields.end(), kTermColumns - 1, std::string());
+      continue;
+    }
+    // The term grid's cells after its row number.
+    const TermRowCells cells = TermCells(row.figures.rowNumber, *row.term, currencySymbol);
+    for (std::size_t c = 1; c < cells.size(); ++c) fields.push_back(field(cells[c]));
+  }
+  return table;
 }
 
 }  // namespace hallbrook

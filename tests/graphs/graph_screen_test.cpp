@@ -161,7 +161,9 @@ class GraphScreenTest : public QObject {
   static ResultGraph ComparisonRows(int rows) {
     ComparisonState state;
     for (int n = 1; n <= rows; ++n) {
-      state.GraphPoints.push_back({QString("Row  %1").arg(n).toStdString(), 150000.0 + 1000.5 * n});
+      ComparisonRowFigures& row = state.Rows.emplace_back();
+      row.figures.rowNumber = n;
+      row.graphValue = 150000.0 + 1000.5 * n;
     }
     return ComparisonGraphContent(state, "$");
   }

@@ -21,6 +21,14 @@ enum class Field {
   Date,         // the first payment's date
   Rows,         // the comparison's rows
   Option,       // a command-line option of no one field (a command, a file, a format)
+  // The affordability entries (beside Rate and Term, which they share).
+  Income,
+  PropertyTax,
+  Heating,
+  CondoFees,
+  Debts,
+  DownPayment,
+  Price,
 };
 
 // Why an entry, an option or a calculation was refused: the field it concerns and the message a

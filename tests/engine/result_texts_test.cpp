@@ -44,6 +44,17 @@ std::vector<TableRowCells> AppliedLines(const TableResult& result) {
   return lines;
 }
 
+// A loan still owing when its 5-year term ends, the term figures both the strip and the comparison draw.
+TermFigures OwingAtTheEndOfAFiveYearTerm() {
+  TermFigures owing;
+  owing.TermYears = 5;
+  owing.Balance = Money::FromDouble(94267.97);
+  owing.InterestPaid = Money::FromDouble(49319.68);
+  owing.PrincipalPaid = Money::FromDouble(5732.03);
+  owing.PaymentInForce = 917.5349;
+  return owing;
+}
+
 TEST(CalculateTable, WorkedExampleCountersAndLabels) {
   int rateCalls = 0;
   double paymentSeen = 0;
@@ -184,12 +195,7 @@ TEST(ResultTexts, TermStripLines) {
     TermFigures figures;
     std::array<std::string, 2> lines;
   };
-  TermFigures owing;
-  owing.TermYears = 5;
-  owing.Balance = Money::FromDouble(94267.97);
-  owing.InterestPaid = Money::FromDouble(49319.68);
-  owing.PrincipalPaid = Money::FromDouble(5732.03);
-  owing.PaymentInForce = 917.5349;
+  const TermFigures owing = OwingAtTheEndOfAFiveYearTerm();
   TermFigures paidOff = owing;
   paidOff.TermYears = 1;
   paidOff.PaidOff = true;
@@ -298,12 +304,7 @@ TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
     std::string sentence;
     std::string reportLine;
   };
-  TermFigures owing;
-  owing.TermYears = 5;
-  owing.Balance = Money::FromDouble(94267.97);
-  owing.InterestPaid = Money::FromDouble(49319.68);
-  owing.PrincipalPaid = Money::FromDouble(5732.03);
-  owing.PaymentInForce = 917.5349;
+  const TermFigures owing = OwingAtTheEndOfAFiveYearTerm();
   TermFigures paidOff = owing;
   paidOff.TermYears = 40;
   paidOff.PaidOff = true;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <variant>
+
 #include "engine/affordability.h"
 #include "engine/money.h"
 
@@ -28,15 +30,19 @@ AffordabilityEntries EveryRule() {
 void BM_AffordabilityEveryRule(benchmark::State& state) {
   const AffordabilityEntries entries = EveryRule();
   for (auto _ : state) {
-    AffordabilityResult result = CalculateAffordability(entries);
-    benchmark::DoNotOptimize(result);
-    if (!result.MaximumPrice || result.MaximumPrice->PremiumRate != 420) {
+    AffordabilityOutcome outcome = CalculateAffordability(entries);
+    benchmark::DoNotOptimize(outcome);
+    const AffordabilityResult* result = std::get_if<AffordabilityResult>(&outcome);
+    if (!result || !result->MaximumPrice || result->MaximumPrice->PremiumRate != 420) {
       state.SkipWithError("the largest price is not in the top band");
       break;
     }
   }
 }
-BENCHMARK(BM_AffordabilityEveryRule)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AffordabilityEveryRule)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace hallbrook

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "engine/engine_error.h"
 #include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "engine/rate_model.h"
@@ -232,69 +234,65 @@ std::optional<PriceFigures> MaximumPrice(const Qualifier& qualifier, const Affor
   return FiguresAt(qualifier, entries, price, *PremiumRateFor(price - down, price, entries));
 }
 
-[[noreturn]] void Refuse(AffordabilityField field, const std::string& message) {
-  throw AffordabilityRefusal(field, message);
-}
+}  // namespace
 
-void CheckEntries(const AffordabilityEntries& entries) {
+std::optional<Refusal> AffordabilityRefusal(const AffordabilityEntries& entries) {
   const LendingRules& rules = kLendingRules;
   const Money zero;
-  if (entries.yearlyIncome <= zero) Refuse(AffordabilityField::Income, "Wrong entry, yearly income needed.");
-  if (entries.yearlyPropertyTax < zero) {
-    Refuse(AffordabilityField::PropertyTax, "Wrong entry, property tax below 0.");
-  }
-  if (entries.monthlyHeating < zero) Refuse(AffordabilityField::Heating, "Wrong entry, heating below 0.");
-  if (entries.monthlyCondoFees < zero)
-    Refuse(AffordabilityField::CondoFees, "Wrong entry, condo fees below 0.");
-  if (entries.monthlyDebts < zero) Refuse(AffordabilityField::Debts, "Wrong entry, debt payments below 0.");
-  if (entries.contractRatePercent <= zero) Refuse(AffordabilityField::ContractRate, kWrongEntryMessage);
-  if (entries.amortizationYears < 1) Refuse(AffordabilityField::Amortization, kWrongEntryMessage);
+  if (entries.yearlyIncome <= zero) return Refusal{Field::Income, "Wrong entry, yearly income needed."};
+  if (entries.yearlyPropertyTax < zero)
+    return Refusal{Field::PropertyTax, "Wrong entry, property tax below 0."};
+  if (entries.monthlyHeating < zero) return Refusal{Field::Heating, "Wrong entry, heating below 0."};
+  if (entries.monthlyCondoFees < zero) return Refusal{Field::CondoFees, "Wrong entry, condo fees below 0."};
+  if (entries.monthlyDebts < zero) return Refusal{Field::Debts, "Wrong entry, debt payments below 0."};
+  if (entries.contractRatePercent <= zero) return Refusal{Field::Rate, kWrongEntryMessage};
+  if (entries.amortizationYears < 1) return Refusal{Field::Term, kWrongEntryMessage};
   if (entries.amortizationYears > rules.LongestAmortizationYears) {
-    Refuse(AffordabilityField::Amortization,
-           "Wrong entry, " + std::to_string(rules.LongestAmortizationYears) + " Years limit.");
+    return Refusal{Field::Term,
+                   "Wrong entry, " + std::to_string(rules.LongestAmortizationYears) + " Years limit."};
   }
-  if (entries.downPayment < zero)
-    Refuse(AffordabilityField::DownPayment, "Wrong entry, down payment below 0.");
-  if (!entries.price) return;
+  if (entries.downPayment < zero) return Refusal{Field::DownPayment, "Wrong entry, down payment below 0."};
+  if (!entries.price) return std::nullopt;
   const Money price = *entries.price;
-  if (price <= zero) Refuse(AffordabilityField::Price, "Wrong entry, price needed.");
-  if (entries.downPayment > price) {
-    Refuse(AffordabilityField::DownPayment, "Wrong entry, down payment above the price.");
-  }
+  if (price <= zero) return Refusal{Field::Price, "Wrong entry, price needed."};
+  if (entries.downPayment > price)
+    return Refusal{Field::DownPayment, "Wrong entry, down payment above the price."};
   if (!DownPaymentMet(price, entries.downPayment)) {
-    Refuse(AffordabilityField::Price, "Wrong entry, price too high for the down payment.");
+    return Refusal{Field::Price, "Wrong entry, price too high for the down payment."};
   }
   if (!PremiumRateFor(price - entries.downPayment, price, entries)) {
-    Refuse(AffordabilityField::Amortization, "Wrong entry, " +
-                                                 std::to_string(rules.FirstTimeOrNewBuildYears) +
-                                                 " Years insured only for a first-time buyer or a new home.");
+    return Refusal{Field::Term, "Wrong entry, " + std::to_string(rules.FirstTimeOrNewBuildYears) +
+                                    " Years insured only for a first-time buyer or a new home."};
   }
+  return std::nullopt;
 }
-
-}  // namespace
 
 Money MinimumDownPayment(Money price) {
   return Money::FromUnits(
       Times(DivideUp(MinimumDownScaled(price), kWholeInBasisPoints * kUnitsPerCent), kUnitsPerCent));
 }
 
-AffordabilityResult CalculateAffordability(const AffordabilityEntries& entries) {
-  CheckEntries(entries);
-  AffordabilityResult result;
-  result.Entries = entries;
-  result.QualifyingRatePercent =
-      std::max(kLendingRules.QualifyingRateFloorPercent,
-               entries.contractRatePercent + kLendingRules.QualifyingRateMarginPercent);
-  const Qualifier qualifier(entries, result.QualifyingRatePercent);
-  result.Binding = qualifier.Binding();
-  result.MaximumMortgage = MaximumMortgage(qualifier);
-  result.MaximumPrice = MaximumPrice(qualifier, entries);
-  if (entries.price) {
-    const Money price = *entries.price;
-    result.AtPrice =
-        FiguresAt(qualifier, entries, price, *PremiumRateFor(price - entries.downPayment, price, entries));
+AffordabilityOutcome CalculateAffordability(const AffordabilityEntries& entries) {
+  if (std::optional<Refusal> refusal = AffordabilityRefusal(entries)) return *std::move(refusal);
+  try {
+    AffordabilityResult result;
+    result.Entries = entries;
+    result.QualifyingRatePercent =
+        std::max(kLendingRules.QualifyingRateFloorPercent,
+                 entries.contractRatePercent + kLendingRules.QualifyingRateMarginPercent);
+    const Qualifier qualifier(entries, result.QualifyingRatePercent);
+    result.Binding = qualifier.Binding();
+    result.MaximumMortgage = MaximumMortgage(qualifier);
+    result.MaximumPrice = MaximumPrice(qualifier, entries);
+    if (entries.price) {
+      const Money price = *entries.price;
+      result.AtPrice =
+          FiguresAt(qualifier, entries, price, *PremiumRateFor(price - entries.downPayment, price, entries));
+    }
+    return result;
+  } catch (const EngineError& error) {
+    return error.refusal();
   }
-  return result;
 }
 
 }  // namespace hallbrook

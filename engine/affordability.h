@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <variant>
 
 #include "engine/choices.h"
-#include "engine/engine_error.h"
 #include "engine/lending_rules.h"
 #include "engine/money.h"
+#include "engine/refusal.h"
 
 namespace hallbrook {
 
@@ -25,32 +25,6 @@ struct AffordabilityEntries {
   std::optional<Province> province;  // none: no sales tax on the premium
   bool firstTimeBuyer = false;
   bool newBuild = false;
-};
-
-// The entry a refusal concerns.
-enum class AffordabilityField {
-  Income,
-  PropertyTax,
-  Heating,
-  CondoFees,
-  Debts,
-  ContractRate,
-  Amortization,
-  DownPayment,
-  Price,
-};
-
-// An entry the calculation refuses: the field, and the message to show. An EngineError, so a command
-// that catches the engine's error catches it too.
-class AffordabilityRefusal : public EngineError {
- public:
-  AffordabilityRefusal(AffordabilityField field, const std::string& message)
-      : EngineError(EngineErrorKind::Arithmetic, message), field_(field) {}
-
-  AffordabilityField field() const { return field_; }
-
- private:
-  AffordabilityField field_;
 };
 
 // A loan judged at the qualifying rate. The ratios are the yearly costs over the yearly income
@@ -98,8 +72,13 @@ struct AffordabilityResult {
 // The least down payment for `price`, to the cent upwards.
 Money MinimumDownPayment(Money price);
 
-// Raises AffordabilityRefusal for an entry it refuses (checked before anything is computed), and
-// EngineError (Arithmetic) for figures beyond the money range.
-AffordabilityResult CalculateAffordability(const AffordabilityEntries& entries);
+// Why the entries cannot be calculated, naming the field (the rate is Field::Rate, the amortization
+// Field::Term), or nothing. Checked before anything is computed.
+std::optional<Refusal> AffordabilityRefusal(const AffordabilityEntries& entries);
+
+// The figures, or the entries' refusal; figures beyond the money range are refused with no one
+// field and "Wrong entry, try again".
+using AffordabilityOutcome = std::variant<AffordabilityResult, Refusal>;
+AffordabilityOutcome CalculateAffordability(const AffordabilityEntries& entries);
 
 }  // namespace hallbrook

@@ -13,15 +13,24 @@ enum class Field {
   Term,  // the loan's term, in years or months
   Compounding,
   Frequency,
-  Year,            // the year of an additional payment, a rate change or an increase
-  Amount,          // an additional payment's amount
-  RenewalTerm,     // the term after which a mortgage is renewed
-  NewRate,         // a rate change's rate
-  Increase,        // a payment increase's percent
-  Date,            // the first payment's date
-  Rows,            // the comparison's rows
-  Option,          // a command-line option of no one field (a command, a file, a format)
-  Target,          // what a question is answered for: the payment, or the year to be paid off by
+  Year,         // the year of an additional payment, a rate change or an increase
+  Amount,       // an additional payment's amount
+  RenewalTerm,  // the term after which a mortgage is renewed
+  NewRate,      // a rate change's rate
+  Increase,     // a payment increase's percent
+  Date,         // the first payment's date
+  Rows,         // the comparison's rows
+  Option,       // a command-line option of no one field (a command, a file, a format)
+  // The affordability entries (beside Rate and Term, which they share).
+  Income,
+  PropertyTax,
+  Heating,
+  CondoFees,
+  Debts,
+  DownPayment,
+  Price,
+  // What a loan is answered backwards for, and breaking its term.
+  Target,          // the payment, or the year to be paid off by
   PaymentNumber,   // the payment after which the term is broken
   ComparisonRate,  // the rate the penalty of breaking the term is compared with
 };

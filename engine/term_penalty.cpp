@@ -37,7 +37,7 @@ Money ToCent(Money amount) {
 // The rate in force at `payment`: the loan's, or that of the last rate change in its year or before.
 Money RateAt(const TableResult& result, int payment) {
   const int year = (payment - 1) / result.Terms.PaymentsPerYear + 1;
-  Money rate = result.Entries.ratePercent;
+  Money rate = result.Entries.loan.ratePercent;
   for (const ScheduleChange& change : result.Schedule.Changes) {
     if (change.RateChanged && change.Year <= year) rate = change.RatePercent;
   }

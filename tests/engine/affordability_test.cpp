@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "engine/money.h"
 #include "engine/number_format.h"
 #include "engine/rate_model.h"
 #include "engine/result_texts.h"
+#include "refusal_printer.h"
 
 namespace hallbrook {
 
@@ -19,6 +23,16 @@ void PrintTo(Money amount, std::ostream* out) { *out << FormatNumber(amount, "##
 namespace {
 
 Money Dollars(double amount) { return Money::FromDouble(amount); }
+
+// The figures of entries the calculation must take; a refusal fails the test where it is called.
+AffordabilityResult Calculate(const AffordabilityEntries& entries) {
+  AffordabilityOutcome outcome = CalculateAffordability(entries);
+  if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
+    ADD_FAILURE() << "refused: " << refusal->message;
+    return {};
+  }
+  return std::get<AffordabilityResult>(std::move(outcome));
+}
 
 // The household most cases start from: $120,000 a year ($10,000 a month), $3,600 of property tax
 // ($300 a month), the $150 of heating a lender assumes, no condo fees or debts, 4.00 % for 25 years
@@ -73,7 +87,7 @@ TEST(Affordability, MaximumMortgageAndTheRatioThatBinds) {
     entries.monthlyDebts = Dollars(c.debts);
     entries.monthlyCondoFees = Dollars(c.condoFees);
     entries.contractRatePercent = Dollars(c.contractRate);
-    const AffordabilityResult result = CalculateAffordability(entries);
+    const AffordabilityResult result = Calculate(entries);
     EXPECT_EQ(result.QualifyingRatePercent, Dollars(c.qualifyingRate));
     EXPECT_EQ(result.Binding, c.binding);
     ASSERT_EQ(result.MaximumMortgage.has_value(), c.maximum.has_value());
@@ -85,9 +99,9 @@ TEST(Affordability, MaximumMortgageAndTheRatioThatBinds) {
     // The next dollar, judged as an uninsured loan on a price, no longer qualifies.
     entries.downPayment = Dollars(1000000);
     entries.price = Dollars(1000000 + *c.maximum);
-    EXPECT_TRUE(CalculateAffordability(entries).AtPrice->Service.Qualifies());
+    EXPECT_TRUE(Calculate(entries).AtPrice->Service.Qualifies());
     entries.price = Dollars(1000000 + *c.maximum + 1);
-    EXPECT_FALSE(CalculateAffordability(entries).AtPrice->Service.Qualifies());
+    EXPECT_FALSE(Calculate(entries).AtPrice->Service.Qualifies());
   }
 }
 
@@ -104,7 +118,7 @@ TEST(Affordability, QualifyingPaymentIsCalculatesMonthlyPayment) {
   entries.contractRatePercent = Dollars(4.79);
   entries.amortizationYears = 30;
   entries.compounding = Compounding::Monthly;
-  const AffordabilityResult result = CalculateAffordability(entries);
+  const AffordabilityResult result = Calculate(entries);
   ASSERT_TRUE(result.MaximumMortgage);
   EXPECT_EQ(result.MaximumMortgage->Loan, Dollars(424943));
   EXPECT_EQ(result.MaximumMortgage->QualifyingPayment, Dollars(2767.50));
@@ -192,7 +206,7 @@ TEST(Affordability, PriceFiguresAtEachEdge) {
     entries.firstTimeBuyer = c.firstTimeBuyer;
     entries.newBuild = c.newBuild;
     entries.province = c.province;
-    const AffordabilityResult result = CalculateAffordability(entries);
+    const AffordabilityResult result = Calculate(entries);
     ASSERT_TRUE(result.AtPrice);
     const PriceFigures& figures = *result.AtPrice;
     EXPECT_EQ(figures.MinimumDownPayment, Dollars(c.minimumDown));
@@ -213,7 +227,7 @@ TEST(Affordability, EveryFigureOfAGivenPrice) {
   AffordabilityEntries entries = Household();
   entries.price = Dollars(500000);
   entries.downPayment = Dollars(50000);
-  const PriceFigures figures = *CalculateAffordability(entries).AtPrice;
+  const PriceFigures figures = *Calculate(entries).AtPrice;
   EXPECT_EQ(figures.TotalLoan, Dollars(463950));
   EXPECT_EQ(figures.Service.Loan, Dollars(463950));
   EXPECT_EQ(figures.Service.QualifyingPayment, Dollars(2968.38));
@@ -232,12 +246,12 @@ TEST(Affordability, RatiosAtTheirLimitAreComparedExactly) {
   entries.price = Dollars(500000);
   entries.downPayment = Dollars(100000);
   entries.yearlyPropertyTax = Dollars(14289.24);
-  const PriceFigures atLimit = *CalculateAffordability(entries).AtPrice;
+  const PriceFigures atLimit = *Calculate(entries).AtPrice;
   EXPECT_EQ(atLimit.Service.QualifyingPayment, Dollars(2559.23));
   EXPECT_EQ(atLimit.Service.YearlyHousingCosts, Dollars(46800));
   EXPECT_TRUE(atLimit.Service.WithinGrossDebtService);
   entries.yearlyPropertyTax = Dollars(14289.25);
-  EXPECT_FALSE(CalculateAffordability(entries).AtPrice->Service.WithinGrossDebtService);
+  EXPECT_FALSE(Calculate(entries).AtPrice->Service.WithinGrossDebtService);
 }
 
 struct MaximumPriceCase {
@@ -282,7 +296,7 @@ TEST(Affordability, MaximumPriceForADownPayment) {
     entries.downPayment = Dollars(c.down);
     entries.amortizationYears = c.years;
     entries.firstTimeBuyer = c.firstTimeBuyer;
-    const AffordabilityResult result = CalculateAffordability(entries);
+    const AffordabilityResult result = Calculate(entries);
     ASSERT_EQ(result.MaximumPrice.has_value(), c.maximumPrice.has_value());
     if (!c.maximumPrice) continue;
     EXPECT_EQ(result.MaximumPrice->Price, Dollars(*c.maximumPrice));
@@ -292,12 +306,11 @@ TEST(Affordability, MaximumPriceForADownPayment) {
 
     // The next dollar is refused or does not qualify.
     entries.price = Dollars(*c.maximumPrice + 1);
-    try {
-      EXPECT_FALSE(CalculateAffordability(entries).AtPrice->Service.Qualifies());
-    } catch (const AffordabilityRefusal& refusal) {
-      EXPECT_TRUE(refusal.field() == AffordabilityField::Price ||
-                  refusal.field() == AffordabilityField::Amortization)
-          << refusal.what();
+    const AffordabilityOutcome next = CalculateAffordability(entries);
+    if (const Refusal* refusal = std::get_if<Refusal>(&next)) {
+      EXPECT_TRUE(refusal->field == Field::Price || refusal->field == Field::Term) << refusal->message;
+    } else {
+      EXPECT_FALSE(std::get<AffordabilityResult>(next).AtPrice->Service.Qualifies());
     }
   }
 }
@@ -305,79 +318,93 @@ TEST(Affordability, MaximumPriceForADownPayment) {
 struct RefusalCase {
   const char* name;
   void (*change)(AffordabilityEntries&);
-  AffordabilityField field;
-  const char* message;
+  Refusal refusal;
 };
 
 TEST(Affordability, RefusesNamingTheField) {
   const RefusalCase cases[] = {
-      {"no income", [](AffordabilityEntries& e) { e.yearlyIncome = Money(); }, AffordabilityField::Income,
-       "Wrong entry, yearly income needed."},
-      {"a negative income", [](AffordabilityEntries& e) { e.yearlyIncome = Dollars(-1); },
-       AffordabilityField::Income, "Wrong entry, yearly income needed."},
-      {"negative property tax", [](AffordabilityEntries& e) { e.yearlyPropertyTax = Dollars(-0.01); },
-       AffordabilityField::PropertyTax, "Wrong entry, property tax below 0."},
-      {"negative heating", [](AffordabilityEntries& e) { e.monthlyHeating = Dollars(-1); },
-       AffordabilityField::Heating, "Wrong entry, heating below 0."},
-      {"negative condo fees", [](AffordabilityEntries& e) { e.monthlyCondoFees = Dollars(-1); },
-       AffordabilityField::CondoFees, "Wrong entry, condo fees below 0."},
-      {"negative debts", [](AffordabilityEntries& e) { e.monthlyDebts = Dollars(-1); },
-       AffordabilityField::Debts, "Wrong entry, debt payments below 0."},
-      {"a rate of 0", [](AffordabilityEntries& e) { e.contractRatePercent = Money(); },
-       AffordabilityField::ContractRate, "Wrong entry, try again"},
-      {"an amortization of 0", [](AffordabilityEntries& e) { e.amortizationYears = 0; },
-       AffordabilityField::Amortization, "Wrong entry, try again"},
-      {"31 years", [](AffordabilityEntries& e) { e.amortizationYears = 31; },
-       AffordabilityField::Amortization, "Wrong entry, 30 Years limit."},
+      {"no income",
+       [](AffordabilityEntries& e) { e.yearlyIncome = Money(); },
+       {Field::Income, "Wrong entry, yearly income needed."}},
+      {"a negative income",
+       [](AffordabilityEntries& e) { e.yearlyIncome = Dollars(-1); },
+       {Field::Income, "Wrong entry, yearly income needed."}},
+      {"negative property tax",
+       [](AffordabilityEntries& e) { e.yearlyPropertyTax = Dollars(-0.01); },
+       {Field::PropertyTax, "Wrong entry, property tax below 0."}},
+      {"negative heating",
+       [](AffordabilityEntries& e) { e.monthlyHeating = Dollars(-1); },
+       {Field::Heating, "Wrong entry, heating below 0."}},
+      {"negative condo fees",
+       [](AffordabilityEntries& e) { e.monthlyCondoFees = Dollars(-1); },
+       {Field::CondoFees, "Wrong entry, condo fees below 0."}},
+      {"negative debts",
+       [](AffordabilityEntries& e) { e.monthlyDebts = Dollars(-1); },
+       {Field::Debts, "Wrong entry, debt payments below 0."}},
+      {"a rate of 0",
+       [](AffordabilityEntries& e) { e.contractRatePercent = Money(); },
+       {Field::Rate, "Wrong entry, try again"}},
+      {"an amortization of 0",
+       [](AffordabilityEntries& e) { e.amortizationYears = 0; },
+       {Field::Term, "Wrong entry, try again"}},
+      {"31 years",
+       [](AffordabilityEntries& e) { e.amortizationYears = 31; },
+       {Field::Term, "Wrong entry, 30 Years limit."}},
       {"31 years for a first-time buyer",
        [](AffordabilityEntries& e) {
          e.amortizationYears = 31;
          e.firstTimeBuyer = true;
        },
-       AffordabilityField::Amortization, "Wrong entry, 30 Years limit."},
+       {Field::Term, "Wrong entry, 30 Years limit."}},
       {"30 years insured, not a first-time buyer",
        [](AffordabilityEntries& e) {
          e.amortizationYears = 30;
          e.price = Dollars(400000);
          e.downPayment = Dollars(79999.99);
        },
-       AffordabilityField::Amortization,
-       "Wrong entry, 30 Years insured only for a first-time buyer or a new home."},
-      {"a negative down payment", [](AffordabilityEntries& e) { e.downPayment = Dollars(-1); },
-       AffordabilityField::DownPayment, "Wrong entry, down payment below 0."},
+       {Field::Term, "Wrong entry, 30 Years insured only for a first-time buyer or a new home."}},
+      {"a negative down payment",
+       [](AffordabilityEntries& e) { e.downPayment = Dollars(-1); },
+       {Field::DownPayment, "Wrong entry, down payment below 0."}},
       {"a down payment above the price",
        [](AffordabilityEntries& e) {
          e.price = Dollars(400000);
          e.downPayment = Dollars(400000.01);
        },
-       AffordabilityField::DownPayment, "Wrong entry, down payment above the price."},
-      {"a price of 0", [](AffordabilityEntries& e) { e.price = Money(); }, AffordabilityField::Price,
-       "Wrong entry, price needed."},
+       {Field::DownPayment, "Wrong entry, down payment above the price."}},
+      {"a price of 0",
+       [](AffordabilityEntries& e) { e.price = Money(); },
+       {Field::Price, "Wrong entry, price needed."}},
       {"$500,001 with 5 % of $500,000",
        [](AffordabilityEntries& e) {
          e.price = Dollars(500001);
          e.downPayment = Dollars(25000.09);
        },
-       AffordabilityField::Price, "Wrong entry, price too high for the down payment."},
+       {Field::Price, "Wrong entry, price too high for the down payment."}},
       {"$1,500,000 with a cent under 20 %",
        [](AffordabilityEntries& e) {
          e.price = Dollars(1500000);
          e.downPayment = Dollars(299999.99);
        },
-       AffordabilityField::Price, "Wrong entry, price too high for the down payment."},
+       {Field::Price, "Wrong entry, price too high for the down payment."}},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     AffordabilityEntries entries = Household();
     c.change(entries);
-    try {
-      CalculateAffordability(entries);
-      ADD_FAILURE() << "not refused";
-    } catch (const AffordabilityRefusal& refusal) {
-      EXPECT_EQ(refusal.field(), c.field);
-      EXPECT_STREQ(refusal.what(), c.message);
-    }
+    EXPECT_EQ(AffordabilityRefusal(entries), c.refusal);
+    const AffordabilityOutcome outcome = CalculateAffordability(entries);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(outcome));
+    EXPECT_EQ(std::get<Refusal>(outcome), c.refusal);
   }
+}
+
+TEST(Affordability, FiguresBeyondTheMoneyRangeAreRefused) {
+  AffordabilityEntries entries = Household();
+  entries.yearlyIncome = Money::FromUnits(std::numeric_limits<std::int64_t>::max());
+  const AffordabilityOutcome outcome = CalculateAffordability(entries);
+  ASSERT_TRUE(std::holds_alternative<Refusal>(outcome));
+  EXPECT_EQ(std::get<Refusal>(outcome), (Refusal{Field::None, "Wrong entry, try again"}));
 }
 
 TEST(Affordability, MinimumDownPaymentRoundsUpToTheCent) {

@@ -23,6 +23,7 @@
 
 #include "app/app_globals.h"
 #include "app/settings_file.h"
+#include "engine/comparison.h"
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "plans/plan.h"
@@ -201,7 +202,7 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
       break;
   }
   try {
-    calculated.result = CalculateTable(calculated.request.entries);
+    calculated.result = CalculateTable(TableEntriesOf(calculated.request.loan, calculated.request.settings));
   } catch (const EngineError& error) {
     return Refuse(std::string("hallbrook: ") + error.what());
   }
@@ -230,7 +231,7 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
 // as they are, so that the file always opens again to the same loan.
 int SavePlan(const LoanRequest& request) {
   const std::string name = PlanName(request.savePlanPath);
-  const auto text = CheckedPlanText(TablePlanOf(request.entries));
+  const auto text = CheckedPlanText(TablePlanOf(request.loan, request.settings));
   if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     return Refuse("hallbrook: --save-plan: " + name + ": a plan cannot hold this loan: " + refusal->reason);
   }

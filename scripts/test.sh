@@ -9,7 +9,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup-packages.sh"
 build="$here/build/test"
 # Line tables are enough for a failing test's backtrace, and take a quarter less time to compile.
-cmake -S "$here" -B "$build" $("$here/scripts/generator.sh" "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+# The tests' own sources at -O1 take a quarter less again; the product they test stays at -O2.
+cmake -S "$here" -B "$build" $("$here/scripts/generator.sh" "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DHALLBROOK_TEST_CXX_FLAGS=-O1
 cmake --build "$build" -j "$(nproc)"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 

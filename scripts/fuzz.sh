@@ -25,7 +25,7 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" $("$here/scripts/generator.sh"
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   "${launcher[@]}" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null
-CCACHE_BASEDIR="$here" cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
+CCACHE_BASEDIR="$here" cmake --build "$build" -j "$(($(nproc) + 1))" --target "${targets[@]/%/_fuzz}"
 
 # About what each target runs in 30 seconds on a 2-core machine.
 declare -A runs=([settings_reader]=300000 [number_reader]=900000 [date_text]=500000 [line_builder]=170000 [plan_reader]=1000000)

@@ -8,17 +8,19 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup-packages.sh"
 build="$here/build/test"
+# One compile more than there are cores: a core is not left waiting while a job starts or writes.
+jobs=$(($(nproc) + 1))
 # Line tables are enough for a failing test's backtrace, and take a quarter less time to compile.
-# The tests' own sources at -O1 take a quarter less again; the product they test stays at -O2.
+# The tests' own sources at -O0 take two fifths less again; the product they test stays at -O2.
 cmake -S "$here" -B "$build" $("$here/scripts/generator.sh" "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DHALLBROOK_TEST_CXX_FLAGS=-O1
-cmake --build "$build" -j "$(nproc)"
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DHALLBROOK_TEST_CXX_FLAGS=-O0
+cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
 # Configures build/fuzz, builds the fuzz targets and runs them.
 bash "$here/scripts/fuzz.sh"
 fuzz="$here/build/fuzz"
-CCACHE_BASEDIR="$here" cmake --build "$fuzz" -j "$(nproc)"
+CCACHE_BASEDIR="$here" cmake --build "$fuzz" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The leak run: LeakSanitizer on, Qt's own leaks suppressed. The hundred screen rounds run on one

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/dates.h"
-#include "engine/rate_model.h"
+#include "engine/day_counts.h"
 
 namespace hallbrook {
 
@@ -24,8 +24,10 @@ struct AppGlobals {
   std::string UserName;        // UTF-8, up to 97 characters
   std::string CurrencySymbol;  // UTF-8, up to 2 characters
   std::int16_t DefaultCompounding = 0;
-  std::int16_t DayCountChoice = 0;
-  DayCount Days{0.0f, 0.0, 0.0};  // DaysInYear, BiweeklyPeriods, WeeklyPeriods
+  std::int16_t DayCountChoice = kDefaultDayCountChoice;
+
+  // The day count in force: always the one of DayCountChoice, never kept beside it.
+  const DayCount& Days() const { return DayCountChoiceAt(DayCountChoice).days; }
 };
 
 // The program's one instance.

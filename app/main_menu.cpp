@@ -80,7 +80,7 @@ struct ShellState {
   QPointer<QWidget> background;
   QPointer<QWidget> menu;
   std::map<MenuCommand, std::function<QWidget*()>> screens;
-  std::function<QWidget*(const Plan&, const QString&)> planScreen;
+  std::function<QWidget*(const CalculatedPlan&, const QString&)> planScreen;
 };
 
 ShellState& Shell() {
@@ -288,7 +288,7 @@ void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create) {
   EnableRegisteredCommands();
 }
 
-void SetPlanScreen(std::function<QWidget*(const Plan& plan, const QString& path)> create) {
+void SetPlanScreen(std::function<QWidget*(const CalculatedPlan& plan, const QString& path)> create) {
   Shell().planScreen = std::move(create);
 }
 
@@ -301,13 +301,13 @@ QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path,
     ShowMessage(from, title, QString::fromStdString(refusal->reason));
     return nullptr;
   }
-  const Plan& plan = std::get<Plan>(read);
-  if (const std::optional<PlanRefusal> refusal = CalculationRefusal(plan)) {
+  const std::variant<CalculatedPlan, PlanRefusal> calculated = CalculatePlan(std::get<Plan>(read));
+  if (const auto* refusal = std::get_if<PlanRefusal>(&calculated)) {
     ShowMessage(from, title, QFileInfo(path).fileName() + ": " + QString::fromStdString(refusal->reason));
     return nullptr;
   }
   if (leave && !leave()) return nullptr;
-  QWidget* screen = shell.planScreen(plan, path);
+  QWidget* screen = shell.planScreen(std::get<CalculatedPlan>(calculated), path);
   if (!screen) return nullptr;
   PresentScreen(screen, false);
   UserPreferences().RememberPlan(path);
@@ -335,7 +335,6 @@ QWidget* StartHallbrook(const QString& programDirectory) {
   LoadSettings();
   UpdateNameLabel();
   globals.DayCountChoice = kDefaultDayCountChoice;
-  globals.Days = kDayCountChoices[kDefaultDayCountChoice].days;
   shell.background = MakeBackground();
   shell.background->show();
   globals.FirstPaymentDate = FromQDate(Today());

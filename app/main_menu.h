@@ -9,6 +9,8 @@ class QWidget;
 
 namespace hallbrook {
 
+struct CalculatedPlan;  // app/plan_files.h
+
 // The menu commands that open a screen. The executable registers what each opens, so the shell
 // depends on no screen library; a command with nothing registered stays disabled.
 enum class MenuCommand { MortgageTables, MortgageComparisons, PersonalLoanTables, PersonalizeSettings };
@@ -22,7 +24,7 @@ void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create);
 // What opens a plan: makes the screen of its kind (Mortgage Tables, Personal Loan Tables, Mortgage
 // Comparisons) showing `plan` as its Calculate would, titled with the file `path`. Registered by the
 // executable, like the screens; an empty function leaves plans unopened.
-void SetPlanScreen(std::function<QWidget*(const Plan& plan, const QString& path)> create);
+void SetPlanScreen(std::function<QWidget*(const CalculatedPlan& plan, const QString& path)> create);
 
 // Reads the plan in `path` and opens its screen in place of `from` (a working screen, or the menu).
 // A refusal (not a plan, a newer version, a value against a field's rule, a row whose calculation

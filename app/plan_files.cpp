@@ -65,14 +65,14 @@ QString PlanWindowTitle(const QString& caption, const QString& path) {
 
 bool SavePlan(QWidget* parent, const QString& title, const QString& path, const Plan& plan) {
   // A plan that could not be opened again (a rate of 0 typed and never calculated) is not written.
-  const std::variant<Plan, PlanRefusal> reread = ReadPlan(WritePlan(plan));
-  if (const auto* refusal = std::get_if<PlanRefusal>(&reread)) {
+  const std::variant<QByteArray, PlanRefusal> text = CheckedPlanText(plan);
+  if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     ShowMessage(parent, title,
                 "The plan was not saved: it could not be opened again.\n" +
                     QString::fromStdString(refusal->reason));
     return false;
   }
-  if (const std::optional<PlanRefusal> failure = WritePlanFile(path, plan)) {
+  if (const std::optional<PlanRefusal> failure = WritePlanText(path, std::get<QByteArray>(text))) {
     ShowMessage(parent, title,
                 "The plan could not be saved:\n" + QString::fromStdString(failure->reason) +
                     "\n\nAny older file of that name is as it was.");
@@ -96,36 +96,34 @@ UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, con
   return UnsavedChanges::Cancel;
 }
 
-std::optional<std::int16_t> DayCountChoiceOf(float daysInYear) {
-  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
-    if (kDayCountChoices[i].days.DaysInYear == daysInYear) return static_cast<std::int16_t>(i);
-  }
-  return std::nullopt;
-}
-
-std::optional<PlanRefusal> CalculationRefusal(const Plan& plan) {
+std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
   const AppGlobals& globals = Globals();
+  CalculatedPlan calculated{plan, nullptr, {}, {}};
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
+    TableSettings settings = TableSettingsOf(*table);
+    // The screen keeps the date in force when the plan has none.
+    if (!table->firstPaymentDate) settings.firstPaymentDate = globals.FirstPaymentDate;
     try {
-      CalculateTable(TableEntriesOf(*table));
+      calculated.table = CalculateTable(TableEntriesOf(LoanEntriesOf(table->loan), settings));
     } catch (const EngineError& error) {
       return PlanRefusal{EngineMessage(error)};
     }
-    return std::nullopt;
+    return calculated;
   }
   const auto& comparison = std::get<ComparisonPlan>(plan);
   const std::optional<std::int16_t> choice = DayCountChoiceOf(comparison.daysInYear);
   if (!choice) return PlanRefusal{"a day count no choice has"};
-  const DayCount& days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
-  ComparisonState scratch;
+  const DayCount& days = DayCountChoiceAt(*choice).days;
   for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
-    const ComparisonOutcome outcome =
-        CalculateComparison(scratch, ComparisonEntriesOf(comparison.rows[row], days, globals.CurrencySymbol));
+    ComparisonOutcome outcome = CalculateComparison(
+        calculated.comparison,
+        ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Message};
+      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Reason.message};
     }
+    calculated.rows.push_back(std::move(std::get<ComparisonRow>(outcome)));
   }
-  return std::nullopt;
+  return calculated;
 }
 
 }  // namespace hallbrook

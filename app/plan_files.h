@@ -3,8 +3,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <variant>
+#include <vector>
 
+#include "engine/comparison.h"
+#include "engine/table_result.h"
 #include "plans/plan.h"
 
 class QWidget;
@@ -41,12 +46,19 @@ enum class UnsavedChanges { Save, Discard, Cancel };
 // "Save the changes to offer.hallbrook?" with Save, Discard and Cancel (the default, also Escape).
 UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& path);
 
-// The day-count choice (an index of kDayCountChoices) whose year has `daysInYear` days, if any.
-std::optional<std::int16_t> DayCountChoiceOf(float daysInYear);
+// A plan calculated as its screen's Calculate would calculate it once its entries are shown: the
+// table's result, or the comparison's rows in order and the state after the last. The screen shows
+// these rather than calculating again.
+struct CalculatedPlan {
+  Plan plan;
+  std::shared_ptr<const TableResult> table;
+  std::vector<ComparisonRow> rows;
+  ComparisonState comparison;
+};
 
-// Why the plan's screen could not calculate it as a person's Calculate would, with the settings in
-// force (a plan with its own day count): "Wrong entry, try again", or "row 7: " and the
-// message of that row's refusal. Nothing when every calculation succeeds. Changes nothing.
-std::optional<PlanRefusal> CalculationRefusal(const Plan& plan);
+// `plan` calculated with the settings in force (a plan with its own day count), or why its screen
+// could not calculate it: "Wrong entry, try again", or "row 7: " and the message of that row's
+// refusal. Changes nothing.
+std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan);
 
 }  // namespace hallbrook

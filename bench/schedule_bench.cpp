@@ -52,7 +52,6 @@ ScheduleInput LongestPlan() {
     extras.at(year, 2) = Money::FromWhole(25);
   }
   input.extraPayments = &extras;
-  input.extraPaymentCount = 40;
   return input;
 }
 

@@ -14,40 +14,43 @@ enum class Compounding { Monthly, Bimonthly, Quarterly, Semiannual, Annual };
 enum class PaymentFrequency { Monthly, Semimonthly, TwoWeeks, OneWeek, BiweeklyAccelerated, WeeklyAccelerated };
 
 // One compounding choice: its list item text (with its leading blanks, exactly as the lists show it),
-// the letter the comparison row shows, the periods a year, and the caption of its Personalize option.
+// the letter the comparison row shows, the periods a year, the caption of its Personalize option, and
+// the plain word a plan file and the command line name it by.
 struct CompoundingChoice {
   Compounding value;
   std::string_view item;
   char letter;  // CompoundLetter
   std::int16_t periods;
   std::string_view settingsCaption;
+  std::string_view word;
 };
 
 // One payment-frequency choice: its list item text, the code the comparison row shows and the
-// payments a year.
+// payments a year, and the plain word a plan file and the command line name it by.
 struct FrequencyChoice {
   PaymentFrequency value;
   std::string_view item;
   std::string_view code;  // FrequencyCode
   std::int16_t paymentsPerYear;
+  std::string_view word;
 };
 
 // The choice tables, in list order: a choice's index is its list position.
 inline constexpr std::array<CompoundingChoice, 5> kCompoundingChoices{{
-    {Compounding::Monthly, "      Monthly", 'M', 12, "Monthly"},
-    {Compounding::Bimonthly, "    Bimonthly", 'B', 6, "Bi-Monthly"},
-    {Compounding::Quarterly, "    Quarterly", 'Q', 3, "Quarterly"},
-    {Compounding::Semiannual, "   Semiannual", 'S', 2, "Semi-Annual"},
-    {Compounding::Annual, "       Annual", 'A', 1, "Annual"},
+    {Compounding::Monthly, "      Monthly", 'M', 12, "Monthly", "monthly"},
+    {Compounding::Bimonthly, "    Bimonthly", 'B', 6, "Bi-Monthly", "bimonthly"},
+    {Compounding::Quarterly, "    Quarterly", 'Q', 3, "Quarterly", "quarterly"},
+    {Compounding::Semiannual, "   Semiannual", 'S', 2, "Semi-Annual", "semiannual"},
+    {Compounding::Annual, "       Annual", 'A', 1, "Annual", "annual"},
 }};
 
 inline constexpr std::array<FrequencyChoice, 6> kFrequencyChoices{{
-    {PaymentFrequency::Monthly, "      Monthly", "1m  ", 12},
-    {PaymentFrequency::Semimonthly, "  Semimonthly", "sm  ", 24},
-    {PaymentFrequency::TwoWeeks, "      2 Weeks", "2wk ", 26},
-    {PaymentFrequency::OneWeek, "      1 Week", "1wk ", 52},
-    {PaymentFrequency::BiweeklyAccelerated, " Biweekly(Acc)", "b(a)", 26},
-    {PaymentFrequency::WeeklyAccelerated, "   Weekly(Acc)", "w(a)", 52},
+    {PaymentFrequency::Monthly, "      Monthly", "1m  ", 12, "monthly"},
+    {PaymentFrequency::Semimonthly, "  Semimonthly", "sm  ", 24, "semimonthly"},
+    {PaymentFrequency::TwoWeeks, "      2 Weeks", "2wk ", 26, "biweekly"},
+    {PaymentFrequency::OneWeek, "      1 Week", "1wk ", 52, "weekly"},
+    {PaymentFrequency::BiweeklyAccelerated, " Biweekly(Acc)", "b(a)", 26, "biweekly-accelerated"},
+    {PaymentFrequency::WeeklyAccelerated, "   Weekly(Acc)", "w(a)", 52, "weekly-accelerated"},
 }};
 
 constexpr const CompoundingChoice& ChoiceOf(Compounding value) {

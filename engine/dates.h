@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/money.h"
 
@@ -15,5 +18,10 @@ Date CellToDate(Money cell);
 
 // `months` calendar months after `date`, keeping its day or taking the target month's last day.
 Date AddMonths(Date date, int months);
+
+// A date as plan files, exported tables and the command line write it: yyyy-MM-dd.
+std::string IsoDateText(Date date);
+// A date written yyyy-MM-dd: ten characters, a real day, year 1 or later; nothing otherwise.
+std::optional<Date> ReadIsoDate(std::string_view text);
 
 }  // namespace hallbrook

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/entry_limits.h"
 #include "engine/line_builder.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
@@ -60,7 +61,8 @@ std::string ChoicesText(const ComparisonFigures& figures) {
 
 // The time to the final payment: years, or months on the loan screen (both steps 32-bit).
 float TimeToFinal(const TableResult& result) {
-  return result.Entries.kind == LoanKind::PersonalLoan ? result.YearsToFinal * 12.0f : result.YearsToFinal;
+  const float years = result.Schedule.YearsToFinal;
+  return result.Entries.kind == LoanKind::PersonalLoan ? years * kMonthsPerYear : years;
 }
 
 }  // namespace
@@ -92,7 +94,8 @@ std::string FirstColumnHeading(TableView view, bool showDates) {
   return view == TableView::AllPayments ? "  Payment   No.  Year" : " Payment  Year";
 }
 
-TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate) {
+TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate,
+                       NumberColumns columns) {
   const PaymentRows& rows = result.Rows;
   TableRowCells cells;
   if (result.Entries.showDates) {
@@ -100,9 +103,9 @@ TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& 
     cells[0] = {formatDate(date), date};
   } else {
     const Money number = rows.at(row, kNumber);
-    std::string text = RightAlign(FormatNumber(number, "####"), 4);
+    std::string text = RightAlign(FormatNumber(number, "####"), columns.number);
     if (result.Entries.view == TableView::AllPayments) {
-      text += RightAlign(FormatNumber(rows.at(row, kYearLabel), "###"), 8);
+      text += RightAlign(FormatNumber(rows.at(row, kYearLabel), "###"), columns.year);
     }
     cells[0] = Count(number.Units() / Money::kScale, std::move(text));
   }
@@ -112,7 +115,7 @@ TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& 
 
 TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbol) {
   const PaymentRows& rows = result.Rows;
-  const int last = result.PaymentCount;
+  const int last = result.Schedule.PaymentCount;
   TableRowCells cells;
   cells[0] = Text("Total:");
   cells[3] = Amount(rows.at(last, kBalance), "####,,###.00", currencySymbol);
@@ -121,24 +124,67 @@ TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbo
   return cells;
 }
 
+bool PaymentsListed(const TableResult& result) { return result.Entries.extraPaymentCount > 0; }
+
+std::vector<BodyLine> TableBody(const TableResult& result) {
+  using Kind = BodyLine::Kind;
+  const int count = result.Schedule.PaymentCount;
+  const auto applied = static_cast<int>(result.Schedule.Applied.size());
+  std::vector<BodyLine> body;
+  body.reserve(static_cast<std::size_t>(count + 5 + applied));
+  for (int r = 1; r <= count; ++r) body.push_back({Kind::Row, r});
+  body.push_back({Kind::Gap});
+  body.push_back({Kind::Total});
+  if (!PaymentsListed(result)) return body;
+  body.push_back({Kind::Gap});
+  body.push_back({Kind::AppliedHeading});
+  body.push_back({Kind::Gap});
+  for (int i = 0; i < applied; ++i) body.push_back({Kind::AppliedPayment, i});
+  return body;
+}
+
+TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const DateFormatter& formatDate,
+                        std::string_view currencySymbol) {
+  TableRowCells cells;
+  switch (line.kind) {
+    case BodyLine::Kind::Row:
+      return TableRow(result, line.index, formatDate);
+    case BodyLine::Kind::Total:
+      return TotalRow(result, currencySymbol);
+    case BodyLine::Kind::AppliedHeading:
+      cells[0] = Text("Additional ");
+      cells[1] = Text("Payments  ");
+      cells[2] = Text("Applied  ");
+      break;
+    case BodyLine::Kind::AppliedPayment: {
+      const AppliedPayment& payment = result.Schedule.Applied.at(static_cast<std::size_t>(line.index));
+      const std::string label = result.Entries.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
+      cells[0] = Count(payment.year, label + RightAlign(Whole(payment.year, "###"), 3));
+      cells[2] = Amount(payment.amount, "###,,###.00");
+      break;
+    }
+    case BodyLine::Kind::Gap:
+      break;
+  }
+  return cells;
+}
+
 ExportRows TableExportRows(const TableResult& result, std::string_view currencySymbol) {
   ExportRows rows;
   std::vector<std::string>& headings = rows.emplace_back();
   headings.push_back(SingleSpaced(FirstColumnHeading(result.Entries.view, result.Entries.showDates)));
   for (const std::string_view heading : kFigureHeadings) headings.push_back(SingleSpaced(heading));
-  const auto fields = [](const TableRowCells& cells) {
-    std::vector<std::string> line;
-    line.reserve(cells.size());
-    for (const ResultCell& cell : cells) {
-      line.push_back(std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
-                                                                         : PlainValue(cell.value));
-    }
-    return line;
-  };
   // Dates are exported as values, so their display form does not matter here.
   const DateFormatter noText = [](Date) { return std::string(); };
-  for (int r = 1; r <= result.PaymentCount; ++r) rows.push_back(fields(TableRow(result, r, noText)));
-  rows.push_back(fields(TotalRow(result, currencySymbol)));
+  for (const BodyLine& line : TableBody(result)) {
+    if (line.kind != BodyLine::Kind::Row && line.kind != BodyLine::Kind::Total) continue;
+    std::vector<std::string>& fields = rows.emplace_back();
+    fields.reserve(kTableColumns);
+    for (const ResultCell& cell : BodyCells(result, line, noText, currencySymbol)) {
+      fields.push_back(std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
+                                                                          : PlainValue(cell.value));
+    }
+  }
   return rows;
 }
 
@@ -150,8 +196,7 @@ TableReportFigures TableReportSummary(const TableResult& result, std::string_vie
   figures.Principal = Prefixed(currencySymbol, FormatNumber(entries.principal, "###,,###.00"));
   figures.RatePercent = FormatNumber(entries.ratePercent, "###.000");
   // The loan's field shows 12 × the stored years.
-  figures.Term =
-      FormatNumber(loan ? Money::FromUnits(entries.termYears.Units() * 12) : entries.termYears, "###");
+  figures.Term = FormatNumber(loan ? MonthsOfStoredYears(entries.termYears) : entries.termYears, "###");
   figures.Compounding = ChoiceOf(entries.compounding).item;
   figures.Frequency = ChoiceOf(entries.frequency).item;
   figures.DaysInYear = DayCountLabel(terms.Frequency, entries.dayCount.DaysInYear);
@@ -165,47 +210,15 @@ TableReportFigures TableReportSummary(const TableResult& result, std::string_vie
   return figures;
 }
 
-TableReportRow TableReportLine(const TableResult& result, int row, const DateFormatter& formatDate) {
-  const PaymentRows& rows = result.Rows;
-  TableReportRow line;
-  if (result.Entries.showDates) {
-    line[0] = formatDate(CellToDate(rows.at(row, kDate)));
-  } else if (result.Entries.view == TableView::AllPayments) {
-    line[0] = RightAlign(FormatNumber(rows.at(row, kNumber), "####"), 4) +
-              RightAlign(FormatNumber(rows.at(row, kYearLabel), "###"), 3);
-  } else {
-    line[0] = RightAlign(FormatNumber(rows.at(row, kNumber), "####"), 5);
-  }
-  for (int c = 1; c < kTableColumns; ++c) line[c] = FormatNumber(rows.at(row, c + 1), "####,,###.00");
-  return line;
-}
-
-std::vector<TableRowCells> AppliedPaymentRows(const TableResult& result) {
-  const ScheduleResult& schedule = result.Schedule;
-  std::vector<TableRowCells> lines;
-  if (!schedule.PaymentsListed) return lines;
-  const std::string label = result.Entries.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
-  lines.reserve(schedule.ListedPayments.size() + 1);
-  TableRowCells& heading = lines.emplace_back();
-  heading[0] = Text("Additional ");
-  heading[1] = Text("Payments  ");
-  heading[2] = Text("Applied  ");
-  for (const AppliedPayment& payment : schedule.ListedPayments) {
-    TableRowCells& line = lines.emplace_back();
-    line[0] = Count(payment.year, label + RightAlign(Whole(payment.year, "###"), 3));
-    line[2] = Amount(payment.amount, "###,,###.00");
-  }
-  return lines;
-}
-
-std::string AppliedPaymentsNote(const ScheduleResult& schedule) {
-  if (!schedule.PaymentsListed) return {};
+std::string AppliedPaymentsNote(const TableResult& result) {
+  if (!PaymentsListed(result)) return {};
+  const std::vector<AppliedPayment>& applied = result.Schedule.Applied;
   std::string note;
-  note.reserve(40 + 40 * schedule.ListedPayments.size());  // each line is 33 characters
+  note.reserve(40 + 40 * applied.size());  // each line is 33 characters
   note += "Additional  Payments     Applied";
   note += kLineEnd;
   note += kLineEnd;
-  for (const AppliedPayment& payment : schedule.ListedPayments) {
+  for (const AppliedPayment& payment : applied) {
     // An amount of ten million or more is wider than its field: printed whole, never cut.
     LineBuilder line;
     line.Add(" Year   ").AddRightAligned(Whole(payment.year, "###"), 3).Add("          ");
@@ -214,6 +227,14 @@ std::string AppliedPaymentsNote(const ScheduleResult& schedule) {
     note += kLineEnd;
   }
   return note;
+}
+
+std::array<std::string, 2> TermStripLines(const TermFigures& figures, std::string_view currencySymbol) {
+  const TermFigureTexts texts = TermTexts(figures, currencySymbol);
+  return {" Term of " + texts.Term + ":  " + kBalanceAtEndOfTerm + " " + texts.Balance + "   " +
+              kPaymentAtEndOfTerm + " " + texts.Payment,
+          std::string(" ") + kInterestPaidInTerm + " " + texts.InterestPaid + "   " + kPrincipalPaidInTerm +
+              " " + texts.PrincipalPaid};
 }
 
 namespace {
@@ -322,7 +343,7 @@ std::string RenewalsInOneLine(const Renewals& renewals) {
 TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
   const auto money = [](std::string text, double value) {
-    return ResultCell{std::move(text), Shown(Money::FromDouble(value), "###,,###.00")};
+    return ResultCell{std::move(text), ShownAmount(value, "###,,###.00")};
   };
   TermRowCells cells;
   cells[0] = Count(rowNumber, Whole(rowNumber, "00"));
@@ -371,13 +392,12 @@ ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string
   // The row's choices are part of what the cell stands for, so a copy keeps them.
   cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures));
   cells[1] = Amount(figures.termYears, "###");
-  cells[2] = {(figures.paymentsApplied ? "*" : "") + years,
-              Shown(Money::FromDouble(static_cast<double>(figures.yearsToFinal)), "###.00")};
+  cells[2] = {(figures.paymentsApplied ? "*" : "") + years, ShownAmount(figures.yearsToFinal, "###.00")};
   cells[3] = Count(figures.paymentsPerYear, Whole(figures.paymentsPerYear, "###") + " ");
   cells[4] = Amount(figures.principal, "####,,###.00", currencySymbol);
   cells[5] = Amount(figures.ratePercent, "###.000");
-  const Money payment = Money::FromDouble(figures.payment);
-  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), Shown(payment, "###,,###.00")};
+  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")),
+              ShownAmount(figures.payment, "###,,###.00")};
   cells[7] = Amount(figures.totalInterest, "####,,###.00", currencySymbol);
   return cells;
 }
@@ -397,6 +417,45 @@ std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_v
   line.Add(" ").AddRightAligned(payment, 10);
   line.AddRightAligned(interest, 13);
   return line.Line();
+}
+
+AppliedBlockHeading AppliedBlockHeadingOf(int rowNumber) {
+  return {RightAlign(Whole(rowNumber, "###"), 3), "  Row  "};
+}
+
+AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment) {
+  return {Count(payment.year, RightAlign(Whole(payment.year, "###"), 3)),
+          {LabelText(FormatNumber(payment.amount, "###,,###.00"), 10), payment.amount}};
+}
+
+ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
+                                std::string_view currencySymbol) {
+  const auto field = [](const ResultCell& cell) {
+    return std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
+                                                              : PlainValue(cell.value);
+  };
+  const bool terms = std::any_of(rows.begin(), rows.end(),
+                                 [](const ComparisonRowFigures& row) { return row.term.has_value(); });
+  ExportRows table;
+  std::vector<std::string>& headings = table.emplace_back();
+  for (const std::string_view heading : kComparisonHeadings) headings.push_back(SingleSpaced(heading));
+  if (terms) {
+    headings.insert(headings.end(), {"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                     kPrincipalPaidInTerm, kPaymentAtEndOfTerm});
+  }
+  for (const ComparisonRowFigures& row : rows) {
+    std::vector<std::string>& fields = table.emplace_back();
+    for (const ResultCell& cell : ComparisonCells(row.figures, currencySymbol)) fields.push_back(field(cell));
+    if (!terms) continue;
+    if (!row.term) {
+      fields.insert(fields.end(), kTermColumns - 1, std::string());
+      continue;
+    }
+    // The term grid's cells after its row number.
+    const TermRowCells cells = TermCells(row.figures.rowNumber, *row.term, currencySymbol);
+    for (std::size_t c = 1; c < cells.size(); ++c) fields.push_back(field(cells[c]));
+  }
+  return table;
 }
 
 }  // namespace hallbrook

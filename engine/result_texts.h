@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +55,43 @@ std::string FirstColumnHeading(TableView view, bool showDates);
 // The headings of the five figure columns.
 inline constexpr std::array<std::string_view, kTableColumns - 1> kFigureHeadings{
     "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest", "Cumulative Principal"};
-// Row `row` (1 to PaymentCount) of the table.
-TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate);
+
+// How an output lines up the first column when it shows numbers rather than dates: the payment or
+// year number right-aligned in `number` characters, then, in the all-payments view, the year in `year`.
+struct NumberColumns {
+  int number = 4;
+  int year = 8;
+};
+inline constexpr NumberColumns kGridNumberColumns{4, 8};
+
+// Row `row` (1 to Schedule.PaymentCount) of the table, the one formatter of a table row: the first
+// column (the date through `formatDate`, or the numbers lined up by `columns`), then the five figures
+// through "####,,###.00". The grid, the export, the command line and the report all show these texts;
+// only the first column's widths are the output's own.
+TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate,
+                       NumberColumns columns = kGridNumberColumns);
 // The Total row: the balance and the cumulative figures of the last row.
 TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbol);
+
+// Whether the additional payments applied are listed under the table: the Additional Payments dialog
+// counted some (ExtraPaymentCount above 0), even if none was applied.
+bool PaymentsListed(const TableResult& result);
+
+// One line of the table's body. The body's order, the one every output follows: each row of the table,
+// a gap, the Total row and, when the payments are listed, a gap, their heading, a gap and one line per
+// applied payment. An output that leaves some lines out (an export keeps the rows and the Total)
+// skips them by kind.
+struct BodyLine {
+  enum class Kind { Row, Gap, Total, AppliedHeading, AppliedPayment };
+  Kind kind = Kind::Gap;
+  int index = 0;  // the table's row (1 to PaymentCount), or the applied payment (from 0)
+};
+std::vector<BodyLine> TableBody(const TableResult& result);
+// The cells of one body line: TableRow, TotalRow, the applied payments' heading ("Additional ",
+// "Payments  ", "Applied  ") or one payment (the year in column 0, the amount in column 2); a gap has
+// none.
+TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const DateFormatter& formatDate,
+                        std::string_view currencySymbol);
 
 // The table as fields for a spreadsheet, the one source of every copy, CSV file and the command
 // line's CSV: the headings on one line (single-spaced), then each row of the table and the Total row
@@ -84,19 +118,14 @@ struct TableReportFigures {
 };
 TableReportFigures TableReportSummary(const TableResult& result, std::string_view currencySymbol);
 
-// Row `row` of a table report: the first column (the date; or the year right-aligned in 5; or, in the
-// all-payments view, the payment number in 4 and the year in 3), then the five figures through
-// "####,,###.00", not yet placed.
-using TableReportRow = std::array<std::string, kTableColumns>;
-TableReportRow TableReportLine(const TableResult& result, int row, const DateFormatter& formatDate);
+// The applied payments as the table report lists them: a heading, a blank line, then one line per
+// listed payment; empty when the payments are not listed.
+std::string AppliedPaymentsNote(const TableResult& result);
 
-// The applied payments as rows under the table: a heading row, then one row per listed payment
-// (the year in column 0, the amount in column 2). Empty when the payments are not listed.
-std::vector<TableRowCells> AppliedPaymentRows(const TableResult& result);
-
-// The applied-payments note of the table report: a heading, a blank line, then one line per listed
-// payment; empty when the payments are not listed.
-std::string AppliedPaymentsNote(const ScheduleResult& schedule);
+// The term figures (TermTexts) as the table screen's strip shows them under the table, two lines: " Term of 5
+// years:  Balance at end of term $87,654.32   Payment at end of term $1,234.56", then " Interest paid
+// in term $...   Principal paid in term $...".
+std::array<std::string, 2> TermStripLines(const TermFigures& figures, std::string_view currencySymbol);
 
 // The figures at the end of the term, named and shown the same in every output: money through
 // "###,,###.00" after the currency symbol. A loan paid off within the term says so in place of the
@@ -187,5 +216,42 @@ ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string
 // The row's line of the comparison report, without its line ends: 77 characters while every figure
 // fits its field; a wider figure is never cut and moves the rest of the line right (LineBuilder).
 std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_view currencySymbol);
+
+// One comparison row as it was calculated: the figures its grid row and report line show, the
+// additional payments it applied (each under the year the Additional Payments dialog numbered it
+// with), its term figures when it was calculated with a term, the years whose rate or payment changed,
+// and its graph value (the unrounded sum of the interest parts, before the final payment is settled).
+struct ComparisonRowFigures {
+  ComparisonFigures figures;
+  std::vector<AppliedPayment> applied;
+  std::optional<TermFigures> term;
+  std::vector<ScheduleChange> changes;
+  double graphValue = 0;
+};
+
+// A row's block of applied payments, as the lower grid, the report and the command line's text lay it
+// out in two columns: the heading (the row number in 3 characters over the years, "  Row  " over the
+// amounts; the lower grid's heading cell joins them as "  Row     2"), then one entry per payment, its
+// year in 3 characters and its amount in 10 (an amount of a million or more is shown whole, never
+// cut), each cell with the value it stands for.
+struct AppliedBlockHeading {
+  std::string Year;
+  std::string Amount;
+};
+AppliedBlockHeading AppliedBlockHeadingOf(int rowNumber);
+struct AppliedEntryCells {
+  ResultCell Year;
+  ResultCell Amount;
+};
+AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment);
+
+// The comparison as fields for a spreadsheet, the one source of the comparison grid's copy and CSV
+// and of the command line's CSV: the headings on one line (single-spaced), then each row's cells, a
+// cell giving its plain value or, without one, its text without blanks. When any row has a term, five
+// columns follow: "Term in years" and the four figures TermFigureLines names, each row's as its term
+// grid row gives them (a loan paid off within its term says so; all empty for a row without a term).
+// The additional payments applied are a grid of their own and are left out.
+ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
+                                std::string_view currencySymbol);
 
 }  // namespace hallbrook

@@ -356,12 +356,6 @@ ScheduleResult BuildSchedule(const ScheduleInput& input, PaymentRows& rows, Year
     case TableView::None:
       break;  // the caller counts its own rows
   }
-
-  if (input.extraPaymentCount > 0) {
-    result.PaymentsListed = true;
-    result.ListedPayments = result.Applied;
-    result.ExtraPaymentLines = static_cast<std::int16_t>(result.ListedPayments.size());
-  }
   return result;
 }
 

@@ -25,12 +25,11 @@ struct AppliedPayment {
 
 struct ScheduleInput {
   RateTerms terms;  // from ComputeRateTerms of the same calculation
-  Money principal;  // LoanInputs cell 1
+  Money principal;
   TableView view = TableView::Annual;
   bool showDates = false;   // column 7 gets payment dates instead of column 0 year labels
   Date firstPaymentDate{};  // FirstPaymentDate, used only with showDates
   const ExtraPayments* extraPayments = nullptr;  // none when null
-  std::int16_t extraPaymentCount = 0;            // ExtraPaymentCount: payments are listed while above 0
   // The term, rate changes and payment increases; none when null. A rate change computes the rate
   // terms again as the calculation did, so it needs the calculation's compounding, day count and
   // amortization too.
@@ -48,11 +47,6 @@ struct ScheduleResult {
   Money TotalPaid;
   double InterestSavings = 0;                  // below 10 becomes 0
   std::vector<AppliedPayment> Applied;         // every additional payment applied, in order
-  // Whether the applied payments are listed under the table (the dialog counted some), and the lines
-  // of that list.
-  bool PaymentsListed = false;
-  std::vector<AppliedPayment> ListedPayments;
-  std::int16_t ExtraPaymentLines = 0;
   double CumulativeInterest = 0;  // the loop's sum of the written interest parts, before settlement
   std::vector<ScheduleChange> Changes;  // the years whose rate or payment changed, in order
   std::optional<TermFigures> Term;      // when a term was given

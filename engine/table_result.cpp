@@ -17,18 +17,11 @@ std::shared_ptr<const TableResult> CalculateTable(const TableEntries& entries,
   input.showDates = entries.showDates;
   input.firstPaymentDate = entries.firstPaymentDate;
   input.extraPayments = &result->Entries.extraPayments;
-  input.extraPaymentCount = entries.extraPaymentCount;
   input.renewals = &result->Entries.renewals;
   input.compounding = entries.compounding;
   input.dayCount = entries.dayCount;
   input.termYears = entries.termYears;
   result->Schedule = BuildSchedule(input, result->Rows, result->Years);
-
-  result->ResultRowCount = result->Schedule.ResultRowCount;
-  result->PaymentCount = result->Schedule.PaymentCount;
-  result->YearsToFinal = result->Schedule.YearsToFinal;
-  result->GraphTitle = entries.kind == LoanKind::PersonalLoan ? "Personal Loan balance at start of each Year"
-                                                              : "Mortgage balance at start of each Year";
   return result;
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/choices.h"
 #include "engine/dates.h"
@@ -21,9 +20,9 @@ enum class LoanKind { Mortgage, PersonalLoan };
 // Everything a table calculation reads: the entries of the screen and the settings in force.
 struct TableEntries {
   LoanKind kind = LoanKind::Mortgage;
-  Money principal;          // LoanInputs cell 1
-  Money ratePercent;        // LoanInputs cell 2
-  Money termYears;          // LoanInputs cell 3 (years, also on the loan screen)
+  Money principal;
+  Money ratePercent;
+  Money termYears;  // in years, also on the loan screen
   Compounding compounding = Compounding::Monthly;
   PaymentFrequency frequency = PaymentFrequency::Monthly;
   DayCount dayCount;
@@ -31,23 +30,19 @@ struct TableEntries {
   bool showDates = false;
   Date firstPaymentDate{};
   ExtraPayments extraPayments;         // a copy: the result stays true to what was calculated
-  std::int16_t extraPaymentCount = 0;  // ExtraPaymentCount
+  std::int16_t extraPaymentCount = 0;  // ExtraPaymentCount: above 0, the applied payments are listed
   Renewals renewals;                   // the term, rate changes and payment increases; often empty
 };
 
 // One table result: what the screen shows, the report prints and the graph draws. Large (it holds
-// the payment rows), so it is made once and shared.
+// the payment rows), so it is made once and shared. Its counters (PaymentCount, ResultRowCount,
+// YearsToFinal) are the schedule's own, read from Schedule by every output.
 struct TableResult {
   TableEntries Entries;
   RateTerms Terms;
   ScheduleResult Schedule;
   PaymentRows Rows;  // rows 1 to Schedule.PaymentCount are the table (years in the annual view)
   YearRows Years;
-  // The counters the screens, the report and the graph read.
-  std::int16_t ResultRowCount = 0;
-  std::int16_t PaymentCount = 0;
-  float YearsToFinal = 0;
-  std::string GraphTitle;
 };
 
 // Runs one table calculation: ComputeRateTerms, then BuildSchedule. `rateTermsKnown`, when given, is

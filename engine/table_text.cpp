@@ -26,14 +26,6 @@ std::string AmountText(Money amount) {
   return buffer;
 }
 
-std::string DateText(Date date) {
-  const std::chrono::year_month_day day{date};
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return buffer;
-}
-
 bool NeedsQuotes(const std::string& field) {
   if (field.empty()) return false;
   if (field.front() == ' ' || field.back() == ' ') return true;
@@ -45,7 +37,7 @@ bool NeedsQuotes(const std::string& field) {
 std::string PlainValue(const CellValue& value) {
   if (const auto* amount = std::get_if<Money>(&value)) return AmountText(*amount);
   if (const auto* count = std::get_if<std::int64_t>(&value)) return std::to_string(*count);
-  if (const auto* date = std::get_if<Date>(&value)) return DateText(*date);
+  if (const auto* date = std::get_if<Date>(&value)) return IsoDateText(*date);
   if (const auto* text = std::get_if<std::string>(&value)) return TrimBlanks(*text);
   return {};
 }

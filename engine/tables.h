@@ -60,9 +60,6 @@ inline std::int16_t CountExtraPayments(const ExtraPayments& extra, int years) {
   return count;
 }
 
-// The entered loan: cell 1 principal, 2 annual rate in percent, 3 term in years.
-using LoanInputs = Table<Money, 6, 1>;
-
 // Column indexes of PaymentRows and YearRows, named for readability.
 namespace column {
 inline constexpr std::size_t kYearLabel = 0;

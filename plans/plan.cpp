@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -24,48 +23,31 @@
 
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
+#include "engine/refusal.h"
+#include "engine/renewals.h"
 #include "engine/tables.h"
 
 namespace hallbrook {
 namespace {
 
-// The fields' own limits: the principal field holds 16 characters, the additional payment's 8.
-constexpr qsizetype kPrincipalLength = 16;
-constexpr qsizetype kPaymentLength = 8;
 // Amounts are written with the decimals Money keeps, and no more.
 constexpr int kMoneyDecimals = 4;
 
-constexpr std::array<std::pair<Compounding, const char*>, 5> kCompoundingNames{{
-    {Compounding::Monthly, "monthly"},
-    {Compounding::Bimonthly, "bimonthly"},
-    {Compounding::Quarterly, "quarterly"},
-    {Compounding::Semiannual, "semiannual"},
-    {Compounding::Annual, "annual"},
-}};
-constexpr std::array<std::pair<PaymentFrequency, const char*>, 6> kFrequencyNames{{
-    {PaymentFrequency::Monthly, "monthly"},
-    {PaymentFrequency::Semimonthly, "semimonthly"},
-    {PaymentFrequency::TwoWeeks, "biweekly"},
-    {PaymentFrequency::OneWeek, "weekly"},
-    {PaymentFrequency::BiweeklyAccelerated, "biweekly-accelerated"},
-    {PaymentFrequency::WeeklyAccelerated, "weekly-accelerated"},
-}};
-// The day counts by the number their choice shows ("365 Normal" is "365").
-constexpr std::array<const char*, 7> kDayCountNames{"365.25", "365", "364", "363", "362", "361", "360"};
-
-template <typename Value, std::size_t N>
-const char* NameOf(const std::array<std::pair<Value, const char*>, N>& names, Value value) {
-  for (const auto& [known, name] : names) {
-    if (known == value) return name;
+// A choice by the plain word its table gives it.
+template <typename Choice, std::size_t N>
+std::string_view WordOf(const std::array<Choice, N>& choices, decltype(Choice::value) value) {
+  for (const Choice& choice : choices) {
+    if (choice.value == value) return choice.word;
   }
-  return names.front().second;
+  return choices.front().word;
 }
 
-template <typename Value, std::size_t N>
-std::string NameList(const std::array<std::pair<Value, const char*>, N>& names) {
+template <typename Choice, std::size_t N>
+std::string WordList(const std::array<Choice, N>& choices) {
   std::string list;
-  for (const auto& entry : names) list += (list.empty() ? "" : ", ") + std::string(entry.second);
+  for (const Choice& choice : choices) list += (list.empty() ? "" : ", ") + std::string(choice.word);
   return list;
 }
 
@@ -83,14 +65,6 @@ std::string DecimalText(Money amount) {
   while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
   if (!decimals.empty()) text += "." + decimals;
   return negative ? "-" + text : text;
-}
-
-std::string IsoText(Date date) {
-  const std::chrono::year_month_day day(date);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return text;
 }
 
 // QJsonObject keeps its keys in alphabetical order, and a plan's reader (a person, or another
@@ -155,8 +129,8 @@ OrderedObject LoanObject(const PlanLoan& loan) {
   object.Add("principal", Decimal(loan.principal))
       .Add("rate", Decimal(loan.ratePercent))
       .Add("term", Decimal(loan.term))
-      .Add("compounding", NameOf(kCompoundingNames, loan.compounding))
-      .Add("frequency", NameOf(kFrequencyNames, loan.frequency));
+      .Add("compounding", QString::fromUtf8(WordOf(kCompoundingChoices, loan.compounding)))
+      .Add("frequency", QString::fromUtf8(WordOf(kFrequencyChoices, loan.frequency)));
   std::vector<OrderedObject> payments;
   for (const auto& [year, amount] : loan.additionalPayments) {
     payments.push_back(OrderedObject().Add("year", year).Add("amount", Decimal(amount)));
@@ -179,19 +153,10 @@ OrderedObject LoanObject(const PlanLoan& loan) {
   return object;
 }
 
-std::string DayCountName(float daysInYear) {
-  for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) {
-    if (kDayCountChoices[i].days.DaysInYear == daysInYear) return kDayCountNames[i];
-  }
-  return kDayCountNames[kDefaultDayCountChoice];
-}
-
 // ---------------------------------------------------------------- reading
 
-// A refusal on its way out of the reader; `ReadPlan` turns it into a PlanRefusal.
-struct Refused {
-  std::string reason;
-};
+// The reader throws its refusals (a Refusal: the field it concerns where there is one, and the reason)
+// on their way out; `ReadPlan` turns the reason into a PlanRefusal.
 
 // Anything read from the file, as a refusal quotes it: at most kQuoteLength characters, cut with "…",
 // and control characters (which JSON can only hold escaped) shown as the file writes them, so that a
@@ -230,19 +195,19 @@ std::string Quoted(const std::string& text) { return std::string(1, '"').append(
 void CheckMembers(const QJsonObject& object, std::initializer_list<const char*> known, const std::string& where) {
   for (const QString& key : object.keys()) {
     if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == QLatin1String(name); })) {
-      throw Refused{where + "unknown field " + Quoted(key.toStdString())};
+      throw Refusal{Field::None, where + "unknown field " + Quoted(key.toStdString())};
     }
   }
 }
 
 QJsonValue Required(const QJsonObject& object, const char* key, const std::string& where) {
   const QJsonValue value = object.value(QLatin1String(key));
-  if (value.isUndefined()) throw Refused{where + Quoted(key) + " is missing"};
+  if (value.isUndefined()) throw Refusal{Field::None, where + Quoted(key) + " is missing"};
   return value;
 }
 
 std::string Text(const QJsonValue& value, const char* key, const std::string& where) {
-  if (!value.isString()) throw Refused{where + Quoted(key) + " must be text"};
+  if (!value.isString()) throw Refusal{Field::None, where + Quoted(key) + " must be text"};
   return value.toString().toStdString();
 }
 
@@ -251,7 +216,7 @@ std::string Text(const QJsonValue& value, const char* key, const std::string& wh
 Money DecimalValue(const QJsonValue& value, const char* key, const std::string& where,
                    qsizetype longest = 0) {
   if (value.isDouble()) {
-    throw Refused{where + Quoted(key) + " must be written as text, e.g. \"250000\" or \"5.29\""};
+    throw Refusal{Field::None, where + Quoted(key) + " must be written as text, e.g. \"250000\" or \"5.29\""};
   }
   const std::string text = Text(value, key, where);
   const std::string refusal = where + Quoted(key) + " " + Quoted(text) + " is not a number (digits and one point)";
@@ -267,25 +232,25 @@ Money DecimalValue(const QJsonValue& value, const char* key, const std::string& 
       digit = true;
       if (point) {
         if (++decimalCount > kMoneyDecimals) {
-          throw Refused{where + Quoted(key) + " " + Quoted(text) + " has more than 4 decimals"};
+          throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " has more than 4 decimals"};
         }
         decimals = decimals * 10 + (c - '0');
       } else if (__builtin_mul_overflow(whole, 10, &whole) || __builtin_add_overflow(whole, c - '0', &whole)) {
-        throw Refused{where + kWrongEntryMessage};
+        throw Refusal{Field::None, where + kWrongEntryMessage};
       }
     } else {
-      throw Refused{refusal};
+      throw Refusal{Field::None, refusal};
     }
   }
-  if (!digit) throw Refused{refusal};
+  if (!digit) throw Refusal{Field::None, refusal};
   if (longest > 0 && static_cast<qsizetype>(text.size()) > longest) {
-    throw Refused{where + Quoted(key) + " " + Quoted(text) + " is longer than its field (" +
+    throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " is longer than its field (" +
                   std::to_string(longest) + " characters)"};
   }
   for (int i = decimalCount; i < kMoneyDecimals; ++i) decimals *= 10;
   std::int64_t units = 0;
   if (__builtin_mul_overflow(whole, Money::kScale, &units) || __builtin_add_overflow(units, decimals, &units)) {
-    throw Refused{where + kWrongEntryMessage};
+    throw Refusal{Field::None, where + kWrongEntryMessage};
   }
   return Money::FromUnits(units);
 }
@@ -295,45 +260,44 @@ int WholeValue(const QJsonValue& value, const char* key, const std::string& wher
   const double number = value.toDouble(-1.5);
   // The range first: a cast of a number beyond int's range is undefined.
   if (!value.isDouble() || !(number >= -1000 && number <= 1000) || number != std::floor(number)) {
-    throw Refused{where + Quoted(key) + " must be a whole number"};
+    throw Refusal{Field::None, where + Quoted(key) + " must be a whole number"};
   }
   return static_cast<int>(number);
 }
 
-template <typename Value, std::size_t N>
-Value NamedValue(const QJsonValue& value, const std::array<std::pair<Value, const char*>, N>& names,
-                 const char* key, const std::string& where) {
+template <typename Choice, std::size_t N>
+auto ChosenValue(const QJsonValue& value, const std::array<Choice, N>& choices, const char* key,
+                 const std::string& where) {
   const std::string text = Text(value, key, where);
-  for (const auto& [known, name] : names) {
-    if (text == name) return known;
+  for (const Choice& choice : choices) {
+    if (text == choice.word) return choice.value;
   }
-  throw Refused{where + Quoted(key) + " " + Quoted(text) + " is not one of " + NameList(names)};
+  throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " is not one of " + WordList(choices)};
 }
 
 QJsonArray ArrayValue(const QJsonObject& object, const char* key, const std::string& where) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (value.isUndefined()) return {};
-  if (!value.isArray()) throw Refused{where + Quoted(key) + " must be a list"};
+  if (!value.isArray()) throw Refusal{Field::None, where + Quoted(key) + " must be a list"};
   return value.toArray();
 }
 
 QJsonObject ObjectValue(const QJsonValue& value, const char* key, const std::string& where) {
-  if (!value.isObject()) throw Refused{where + Quoted(key) + " must be an object"};
+  if (!value.isObject()) throw Refusal{Field::None, where + Quoted(key) + " must be an object"};
   return value.toObject();
 }
 
 // The amortization in years, as the entry fields store it: a term in months is kept as months / 12.
 Money AmortizationYears(const PlanLoan& loan) {
-  return loan.termInMonths ? Money::FromDouble(loan.term.ToDouble() / 12) : loan.term;
+  return loan.termInMonths ? StoredYears(loan.term) : loan.term;
 }
 
 // The term as the term field takes it: a whole number, 1 to the screen's limit.
 Money TermValue(const QJsonValue& value, bool months, const std::string& where) {
   const Money term = DecimalValue(value, "term", where);
-  const Money limit = Money::FromWhole(months ? kLongestTermMonths : kLongestTermYears);
-  if (term > limit) throw Refused{where + (months ? kMonthLimitMessage : kTermLimitMessage)};
-  if (term.Units() % Money::kScale != 0) throw Refused{where + "\"term\" must be a whole number"};
-  if (term <= Money()) throw Refused{where + kWrongEntryMessage};
+  if (term > Money::FromWhole(LongestTerm(months))) throw Refusal{Field::Term, where + TermLimitMessage(months)};
+  if (term.Units() % Money::kScale != 0) throw Refusal{Field::Term, where + "\"term\" must be a whole number"};
+  if (term <= Money()) throw Refusal{Field::Term, where + kWrongEntryMessage};
   return term;
 }
 
@@ -344,14 +308,14 @@ void ReadAdditionalPayments(const QJsonObject& object, PlanLoan& loan, const std
     const QJsonObject payment = ObjectValue(item, "additionalPayments", where);
     CheckMembers(payment, {"year", "amount"}, where + "additional payment: ");
     const int year = WholeValue(Required(payment, "year", where), "year", where);
-    if (year > years || year < 0) throw Refused{where + "Year number does not exist."};
-    if (year == 0) throw Refused{where + "Must have a valid year number."};
+    if (year > years || year < 0) throw Refusal{Field::Year, where + "Year number does not exist."};
+    if (year == 0) throw Refusal{Field::Year, where + "Must have a valid year number."};
     const std::string inYear = where + "additional payment of year " + std::to_string(year) + ": ";
     const Money amount = DecimalValue(Required(payment, "amount", inYear), "amount", inYear, kPaymentLength);
-    if (amount <= Money()) throw Refused{inYear + "the amount must be above 0"};
+    if (amount <= Money()) throw Refusal{Field::Amount, inYear + "the amount must be above 0"};
     const auto same = [year](const auto& entry) { return entry.first == year; };
     if (std::any_of(loan.additionalPayments.begin(), loan.additionalPayments.end(), same)) {
-      throw Refused{where + "year " + std::to_string(year) + " has two additional payments"};
+      throw Refusal{Field::Year, where + "year " + std::to_string(year) + " has two additional payments"};
     }
     loan.additionalPayments.emplace_back(year, amount);
   }
@@ -367,30 +331,33 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
   const Money amortization = AmortizationYears(loan);
   if (renewals.contains(QLatin1String("term"))) {
     const int term = WholeValue(renewals.value(QLatin1String("term")), "term", where + "renewals: ");
-    const auto years = ReadTermYears(std::to_string(term), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&years)) throw Refused{where + *refusal};
-    loan.renewals.TermYears = std::get<int>(years);
+    if (std::optional<Refusal> refusal = TermYearsRefusal(term, amortization)) {
+      throw Refusal{refusal->field, where + refusal->message};
+    }
+    loan.renewals.TermYears = term;
   }
-  const auto yearText = [&](const QJsonObject& entry, const std::string& in) {
-    return std::to_string(WholeValue(Required(entry, "year", in), "year", in));
+  const auto year = [&](const QJsonObject& entry, const std::string& in) {
+    return WholeValue(Required(entry, "year", in), "year", in);
   };
   for (const QJsonValue& item : ArrayValue(renewals, "rateChanges", where)) {
     const QJsonObject entry = ObjectValue(item, "rateChanges", where);
     const std::string in = where + "rate change: ";
     CheckMembers(entry, {"year", "rate"}, in);
-    const Money rate = DecimalValue(Required(entry, "rate", in), "rate", in);
-    const auto change = ReadRateChange(loan.renewals, yearText(entry, in), DecimalText(rate), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&change)) throw Refused{where + *refusal};
-    AddRateChange(loan.renewals, RateChange{std::get<RateChange>(change).Year, rate});
+    const RateChange change{year(entry, in), DecimalValue(Required(entry, "rate", in), "rate", in)};
+    if (std::optional<Refusal> refusal = RateChangeRefusal(loan.renewals, change, amortization)) {
+      throw Refusal{refusal->field, where + refusal->message};
+    }
+    AddRateChange(loan.renewals, change);
   }
   for (const QJsonValue& item : ArrayValue(renewals, "increases", where)) {
     const QJsonObject entry = ObjectValue(item, "increases", where);
     const std::string in = where + "payment increase: ";
     CheckMembers(entry, {"year", "percent"}, in);
-    const Money percent = DecimalValue(Required(entry, "percent", in), "percent", in);
-    const auto raise = ReadPaymentIncrease(loan.renewals, yearText(entry, in), DecimalText(percent), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&raise)) throw Refused{where + *refusal};
-    AddPaymentIncrease(loan.renewals, PaymentIncrease{std::get<PaymentIncrease>(raise).Year, percent});
+    const PaymentIncrease raise{year(entry, in), DecimalValue(Required(entry, "percent", in), "percent", in)};
+    if (std::optional<Refusal> refusal = PaymentIncreaseRefusal(loan.renewals, raise, amortization)) {
+      throw Refusal{refusal->field, where + refusal->message};
+    }
+    AddPaymentIncrease(loan.renewals, raise);
   }
 }
 
@@ -401,39 +368,28 @@ PlanLoan ReadLoan(const QJsonObject& object, bool termInMonths, const std::strin
   loan.termInMonths = termInMonths;
   loan.principal = DecimalValue(Required(object, "principal", where), "principal", where, kPrincipalLength);
   loan.ratePercent = DecimalValue(Required(object, "rate", where), "rate", where);
-  if (loan.ratePercent <= Money()) throw Refused{where + kWrongEntryMessage};
+  if (loan.ratePercent <= Money()) throw Refusal{Field::Rate, where + kWrongEntryMessage};
   loan.term = TermValue(Required(object, "term", where), termInMonths, where);
-  loan.compounding = NamedValue(Required(object, "compounding", where), kCompoundingNames, "compounding", where);
-  loan.frequency = NamedValue(Required(object, "frequency", where), kFrequencyNames, "frequency", where);
+  loan.compounding =
+      ChosenValue(Required(object, "compounding", where), kCompoundingChoices, "compounding", where);
+  loan.frequency = ChosenValue(Required(object, "frequency", where), kFrequencyChoices, "frequency", where);
   ReadAdditionalPayments(object, loan, where);
   ReadRenewals(object, loan, where);
   return loan;
-}
-
-std::optional<Date> IsoDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  }
-  const int year = std::stoi(text.substr(0, 4));
-  const std::chrono::year_month_day day{std::chrono::year(year),
-                                        std::chrono::month(static_cast<unsigned>(std::stoi(text.substr(5, 2)))),
-                                        std::chrono::day(static_cast<unsigned>(std::stoi(text.substr(8, 2))))};
-  if (!day.ok() || year < 1) return std::nullopt;
-  return Date(day);
 }
 
 // The day count a plan was calculated with; a plan without one (every table plan written before they
 // kept theirs) was calculated with 365.
 float DaysInYear(const QJsonObject& object) {
   const QJsonValue value = object.value(QLatin1String("daysInYear"));
-  if (value.isUndefined()) return kDayCountChoices[kDefaultDayCountChoice].days.DaysInYear;
+  if (value.isUndefined()) return DayCountChoiceAt(kDefaultDayCountChoice).days.DaysInYear;
   const std::string text = Text(value, "daysInYear", "");
-  const auto* found = std::find(kDayCountNames.begin(), kDayCountNames.end(), text);
-  if (found == kDayCountNames.end()) {
-    throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of 365.25, 365, 364, 363, 362, 361, 360"};
+  std::string numbers;
+  for (const DayCountChoiceRow& choice : kDayCountChoices) {
+    if (text == choice.number) return choice.days.DaysInYear;
+    numbers += (numbers.empty() ? "" : ", ") + std::string(choice.number);
   }
-  return kDayCountChoices[static_cast<std::size_t>(found - kDayCountNames.begin())].days.DaysInYear;
+  throw Refusal{Field::None, "\"daysInYear\" " + Quoted(text) + " is not one of " + numbers};
 }
 
 TablePlan ReadTablePlan(const QJsonObject& object) {
@@ -448,7 +404,7 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
   } else if (screen == "personal-loan") {
     plan.kind = LoanKind::PersonalLoan;
   } else {
-    throw Refused{"\"screen\" " + Quoted(screen) + " is not one of mortgage, personal-loan"};
+    throw Refusal{Field::None, "\"screen\" " + Quoted(screen) + " is not one of mortgage, personal-loan"};
   }
   plan.loan = ReadLoan(ObjectValue(Required(object, "loan", ""), "loan", ""),
                        plan.kind == LoanKind::PersonalLoan, "");
@@ -459,20 +415,20 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
     } else if (view == "all") {
       plan.view = TableView::AllPayments;
     } else {
-      throw Refused{"\"view\" " + Quoted(view) + " is not one of annual, all"};
+      throw Refusal{Field::None, "\"view\" " + Quoted(view) + " is not one of annual, all"};
     }
   }
   if (object.contains(QLatin1String("showDates"))) {
     const QJsonValue value = object.value(QLatin1String("showDates"));
-    if (!value.isBool()) throw Refused{"\"showDates\" must be true or false"};
+    if (!value.isBool()) throw Refusal{Field::None, "\"showDates\" must be true or false"};
     plan.showDates = value.toBool();
   }
   if (object.contains(QLatin1String("firstPaymentDate"))) {
     const std::string text = Text(object.value(QLatin1String("firstPaymentDate")), "firstPaymentDate", "");
-    plan.firstPaymentDate = IsoDate(text);
-    if (!plan.firstPaymentDate) throw Refused{"\"firstPaymentDate\" " + Quoted(text) + " is not a date written yyyy-mm-dd"};
+    plan.firstPaymentDate = ReadIsoDate(text);
+    if (!plan.firstPaymentDate) throw Refusal{Field::None, "\"firstPaymentDate\" " + Quoted(text) + " is not a date written yyyy-mm-dd"};
   }
-  if (plan.showDates && !plan.firstPaymentDate) throw Refused{"\"showDates\" needs a \"firstPaymentDate\""};
+  if (plan.showDates && !plan.firstPaymentDate) throw Refusal{Field::None, "\"showDates\" needs a \"firstPaymentDate\""};
   return plan;
 }
 
@@ -481,10 +437,10 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   ComparisonPlan plan;
   plan.daysInYear = DaysInYear(object);
   const QJsonValue rows = Required(object, "rows", "");
-  if (!rows.isArray()) throw Refused{"\"rows\" must be a list"};
+  if (!rows.isArray()) throw Refusal{Field::None, "\"rows\" must be a list"};
   const QJsonArray list = rows.toArray();
-  if (list.isEmpty()) throw Refused{"a comparison needs at least one row"};
-  if (list.size() > kComparisonRowLimit) throw Refused{kRowLimitMessage};
+  if (list.isEmpty()) throw Refusal{Field::None, "a comparison needs at least one row"};
+  if (list.size() > kComparisonRowLimit) throw Refusal{Field::None, kRowLimitMessage};
   for (qsizetype i = 0; i < list.size(); ++i) {
     const std::string where = "row " + std::to_string(i + 1) + ": ";
     plan.rows.push_back(ReadLoan(ObjectValue(list[i], "rows", where), false, where));
@@ -580,7 +536,7 @@ class MemberNames {
     if (before) {
       const std::string lines = *before == line ? "twice on line " + std::to_string(line)
                                                 : "lines " + std::to_string(*before) + " and " + std::to_string(line);
-      throw Refused{Where() + Quoted(std::string(name)) + " is named twice (" + lines + ")"};
+      throw Refusal{Field::None, Where() + Quoted(std::string(name)) + " is named twice (" + lines + ")"};
     }
     level.lastName = name;
   }
@@ -617,19 +573,19 @@ class MemberNames {
 };
 
 Plan ReadPlanObject(const QJsonObject& object) {
-  if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refused{"not a Hallbrook plan"};
+  if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refusal{Field::None, "not a Hallbrook plan"};
   const QJsonValue version = object.value(QLatin1String("version"));
   const double number = version.toDouble(0);
   if (!version.isDouble() || !(number >= 1) || number != std::floor(number)) {
-    throw Refused{"\"version\" must be a whole number from 1"};
+    throw Refusal{Field::None, "\"version\" must be a whole number from 1"};
   }
   if (number > kPlanVersion) {
-    throw Refused{"written by a newer Hallbrook (version " + QString::number(number, 'g', 16).toStdString() + ")"};
+    throw Refusal{Field::None, "written by a newer Hallbrook (version " + QString::number(number, 'g', 16).toStdString() + ")"};
   }
   const std::string kind = Text(Required(object, "plan", ""), "plan", "");
   if (kind == "table") return ReadTablePlan(object);
   if (kind == "comparison") return ReadComparisonPlan(object);
-  throw Refused{"\"plan\" " + Quoted(kind) + " is not one of table, comparison"};
+  throw Refusal{Field::None, "\"plan\" " + Quoted(kind) + " is not one of table, comparison"};
 }
 
 }  // namespace
@@ -640,17 +596,18 @@ QByteArray WritePlan(const Plan& plan) {
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
     object.Add("plan", "table")
         .Add("screen", table->kind == LoanKind::PersonalLoan ? "personal-loan" : "mortgage")
-        .Add("daysInYear", QString::fromStdString(DayCountName(table->daysInYear)))
+        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(table->daysInYear).number))
         .Add("loan", LoanObject(table->loan))
         .Add("view", table->view == TableView::AllPayments ? "all" : "annual")
         .Add("showDates", table->showDates);
-    if (table->firstPaymentDate) object.Add("firstPaymentDate", QString::fromStdString(IsoText(*table->firstPaymentDate)));
+    if (table->firstPaymentDate)
+      object.Add("firstPaymentDate", QString::fromStdString(IsoDateText(*table->firstPaymentDate)));
   } else {
     const auto& comparison = std::get<ComparisonPlan>(plan);
     std::vector<OrderedObject> rows;
     for (const PlanLoan& row : comparison.rows) rows.push_back(LoanObject(row));
     object.Add("plan", "comparison")
-        .Add("daysInYear", QString::fromStdString(DayCountName(comparison.daysInYear)))
+        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(comparison.daysInYear).number))
         .Add("rows", rows, false);
   }
   return object.Text() + "\n";
@@ -664,8 +621,8 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
   try {
     MemberNames(bytes).Check();
     return ReadPlanObject(document.object());
-  } catch (const Refused& refused) {
-    return PlanRefusal{refused.reason};
+  } catch (const Refusal& refused) {
+    return PlanRefusal{refused.message};
   } catch (const EngineError&) {
     return PlanRefusal{kWrongEntryMessage};
   }
@@ -728,11 +685,10 @@ std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
   return result;
 }
 
-std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) {
+std::optional<PlanRefusal> WritePlanText(const QString& path, const QByteArray& text) {
   const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return PlanRefusal{name + file.errorString().toStdString()};
-  const QByteArray text = WritePlan(plan);
   if (file.write(text) != text.size()) {
     const std::string reason = file.errorString().toStdString();
     file.cancelWriting();
@@ -742,76 +698,92 @@ std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) 
   return std::nullopt;
 }
 
-TableEntries TableEntriesOf(const TablePlan& plan) {
-  TableEntries entries;
-  entries.kind = plan.kind;
-  entries.principal = plan.loan.principal;
-  entries.ratePercent = plan.loan.ratePercent;
-  entries.termYears = AmortizationYears(plan.loan);
-  entries.compounding = plan.loan.compounding;
-  entries.frequency = plan.loan.frequency;
-  entries.dayCount = DayCountOf(plan.daysInYear);
-  entries.view = plan.view;
-  entries.showDates = plan.showDates;
-  if (plan.firstPaymentDate) entries.firstPaymentDate = *plan.firstPaymentDate;
-  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
-  NumberExtraPaymentYears(entries.extraPayments, years);
-  for (const auto& [year, amount] : plan.loan.additionalPayments) {
-    if (year >= 1 && year <= years) entries.extraPayments.at(year, kExtraAmountColumn) = amount;
-  }
-  entries.extraPaymentCount = CountExtraPayments(entries.extraPayments, years);
-  entries.renewals = plan.loan.renewals;
-  return entries;
+std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan) {
+  return WritePlanText(path, WritePlan(plan));
 }
 
-ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCount,
-                                      const std::string& currencySymbol) {
-  ComparisonEntries entries;
-  entries.principal = row.principal;
-  entries.ratePercent = row.ratePercent;
-  entries.termYears = AmortizationYears(row);
-  entries.compounding = row.compounding;
-  entries.frequency = row.frequency;
-  entries.dayCount = dayCount;
-  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
-  NumberExtraPaymentYears(entries.extraPayments, years);
-  for (const auto& [year, amount] : row.additionalPayments) {
-    if (year >= 1 && year <= years) entries.extraPayments.at(year, kExtraAmountColumn) = amount;
-  }
-  entries.renewals = row.renewals;
-  entries.currencySymbol = currencySymbol;
-  return entries;
+std::variant<QByteArray, PlanRefusal> CheckedPlanText(const Plan& plan) {
+  QByteArray text = WritePlan(plan);
+  std::variant<Plan, PlanRefusal> reread = ReadPlan(text);
+  if (auto* refusal = std::get_if<PlanRefusal>(&reread)) return std::move(*refusal);
+  return text;
 }
 
-TablePlan TablePlanOf(const TableEntries& entries) {
-  TablePlan plan;
-  plan.kind = entries.kind;
-  plan.loan.principal = entries.principal;
-  plan.loan.ratePercent = entries.ratePercent;
-  plan.loan.termInMonths = entries.kind == LoanKind::PersonalLoan;
-  // The loan field shows 12 x the stored years, rounded: the months that were typed.
-  plan.loan.term = plan.loan.termInMonths ? Money::FromWhole(std::llround(entries.termYears.ToDouble() * 12))
-                                          : entries.termYears;
-  plan.loan.compounding = entries.compounding;
-  plan.loan.frequency = entries.frequency;
-  const std::int16_t years = ToInt16(entries.termYears.ToDouble());
+PlanLoan PlanLoanOf(const LoanEntries& loan, bool termInMonths) {
+  PlanLoan plan;
+  plan.principal = loan.principal;
+  plan.ratePercent = loan.ratePercent;
+  plan.termInMonths = termInMonths;
+  // The months field stores months / 12 in years; 12 times that is the whole count it shows.
+  plan.term = termInMonths ? Money::FromWhole(TypedMonths(loan.termYears)) : loan.termYears;
+  plan.compounding = loan.compounding;
+  plan.frequency = loan.frequency;
+  const int years =
+      std::min<int>(ToInt16(loan.termYears.ToDouble()), static_cast<int>(ExtraPayments::kRows) - 1);
   for (int year = 1; year <= years; ++year) {
-    const Money amount = entries.extraPayments.at(year, kExtraAmountColumn);
-    if (amount > Money()) plan.loan.additionalPayments.emplace_back(year, amount);
+    const Money amount = loan.extraPayments.at(static_cast<std::size_t>(year), kExtraAmountColumn);
+    if (amount > Money()) plan.additionalPayments.emplace_back(year, amount);
   }
-  plan.loan.renewals = entries.renewals;
-  plan.view = entries.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
-  plan.showDates = entries.showDates;
-  if (entries.showDates) plan.firstPaymentDate = entries.firstPaymentDate;
-  plan.daysInYear = entries.dayCount.DaysInYear;
+  plan.renewals = loan.renewals;
   return plan;
 }
 
-DayCount DayCountOf(float daysInYear) {
-  for (const DayCountChoiceRow& choice : kDayCountChoices) {
-    if (choice.days.DaysInYear == daysInYear) return choice.days;
+LoanEntries LoanEntriesOf(const PlanLoan& plan) {
+  LoanEntries loan;
+  loan.principal = plan.principal;
+  loan.ratePercent = plan.ratePercent;
+  loan.termYears = AmortizationYears(plan);
+  loan.compounding = plan.compounding;
+  loan.frequency = plan.frequency;
+  const std::int16_t years = ToInt16(loan.termYears.ToDouble());
+  NumberExtraPaymentYears(loan.extraPayments, years);
+  for (const auto& [year, amount] : plan.additionalPayments) {
+    if (year >= 1 && year <= years) {
+      loan.extraPayments.at(static_cast<std::size_t>(year), kExtraAmountColumn) = amount;
+    }
   }
-  return kDayCountChoices[kDefaultDayCountChoice].days;
+  loan.extraPaymentCount = CountExtraPayments(loan.extraPayments, years);
+  loan.renewals = plan.renewals;
+  return loan;
+}
+
+TableSettings TableSettingsOf(const TablePlan& plan) {
+  TableSettings settings;
+  settings.kind = plan.kind;
+  settings.dayCount = DayCountOf(plan.daysInYear);
+  settings.view = plan.view;
+  settings.showDates = plan.showDates;
+  if (plan.firstPaymentDate) settings.firstPaymentDate = *plan.firstPaymentDate;
+  return settings;
+}
+
+TableEntries TableEntriesOf(const TablePlan& plan) {
+  return TableEntriesOf(LoanEntriesOf(plan.loan), TableSettingsOf(plan));
+}
+
+TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings) {
+  TablePlan plan;
+  plan.kind = settings.kind;
+  plan.loan = PlanLoanOf(loan, settings.kind == LoanKind::PersonalLoan);
+  plan.view = settings.view == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
+  plan.showDates = settings.showDates;
+  if (settings.showDates) plan.firstPaymentDate = settings.firstPaymentDate;
+  plan.daysInYear = settings.dayCount.DaysInYear;
+  return plan;
+}
+
+TablePlan TablePlanOf(const TableEntries& entries) {
+  LoanEntries loan;
+  loan.principal = entries.principal;
+  loan.ratePercent = entries.ratePercent;
+  loan.termYears = entries.termYears;
+  loan.compounding = entries.compounding;
+  loan.frequency = entries.frequency;
+  loan.extraPayments = entries.extraPayments;
+  loan.extraPaymentCount = entries.extraPaymentCount;
+  loan.renewals = entries.renewals;
+  return TablePlanOf(
+      loan, {entries.kind, entries.dayCount, entries.view, entries.showDates, entries.firstPaymentDate});
 }
 
 }  // namespace hallbrook

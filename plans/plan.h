@@ -8,11 +8,13 @@
 #include <vector>
 #include "engine/choices.h"
 #include "engine/dates.h"
+#include "engine/day_counts.h"  // DayCountOf
 #include "engine/money.h"
 #include "engine/renewals.h"
 #include "engine/schedule.h"      // TableView
 #include "engine/table_result.h"  // LoanKind, TableEntries
 #include "engine/comparison.h"    // ComparisonEntries
+#include "engine/loan_entries.h"  // LoanEntries, TableSettings
 
 namespace hallbrook {
 
@@ -73,14 +75,25 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes);
 std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path);
 std::optional<PlanRefusal> WritePlanFile(const QString& path, const Plan& plan);
 
-// Between plans and what the engine calculates.
-TableEntries TableEntriesOf(const TablePlan& plan);  // with the plan's own day count
-ComparisonEntries ComparisonEntriesOf(const PlanLoan& row, const DayCount& dayCount, const std::string& currencySymbol);
-// The plan of a table calculation's entries (the command line's --save-plan): the term in months on
-// the personal loan screen, the additional payments above 0, the date only when dates are shown, the
-// day count calculated with.
+// Between a plan's loan and the loan a screen holds, the one pair of mappings: the term in months on
+// the personal loan screen (the whole months its field shows), the additional payments above 0 of the
+// years the dialog offers for the term; back, the years numbered as the dialog numbers them and the
+// payments it would count.
+PlanLoan PlanLoanOf(const LoanEntries& loan, bool termInMonths);
+LoanEntries LoanEntriesOf(const PlanLoan& loan);
+
+// Between table plans and what the engine calculates, with the plan's own day count.
+TableSettings TableSettingsOf(const TablePlan& plan);
+TableEntries TableEntriesOf(const TablePlan& plan);
+// The plan of a table screen's loan and settings: the date only when dates are shown, the view
+// annual unless all payments are shown. The command line's --save-plan gives its entries.
+TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings);
 TablePlan TablePlanOf(const TableEntries& entries);
-// The day count whose DaysInYear is `daysInYear` (kDayCountChoices); "365 Normal" for any other.
-DayCount DayCountOf(float daysInYear);
+
+// The plan's text, and the same text read back by the rules a person typing it would meet: a plan
+// that could not be opened again (a rate of 0 typed and never calculated) gives the reader's refusal.
+std::variant<QByteArray, PlanRefusal> CheckedPlanText(const Plan& plan);
+// Writes a plan's text (WritePlan's, or CheckedPlanText's) to `path`, as WritePlanFile does.
+std::optional<PlanRefusal> WritePlanText(const QString& path, const QByteArray& text);
 
 }  // namespace hallbrook

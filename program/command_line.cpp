@@ -209,10 +209,11 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
   const DayCount dayCount = DayCountOf(plan.daysInYear);
   ComparisonState state;
   for (std::size_t r = 0; r < plan.rows.size(); ++r) {
-    const ComparisonOutcome outcome = CalculateComparison(state, ComparisonEntriesOf(plan.rows[r], dayCount, symbol));
+    const ComparisonOutcome outcome =
+        CalculateComparison(state, ComparisonEntriesOf(LoanEntriesOf(plan.rows[r]), dayCount, symbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
       return Refuse("hallbrook: " + PlanName(request.planPath) + ": row " + std::to_string(r + 1) + ": " +
-                    refusal->Message);
+                    refusal->Reason.message);
     }
   }
   if (request.format == OutputFormat::Csv) return Print(ComparisonCsv(state, symbol));
@@ -222,13 +223,13 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
 // schedule --save-plan: the plan of the options, refused (status 2) when a plan could not hold them
 // as they are, so that the file always opens again to the same loan.
 int SavePlan(const LoanRequest& request) {
-  const Plan plan = TablePlanOf(request.entries);
   const std::string name = PlanName(request.savePlanPath);
-  const auto check = ReadPlan(WritePlan(plan));
-  if (const auto* refusal = std::get_if<PlanRefusal>(&check)) {
+  const auto text = CheckedPlanText(TablePlanOf(request.entries));
+  if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     return Refuse("hallbrook: --save-plan: " + name + ": a plan cannot hold this loan: " + refusal->reason);
   }
-  if (const std::optional<PlanRefusal> failed = WritePlanFile(QString::fromStdString(request.savePlanPath), plan)) {
+  if (const std::optional<PlanRefusal> failed =
+          WritePlanText(QString::fromStdString(request.savePlanPath), std::get<QByteArray>(text))) {
     std::cerr << "hallbrook: --save-plan: " << failed->reason << '\n';
     return kCannotWrite;
   }

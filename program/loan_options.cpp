@@ -9,16 +9,12 @@
 
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
 
 namespace hallbrook {
 namespace {
-
-// The principal field holds at most 16 characters; the command line holds no more.
-constexpr std::size_t kPrincipalLength = 16;
-// The report header dialog's box: the header stands from column 2 of an 80-column page.
-constexpr std::size_t kHeaderLength = 78;
 
 template <typename Value>
 struct Word {
@@ -26,25 +22,31 @@ struct Word {
   Value value;
 };
 
+// A choice by the plain word its table gives it.
+template <typename Value>
+constexpr Word<Value> Plain(Value value) {
+  return {ChoiceOf(value).word, value};
+}
+
 // The choices by their plain words; the lists' own spellings ("semi-annual", "2-weeks") are kept too.
 constexpr std::array<Word<Compounding>, 7> kCompoundingWords{{
-    {"monthly", Compounding::Monthly},
-    {"bimonthly", Compounding::Bimonthly},
+    Plain(Compounding::Monthly),
+    Plain(Compounding::Bimonthly),
     {"bi-monthly", Compounding::Bimonthly},
-    {"quarterly", Compounding::Quarterly},
-    {"semiannual", Compounding::Semiannual},
+    Plain(Compounding::Quarterly),
+    Plain(Compounding::Semiannual),
     {"semi-annual", Compounding::Semiannual},
-    {"annual", Compounding::Annual},
+    Plain(Compounding::Annual),
 }};
 constexpr std::array<Word<PaymentFrequency>, 8> kFrequencyWords{{
-    {"monthly", PaymentFrequency::Monthly},
-    {"semimonthly", PaymentFrequency::Semimonthly},
-    {"biweekly", PaymentFrequency::TwoWeeks},
+    Plain(PaymentFrequency::Monthly),
+    Plain(PaymentFrequency::Semimonthly),
+    Plain(PaymentFrequency::TwoWeeks),
     {"2-weeks", PaymentFrequency::TwoWeeks},
-    {"weekly", PaymentFrequency::OneWeek},
+    Plain(PaymentFrequency::OneWeek),
     {"1-week", PaymentFrequency::OneWeek},
-    {"biweekly-accelerated", PaymentFrequency::BiweeklyAccelerated},
-    {"weekly-accelerated", PaymentFrequency::WeeklyAccelerated},
+    Plain(PaymentFrequency::BiweeklyAccelerated),
+    Plain(PaymentFrequency::WeeklyAccelerated),
 }};
 constexpr std::array<Word<TableView>, 2> kViewWords{{
     {"all", TableView::AllPayments},
@@ -59,9 +61,12 @@ constexpr std::array<Word<Paper>, 2> kPaperWords{{
     {"a4", Paper::A4},
 }};
 // The day counts by the number a person types: "365" is the "365 Normal" choice.
-constexpr std::array<Word<std::size_t>, 7> kDayWords{{
-    {"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3}, {"362", 4}, {"361", 5}, {"360", 6},
-}};
+constexpr std::array<Word<std::int16_t>, kDayCountChoices.size()> kDayWords = [] {
+  std::array<Word<std::int16_t>, kDayCountChoices.size()> words{};
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = {kDayCountChoices[i].number, static_cast<std::int16_t>(i)};
+  return words;
+}();
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -84,23 +89,6 @@ std::string WordList(const std::array<Word<Value>, N>& words) {
   std::string list;
   for (const Word<Value>& word : words) list += (list.empty() ? "" : ", ") + std::string(word.word);
   return list;
-}
-
-std::optional<Date> IsoDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  }
-  const auto number = [&](std::size_t first, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = first; i < first + count; ++i) value = value * 10 + (text[i] - '0');
-    return value;
-  };
-  const std::chrono::year_month_day day{std::chrono::year(number(0, 4)),
-                                        std::chrono::month(static_cast<unsigned>(number(5, 2))),
-                                        std::chrono::day(static_cast<unsigned>(number(8, 2)))};
-  if (!day.ok() || number(0, 4) < 1) return std::nullopt;
-  return Date(day);
 }
 
 // Walks the arguments: "--name value" or "--name=value".
@@ -134,15 +122,38 @@ class Arguments {
   std::optional<std::string> inlineValue_;
 };
 
-OptionError Refuse(std::string_view option, std::string_view why) {
-  return {"hallbrook: " + std::string(option) + ": " + std::string(why)};
+// The field an option types into; an option of no one field is the option itself.
+Field FieldOfOption(std::string_view option) {
+  constexpr std::array<std::pair<std::string_view, Field>, 11> kFields{{
+      {"--principal", Field::Principal},
+      {"--rate", Field::Rate},
+      {"--years", Field::Term},
+      {"--months", Field::Term},
+      {"--compounding", Field::Compounding},
+      {"--frequency", Field::Frequency},
+      {"--first-payment", Field::Date},
+      {"--extra", Field::Amount},
+      {"--term", Field::RenewalTerm},
+      {"--renew", Field::NewRate},
+      {"--raise", Field::Increase},
+  }};
+  for (const auto& [name, field] : kFields) {
+    if (name == option) return field;
+  }
+  return Field::Option;
+}
+
+// A refusal that names the option; `field`, when given, is the one a reader's own refusal named.
+OptionError Refuse(std::string_view option, std::string_view why, std::optional<Field> field = std::nullopt) {
+  return {field.value_or(FieldOfOption(option)),
+          "hallbrook: " + std::string(option) + ": " + std::string(why)};
 }
 
 // Appended rather than `"\"" + text`, which g++ 12 at -O3 wrongly warns about (-Wrestrict).
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 // A refusal of the command line, or nothing when the part read was good.
-using Refusal = std::optional<OptionError>;
+using OptionCheck = std::optional<OptionError>;
 
 // A typed number as the field stores it, or nothing when it is beyond what money holds.
 std::optional<Money> AsMoney(double number) {
@@ -160,10 +171,9 @@ struct TypedLoan {
   std::optional<Money> termYears;
   bool termTyped = false;  // --years or --months was given (a plan's term may be overridden once)
   struct Extra {
-    std::string typed;
+    std::string typed;  // as --extra gave it; empty for a plan's
     int year;
     Money amount;
-    bool fromPlan = false;
   };
   std::vector<Extra> extras;  // a plan's first, so a later --extra for the same year replaces it
   // --term, --renew and --raise as typed: they are checked against the amortization at the end.
@@ -183,7 +193,7 @@ bool IsKnownOption(std::string_view name) {
 }
 
 // The first argument: a command, or a request for the usage or the version.
-Refusal ReadCommand(const std::string& first, LoanRequest& request) {
+OptionCheck ReadCommand(const std::string& first, LoanRequest& request) {
   if (first == "--help" || first == "-h" || first == "help") {
     request.command = Command::Help;
   } else if (first == "--version") {
@@ -197,9 +207,11 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
   } else if (first.starts_with('-')) {
     const std::string name = first.substr(0, first.find('='));
     if (IsKnownOption(name)) return Refuse(name, "comes after the command (hallbrook schedule|report|compare ...)");
-    return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+    return OptionError{Field::Option,
+                       "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
   } else {
-    return OptionError{"hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
+    return OptionError{Field::Option,
+                       "hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
   }
   return std::nullopt;
 }
@@ -213,11 +225,12 @@ void StartEntries(const LoanDefaults& defaults, TableEntries& entries) {
 }
 
 // --principal, --rate, --years and --months, refused as the screen's fields refuse them.
-Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
-                       TableEntries& entries) {
+OptionCheck ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
+                           TableEntries& entries) {
   if (name == "--principal") {
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
-      return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most 16)");
+      return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most " +
+                              std::to_string(kPrincipalLength) + ")");
     }
     const std::optional<Money> principal = AsMoney(ReadFieldNumber(value));
     if (!principal) return Refuse(name, kWrongEntryMessage);
@@ -233,12 +246,10 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
     const bool months = name == "--months";
     if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a number");
     const double number = ReadFieldNumber(value);
-    if (number > (months ? kLongestTermMonths : kLongestTermYears)) {
-      return Refuse(name, months ? kMonthLimitMessage : kTermLimitMessage);
-    }
+    if (number > LongestTerm(months)) return Refuse(name, TermLimitMessage(months));
     if (number <= 0) return Refuse(name, kWrongEntryMessage);
     entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-    loan.termYears = AsMoney(months ? number / 12 : number);
+    loan.termYears = AsMoney(months ? StoredYears(number) : number);
     if (!loan.termYears) return Refuse(name, kWrongEntryMessage);
     loan.termTyped = true;
   }
@@ -246,8 +257,8 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
 }
 
 template <typename Value, std::size_t N>
-Refusal ReadWord(const std::array<Word<Value>, N>& words, const std::string& name, const std::string& value,
-                 Value& chosen) {
+OptionCheck ReadWord(const std::array<Word<Value>, N>& words, const std::string& name,
+                     const std::string& value, Value& chosen) {
   const std::optional<Value> choice = FromWord(words, value);
   if (!choice) return Refuse(name, Quoted(value) + " is not one of " + WordList(words));
   chosen = *choice;
@@ -255,20 +266,20 @@ Refusal ReadWord(const std::array<Word<Value>, N>& words, const std::string& nam
 }
 
 // --compounding, --frequency, --days, --view and --format: one word from each option's list.
-Refusal ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
+OptionCheck ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
   TableEntries& entries = request.entries;
   if (name == "--compounding") return ReadWord(kCompoundingWords, name, value, entries.compounding);
   if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, entries.frequency);
   if (name == "--view") return ReadWord(kViewWords, name, value, entries.view);
   if (name == "--format") return ReadWord(kFormatWords, name, value, request.format);
-  std::size_t dayChoice = 0;
-  if (Refusal refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
-  entries.dayCount = kDayCountChoices[dayChoice].days;
+  std::int16_t dayChoice = 0;
+  if (OptionCheck refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
+  entries.dayCount = DayCountChoiceAt(dayChoice).days;
   return std::nullopt;
 }
 
-Refusal ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
-  const std::optional<Date> date = IsoDate(value);
+OptionCheck ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
+  const std::optional<Date> date = ReadIsoDate(value);
   if (!date) return Refuse(name, Quoted(value) + " is not a date written yyyy-mm-dd");
   entries.firstPaymentDate = *date;
   entries.showDates = true;
@@ -276,7 +287,7 @@ Refusal ReadFirstPayment(const std::string& name, const std::string& value, Tabl
 }
 
 // YEAR=AMOUNT; whether the year lies in the term is known only when every option has been read.
-Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& loan) {
+OptionCheck ReadExtra(const std::string& name, const std::string& value, TypedLoan& loan) {
   const std::size_t equals = value.find('=');
   const std::string year = value.substr(0, equals);
   const std::string amount = equals == std::string::npos ? std::string() : value.substr(equals + 1);
@@ -291,21 +302,22 @@ Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& 
 }
 
 // --pdf, --header and --paper, which only the report takes (checked once every option has been read).
-Refusal ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
+OptionCheck ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
   if (name == "--paper") return ReadWord(kPaperWords, name, value, request.paper);
   if (name == "--pdf") {
     if (value.empty()) return Refuse(name, "needs a file name");
     request.pdfPath = value;
   } else {
-    if (value.size() > kHeaderLength) return Refuse(name, "is longer than 78 characters");
+    if (value.size() > kHeaderLength)
+      return Refuse(name, "is longer than " + std::to_string(kHeaderLength) + " characters");
     request.header = value;
   }
   return std::nullopt;
 }
 
 // --plan: the plan's loan replaces what the options before it gave; the options after it override it.
-Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
-                  LoanRequest& request, TypedLoan& loan) {
+OptionCheck ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                      LoanRequest& request, TypedLoan& loan) {
   if (!request.planPath.empty()) return Refuse(name, "give the plan once");
   if (value.empty()) return Refuse(name, "needs a file name");
   request.planPath = value;
@@ -329,21 +341,21 @@ Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanD
   const int years = ToInt16(plan.termYears.ToDouble());
   for (int year = 1; year <= years; ++year) {
     const Money amount = plan.extraPayments.at(year, kExtraAmountColumn);
-    if (amount > Money()) loan.extras.push_back({std::to_string(year) + "=" + PlainValue(CellValue{amount}), year, amount, true});
+    if (amount > Money()) loan.extras.push_back({std::string(), year, amount});
   }
   loan.planRenewals = plan.renewals;
   return std::nullopt;
 }
 
 // The compare command runs a comparison plan: it takes nothing but the plan and the output's format.
-Refusal CheckCompareOption(const std::string& name) {
+OptionCheck CheckCompareOption(const std::string& name) {
   if (name == "--plan" || name == "--format") return std::nullopt;
   return Refuse(name, "belongs to the schedule and report commands (compare takes --plan and --format)");
 }
 
 // One known option and its value.
-Refusal ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
-                   LoanRequest& request, TypedLoan& loan) {
+OptionCheck ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                       LoanRequest& request, TypedLoan& loan) {
   if (name == "--principal" || name == "--rate" || name == "--years" || name == "--months") {
     return ReadLoanFigure(name, value, loan, request.entries);
   }
@@ -375,7 +387,7 @@ Refusal ReadOption(const std::string& name, const std::string& value, const Loan
 }
 
 // What the command needs and what it cannot take, once every option has been read.
-Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
+OptionCheck CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
   if (request.command == Command::Compare) {
     if (request.planPath.empty()) return Refuse("--plan", "is required");
     return std::nullopt;
@@ -397,40 +409,46 @@ Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
 
 // A plan's rate changes and increases in the years the options left alone, checked against the
 // amortization in force (which an option after the plan may have changed).
-Refusal AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& renewals) {
+OptionCheck AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& renewals) {
   const auto yearTaken = [](const auto& entries, int year) {
     return std::any_of(entries.begin(), entries.end(), [year](const auto& e) { return e.Year == year; });
   };
   for (const RateChange& change : plan.RateChanges) {
     if (yearTaken(renewals.RateChanges, change.Year)) continue;
-    const std::string year = std::to_string(change.Year);
-    const auto checked = ReadRateChange(renewals, year, PlainValue(CellValue{change.RatePercent}), amortizationYears);
-    if (const auto* refusal = std::get_if<std::string>(&checked)) return Refuse("--plan", "rate change in year " + year + ": " + *refusal);
+    // The plan's reader has checked its rate; only the amortization may have changed since.
+    if (const std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) {
+      return Refuse("--plan", "rate change in year " + std::to_string(change.Year) + ": " + refusal->message,
+                    refusal->field);
+    }
     AddRateChange(renewals, change);
   }
   for (const PaymentIncrease& raise : plan.Increases) {
     if (yearTaken(renewals.Increases, raise.Year)) continue;
-    const std::string year = std::to_string(raise.Year);
-    const auto checked = ReadPaymentIncrease(renewals, year, PlainValue(CellValue{raise.Percent}), amortizationYears);
-    if (const auto* refusal = std::get_if<std::string>(&checked)) return Refuse("--plan", "payment increase in year " + year + ": " + *refusal);
+    if (const std::optional<Refusal> refusal = ChangeYearRefusal(raise.Year, amortizationYears)) {
+      return Refuse("--plan",
+                    "payment increase in year " + std::to_string(raise.Year) + ": " + refusal->message,
+                    refusal->field);
+    }
     AddPaymentIncrease(renewals, raise);
   }
   return std::nullopt;
 }
 
 // The term, the rate changes and the increases, each checked as the Renewals dialog checks it.
-Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
   Renewals& renewals = entries.renewals;
   if (loan.term) {
     const auto years = ReadTermYears(*loan.term, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--term", Quoted(*loan.term) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&years))
+      return Refuse("--term", Quoted(*loan.term) + ": " + refusal->message, refusal->field);
     renewals.TermYears = std::get<int>(years);
   } else if (loan.planRenewals.TermYears != 0) {
     // Checked again: a --years after the plan may have shortened the amortization below its term.
-    const std::string typed = std::to_string(loan.planRenewals.TermYears);
-    const auto years = ReadTermYears(typed, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--plan", "term " + typed + ": " + *refusal);
-    renewals.TermYears = std::get<int>(years);
+    const int term = loan.planRenewals.TermYears;
+    if (const std::optional<Refusal> refusal = TermYearsRefusal(term, entries.termYears)) {
+      return Refuse("--plan", "term " + std::to_string(term) + ": " + refusal->message, refusal->field);
+    }
+    renewals.TermYears = term;
   }
   const auto split = [](const std::string& typed) {
     const std::size_t equals = typed.find('=');
@@ -439,20 +457,22 @@ Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
   for (const std::string& typed : loan.renewals) {
     const auto [year, rate] = split(typed);
     const auto change = ReadRateChange(renewals, year, rate, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&change)) return Refuse("--renew", Quoted(typed) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&change))
+      return Refuse("--renew", Quoted(typed) + ": " + refusal->message, refusal->field);
     AddRateChange(renewals, std::get<RateChange>(change));
   }
   for (const std::string& typed : loan.raises) {
     const auto [year, percent] = split(typed);
     const auto raise = ReadPaymentIncrease(renewals, year, percent, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&raise)) return Refuse("--raise", Quoted(typed) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&raise))
+      return Refuse("--raise", Quoted(typed) + ": " + refusal->message, refusal->field);
     AddPaymentIncrease(renewals, std::get<PaymentIncrease>(raise));
   }
   return AddPlanChanges(loan.planRenewals, entries.termYears, renewals);
 }
 
 // The figures as money, and the additional payments in the years the term offers.
-Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
   entries.principal = *loan.principal;
   entries.ratePercent = *loan.rate;
   entries.termYears = *loan.termYears;
@@ -461,9 +481,11 @@ Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
   NumberExtraPaymentYears(entries.extraPayments, years);
   for (const TypedLoan::Extra& extra : loan.extras) {
     if (extra.year < 1 || extra.year > years) {
-      const std::string where = extra.fromPlan ? "additional payment " : "";
-      return Refuse(extra.fromPlan ? "--plan" : "--extra",
-                    where + Quoted(extra.typed) + ": the year must be 1 to " + std::to_string(years));
+      const std::string beyond = ": the year must be 1 to " + std::to_string(years);
+      if (!extra.typed.empty()) return Refuse("--extra", Quoted(extra.typed) + beyond);
+      // A plan's payment named as --extra would name it.
+      const std::string payment = std::to_string(extra.year) + "=" + PlainValue(CellValue{extra.amount});
+      return Refuse("--plan", "additional payment " + Quoted(payment) + beyond);
     }
     entries.extraPayments.at(extra.year, kExtraAmountColumn) = extra.amount;
   }
@@ -477,7 +499,7 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
                                                         const LoanDefaults& defaults) {
   LoanRequest request;
   if (arguments.empty()) return request;
-  if (Refusal refused = ReadCommand(arguments.front(), request)) return *refused;
+  if (OptionCheck refused = ReadCommand(arguments.front(), request)) return *refused;
   if (request.command == Command::Help || request.command == Command::Version) return request;
 
   StartEntries(defaults, request.entries);
@@ -491,19 +513,20 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
       return request;
     }
     if (!IsKnownOption(name)) {
-      return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+      return OptionError{Field::Option,
+                         "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
     }
     if (request.command == Command::Compare) {
-      if (Refusal refused = CheckCompareOption(name)) return *refused;
+      if (OptionCheck refused = CheckCompareOption(name)) return *refused;
     }
     const std::optional<std::string> value = walk.Value();
     if (!value) return Refuse(name, "needs a value");
-    if (Refusal refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
+    if (OptionCheck refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
   }
 
-  if (Refusal refused = CheckCompleteness(loan, request)) return *refused;
+  if (OptionCheck refused = CheckCompleteness(loan, request)) return *refused;
   if (request.command == Command::Compare) return request;
-  if (Refusal refused = AssembleEntries(loan, request.entries)) return *refused;
+  if (OptionCheck refused = AssembleEntries(loan, request.entries)) return *refused;
   return request;
 }
 

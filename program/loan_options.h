@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/refusal.h"
 #include "engine/table_result.h"
 
 namespace hallbrook {
@@ -29,10 +30,9 @@ struct LoanRequest {
   std::string savePlanPath;    // schedule --save-plan: where the plan of these options is written
 };
 
-// What the command line cannot hold: one line that names the option.
-struct OptionError {
-  std::string message;
-};
+// What the command line cannot hold: one line that names the option, and the field it types into
+// (Field::Option for an option of no one field).
+using OptionError = Refusal;
 
 // What a loan takes from the program's state when the line does not say: the settings' compounding,
 // the day count every run starts with and today's date for the first payment.

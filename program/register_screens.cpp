@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/main_menu.h"
+#include "app/plan_files.h"
 #include "plans/plan.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
@@ -15,9 +16,12 @@ void RegisterScreens() {
   SetWorkingScreen(MenuCommand::MortgageComparisons, [] { return CreateMortgageComparisons(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
-  SetPlanScreen([](const Plan& plan, const QString& path) -> QWidget* {
-    if (const auto* table = std::get_if<TablePlan>(&plan)) return OpenTablePlan(*table, path, ShowMainMenu);
-    return OpenComparisonPlan(std::get<ComparisonPlan>(plan), path, ShowMainMenu);
+  SetPlanScreen([](const CalculatedPlan& calculated, const QString& path) -> QWidget* {
+    if (const auto* table = std::get_if<TablePlan>(&calculated.plan)) {
+      return OpenTablePlan(*table, calculated.table, path, ShowMainMenu);
+    }
+    return OpenComparisonPlan(std::get<ComparisonPlan>(calculated.plan), calculated.rows,
+                              calculated.comparison, path, ShowMainMenu);
   });
 }
 

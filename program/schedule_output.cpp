@@ -103,18 +103,17 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
   text += RenewalSummary(result, currencySymbol);
   text += '\n';
 
-  // The rows as the screen's grid holds them: the table, an empty row, the Total row and, when
-  // payments were applied, an empty row, their heading, an empty row and one row each.
+  // The body as the screen's grid holds it, a gap as an empty line.
+  const std::vector<BodyLine> body = TableBody(result);
   std::vector<std::optional<TextRow>> rows;
-  rows.reserve(result.PaymentCount + 8 + result.Schedule.ListedPayments.size());
+  rows.reserve(body.size() + 1);
   rows.emplace_back(Headings(result));
-  for (int r = 1; r <= result.PaymentCount; ++r) rows.emplace_back(Texts(TableRow(result, r, formatDate)));
-  rows.emplace_back();
-  rows.emplace_back(Texts(TotalRow(result, currencySymbol)));
-  const std::vector<TableRowCells> applied = AppliedPaymentRows(result);
-  for (std::size_t i = 0; i < applied.size(); ++i) {
-    if (i <= 1) rows.emplace_back();
-    rows.emplace_back(Texts(applied[i]));
+  for (const BodyLine& line : body) {
+    if (line.kind == BodyLine::Kind::Gap) {
+      rows.emplace_back();
+    } else {
+      rows.emplace_back(Texts(BodyCells(result, line, formatDate, currencySymbol)));
+    }
   }
   return text + Aligned(rows);
 }
@@ -137,13 +136,10 @@ Fields ComparisonHeadings() {
   return headings;
 }
 
-// The text the grid shows, or, for a copy, the value the cell stands for.
-Fields ComparisonFields(const ComparisonRowCells& cells, bool values) {
+// The texts the grid shows.
+Fields ComparisonFields(const ComparisonRowCells& cells) {
   Fields fields;
-  for (const ResultCell& cell : cells) {
-    const bool plain = values && !std::holds_alternative<std::monostate>(cell.value);
-    fields.push_back(plain ? PlainValue(cell.value) : TrimBlanks(cell.text));
-  }
+  for (const ResultCell& cell : cells) fields.push_back(TrimBlanks(cell.text));
   return fields;
 }
 
@@ -165,85 +161,64 @@ std::string AlignedFields(const std::vector<Fields>& rows) {
 
 // The payments the rows applied, as the screen's lower grid holds them: each row's block of years and
 // amounts under "Row n", at most five blocks side by side as the report prints them.
-std::string AppliedText(const ComparisonState& state) {
+std::string AppliedText(const std::vector<const ComparisonRowFigures*>& blocks) {
   constexpr std::size_t kBlocksAcross = 5;
   std::string text = std::string(kAppliedPaymentsTitle) + '\n';
-  for (std::size_t first = 0; first < state.Blocks.size(); first += kBlocksAcross) {
-    const std::size_t end = std::min(first + kBlocksAcross, state.Blocks.size());
-    std::size_t entries = 0;
-    for (std::size_t b = first; b < end; ++b) entries = std::max(entries, state.Blocks[b].Years.size());
+  for (std::size_t first = 0; first < blocks.size(); first += kBlocksAcross) {
+    const std::size_t end = std::min(first + kBlocksAcross, blocks.size());
+    std::size_t payments = 0;
+    for (std::size_t b = first; b < end; ++b) payments = std::max(payments, blocks[b]->applied.size());
     std::vector<Fields> lines;
-    for (std::size_t e = 0; e < entries; ++e) {
-      Fields line;
+    Fields& headings = lines.emplace_back();
+    for (std::size_t b = first; b < end; ++b) {
+      const AppliedBlockHeading heading = AppliedBlockHeadingOf(blocks[b]->figures.rowNumber);
+      headings.insert(headings.end(), {"", TrimBlanks(heading.Amount) + " " + TrimBlanks(heading.Year)});
+    }
+    for (std::size_t p = 0; p < payments; ++p) {
+      Fields& line = lines.emplace_back();
       for (std::size_t b = first; b < end; ++b) {
-        const AppliedBlock& block = state.Blocks[b];
-        if (e == 0) {
-          line.insert(line.end(), {"", TrimBlanks(block.Amounts[0]) + " " + TrimBlanks(block.Years[0])});
-        } else if (e < block.Years.size()) {
-          line.insert(line.end(), {TrimBlanks(block.Years[e]), TrimBlanks(block.Amounts[e])});
+        const std::vector<AppliedPayment>& applied = blocks[b]->applied;
+        if (p < applied.size()) {
+          const AppliedEntryCells entry = AppliedEntryOf(applied[p]);
+          line.insert(line.end(), {TrimBlanks(entry.Year.text), TrimBlanks(entry.Amount.text)});
         } else {
           line.insert(line.end(), 2, std::string());
         }
       }
-      lines.push_back(std::move(line));
     }
     text += (first == 0 ? "" : "\n") + AlignedFields(lines);
   }
   return text;
 }
 
-bool AnyTerm(const ComparisonState& state) {
-  return std::any_of(state.RowTerms.begin(), state.RowTerms.end(), [](const auto& term) { return term.has_value(); });
-}
-
 }  // namespace
 
 std::string ComparisonText(const ComparisonState& state, float daysInYear, std::string_view currencySymbol) {
-  std::string daysText = std::to_string(static_cast<int>(daysInYear));
-  for (const DayCountChoiceRow& choice : kDayCountChoices) {
-    if (choice.days.DaysInYear == daysInYear) daysText = std::string(choice.caption);
-  }
+  const std::optional<std::int16_t> choice = DayCountChoiceOf(daysInYear);
+  const std::string daysText =
+      choice ? std::string(DayCountChoiceAt(*choice).caption) : std::to_string(static_cast<int>(daysInYear));
   std::string text = std::string(kComparisonCaption) + "\n";
   text += SummaryLine("Days in year", daysText) + '\n';
   std::vector<Fields> rows{ComparisonHeadings()};
-  for (const ComparisonRowCells& cells : state.RowCells) rows.push_back(ComparisonFields(cells, false));
+  for (const ComparisonRowFigures& row : state.Rows) {
+    rows.push_back(ComparisonFields(ComparisonCells(row.figures, currencySymbol)));
+  }
   text += AlignedFields(rows);
-  if (!state.Blocks.empty()) text += '\n' + AppliedText(state);
-  for (std::size_t r = 0; r < state.RowTerms.size(); ++r) {
-    if (!state.RowTerms[r]) continue;
-    text += "\nRow " + std::to_string(r + 1) + ": term of " + TermTexts(*state.RowTerms[r], currencySymbol).Term + '\n';
-    for (const std::string& line : TermFigureLines(*state.RowTerms[r], currencySymbol)) text += "  " + line + '\n';
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state);
+  if (!blocks.empty()) text += '\n' + AppliedText(blocks);
+  for (const ComparisonRowFigures& row : state.Rows) {
+    if (!row.term) continue;
+    text += "\nRow " + std::to_string(row.figures.rowNumber) + ": term of " +
+            TermTexts(*row.term, currencySymbol).Term + '\n';
+    for (const std::string& line : TermFigureLines(*row.term, currencySymbol)) text += "  " + line + '\n';
   }
   return text;
 }
 
 std::string ComparisonCsv(const ComparisonState& state, std::string_view currencySymbol) {
-  const bool terms = AnyTerm(state);
-  Fields headings = ComparisonHeadings();
-  if (terms) {
-    headings.insert(headings.end(), {"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
-                                     kPrincipalPaidInTerm, kPaymentAtEndOfTerm});
-  }
-  std::string csv = CsvLine(headings);
-  for (std::size_t r = 0; r < state.RowCells.size(); ++r) {
-    Fields fields = ComparisonFields(state.RowCells[r], true);
-    if (terms) {
-      const std::optional<TermFigures>& term = r < state.RowTerms.size() ? state.RowTerms[r] : std::nullopt;
-      if (term) {
-        // The figures the texts show, as plain numbers; a loan paid off within the term says so.
-        const TermFigureTexts texts = TermTexts(*term, currencySymbol);
-        const auto shown = [&](const std::string& figure) {
-          if (term->PaidOff && figure == PaidOffText(*term)) return figure;
-          return PlainValue(CellValue{Money::FromDouble(ReadDisplayNumber(figure, currencySymbol))});
-        };
-        fields.insert(fields.end(), {std::to_string(term->TermYears), shown(texts.Balance), shown(texts.InterestPaid),
-                                     shown(texts.PrincipalPaid), shown(texts.Payment)});
-      } else {
-        fields.insert(fields.end(), 5, std::string());
-      }
-    }
+  std::string csv;
+  for (const std::vector<std::string>& fields : ComparisonExportRows(state.Rows, currencySymbol))
     csv += CsvLine(fields);
-  }
   return csv;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/app_globals.h"
+#include "engine/entry_limits.h"
 #include "reports/comparison_report.h"
 #include "reports/report_dates.h"
 #include "reports/report_painter.h"
@@ -20,9 +21,6 @@
 namespace hallbrook {
 namespace {
 
-// The header cannot run past the printed line: it stands from column 2 of an 80-column page.
-constexpr int kLongestHeader = 78;
-
 class NamInput : public FixedDialog {
  public:
   explicit NamInput(QWidget* parent) : FixedDialog(parent, "NamInput", "Input", 2775, 2520, 4335, 1905) {
@@ -30,7 +28,7 @@ class NamInput : public FixedDialog {
     caption.font = FullSizeFont(9.75);
     MakeLabel(this, "FName", " Type in one line header information.", 150, 120, 4035, 330, caption);
     header_ = MakeTextBox(this, "InFName", "Type in one line header information.", 150, 570, 4035, 345,
-                          kLongestHeader);
+                          static_cast<int>(kHeaderLength));
     header_->setFont(FullSizeFont(9.75));
     QPushButton* accept = MakeButton(this, "Acept", "Continue &Printout", 150, 1140, 2175, 405);
     QPushButton* cancel = MakeButton(this, "NAcept", "&Cancel", 2700, 1140, 1485, 405);

@@ -64,9 +64,25 @@ class TableReport {
 
   ReportPages Print() {
     PrintHead();
-    PrintTable();
-    PrintTotal();
-    PrintAdditionalPayments();
+    // The body in the table's own order; the report draws its own rules and gaps, and the applied
+    // payments as one note.
+    lineCounter_ = 25 + headLines_;
+    for (const BodyLine& line : TableBody(result_)) {
+      switch (line.kind) {
+        case BodyLine::Kind::Row:
+          PrintTableLine(line.index);
+          break;
+        case BodyLine::Kind::Total:
+          PrintTotal();
+          break;
+        case BodyLine::Kind::AppliedHeading:
+          PrintAdditionalPayments();
+          break;
+        case BodyLine::Kind::AppliedPayment:
+        case BodyLine::Kind::Gap:
+          break;
+      }
+    }
     PrintRenewals();
     return EndReport(report_);
   }
@@ -129,24 +145,21 @@ class TableReport {
     lineCounter_ = 7;
   }
 
-  void PrintTable() {
-    // Both views' line counts (ResultRowCount − 1 payments, or the years rounded from YearsToFinal)
-    // equal PaymentCount once the report has recalculated.
-    const int lines = result_.PaymentCount;
-    lineCounter_ = 25 + headLines_;
-    for (int row = 1; row <= lines; ++row) {
-      const TableReportRow cells = TableReportLine(result_, row, settings_.formatDate);
-      FieldLine line;
-      line.At(2).Text(cells[0]);  // the date as it is, or the numbers already in their widths
-      line.At(13).Figure(cells[1], 9);
-      line.At(25).Figure(cells[2], 9);
-      line.At(36).Figure(cells[3], 12);
-      line.At(50).Figure(cells[4], 12);
-      line.At(65).Figure(cells[5], 12);
-      PrintLine(report_, 1, line.Line());
-      ++lineCounter_;
-      if (lineCounter_ % report_.LinesPerPage() == 0) BreakPage();
-    }
+  // One line of the table; the first column is the date as it is, or the numbers in the report's widths.
+  void PrintTableLine(int row) {
+    const bool allPayments = result_.Entries.view == TableView::AllPayments;
+    const TableRowCells cells =
+        TableRow(result_, row, settings_.formatDate, {.number = allPayments ? 4 : 5, .year = 3});
+    FieldLine line;
+    line.At(2).Text(cells[0].text);
+    line.At(13).Figure(cells[1].text, 9);
+    line.At(25).Figure(cells[2].text, 9);
+    line.At(36).Figure(cells[3].text, 12);
+    line.At(50).Figure(cells[4].text, 12);
+    line.At(65).Figure(cells[5].text, 12);
+    PrintLine(report_, 1, line.Line());
+    ++lineCounter_;
+    if (lineCounter_ % report_.LinesPerPage() == 0) BreakPage();
   }
 
   void PrintTotal() {
@@ -162,10 +175,9 @@ class TableReport {
   }
 
   void PrintAdditionalPayments() {
-    const std::string note = AppliedPaymentsNote(result_.Schedule);
-    if (note.empty()) return;
-    // The list's own test counts against 53 whatever the font.
-    if (result_.Schedule.ExtraPaymentLines + lineCounter_ > 53) BreakPage();
+    const std::string note = AppliedPaymentsNote(result_);
+    // The list's own test counts its payment lines against 53 whatever the font.
+    if (static_cast<int>(result_.Schedule.Applied.size()) + lineCounter_ > 53) BreakPage();
     report_.EndLine();
     PrintLine(report_, 2, note);
   }

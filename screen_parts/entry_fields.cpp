@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 
 #include "app/app_globals.h"
+#include "engine/choices.h"
 #include "engine/engine_error.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
@@ -17,9 +19,6 @@
 namespace hallbrook {
 namespace {
 
-constexpr std::size_t kPrincipalCell = 1;
-constexpr std::size_t kRateCell = 2;
-constexpr std::size_t kTermCell = 3;
 constexpr int kFieldWidth = 16;  // characters of a display form that fits its field
 
 QString FieldText(QWidget* field) {
@@ -54,7 +53,7 @@ std::string RateDisplay(Money ratePercent) {
 
 std::string TermDisplay(Money termYears, TermUnit unit) {
   // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
-  const Money shown = unit == TermUnit::Months ? Money::FromUnits(termYears.Units() * 12) : termYears;
+  const Money shown = unit == TermUnit::Months ? MonthsOfStoredYears(termYears) : termYears;
   return FieldForm("", FormatNumber(shown, "###"), kFieldWidth);
 }
 
@@ -95,6 +94,17 @@ EntryFields::EntryFields(EntryFieldControls controls, std::shared_ptr<WorkingEnt
   OnListChoice(controls_.term, [this] { controls_.termChosen(); });
   connect(controls_.compounding, &QComboBox::activated, this, reset);
   connect(controls_.frequency, &QComboBox::activated, this, reset);
+  // The loan holds the lists' choices as they change, whether chosen, loaded or shown from a plan.
+  connect(controls_.compounding, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (entries_->Loan && index >= 0) {
+      entries_->Loan->compounding = kCompoundingChoices[static_cast<std::size_t>(index)].value;
+    }
+  });
+  connect(controls_.frequency, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (entries_->Loan && index >= 0) {
+      entries_->Loan->frequency = kFrequencyChoices[static_cast<std::size_t>(index)].value;
+    }
+  });
 }
 
 // An editable list also reports an item as activated when the focus leaves with the typed text equal
@@ -161,26 +171,26 @@ bool EntryFields::HelpTextCharacter(int character) {
 }
 
 void EntryFields::LeavePrincipal() {
-  if (!entries_->LoanInputsTable || !Globals().EntryChanged) return;
-  StoreField(controls_.principal, kPrincipalCell, ReadEntry(controls_.principal));
+  if (!entries_->Loan || !Globals().EntryChanged) return;
+  StoreField(controls_.principal, &LoanEntries::principal, ReadEntry(controls_.principal));
 }
 
 void EntryFields::LeaveRate() {
-  if (!entries_->LoanInputsTable || !Globals().EntryChanged) return;
-  StoreField(controls_.rate, kRateCell, ReadEntry(controls_.rate));
+  if (!entries_->Loan || !Globals().EntryChanged) return;
+  StoreField(controls_.rate, &LoanEntries::ratePercent, ReadEntry(controls_.rate));
 }
 
 void EntryFields::LeaveTerm() {
-  if (!entries_->LoanInputsTable) return;  // the screen has been left
+  if (!entries_->Loan) return;  // the screen has been left
   const bool months = controls_.termUnit == TermUnit::Months;
-  const int limit = months ? kLongestTermMonths : kLongestTermYears;
+  const int limit = LongestTerm(months);
   if (ReadEntry(controls_.term) > limit) {
-    ShowMessage(controls_.term->window(), "Help", months ? kMonthLimitMessage : kTermLimitMessage);
+    ShowMessage(controls_.term->window(), "Help", TermLimitMessage(months));
     SetFieldText(controls_.term, QString::number(limit));
   }
   if (!Globals().EntryChanged) return;
   const double number = ReadEntry(controls_.term);
-  StoreField(controls_.term, kTermCell, months ? number / 12 : number);
+  StoreField(controls_.term, &LoanEntries::termYears, months ? StoredYears(number) : number);
 }
 
 double EntryFields::ReadEntry(QWidget* field) const {
@@ -191,28 +201,23 @@ double EntryFields::ReadEntry(QWidget* field) const {
   return ReadDisplayNumber(text, field == controls_.principal ? Globals().CurrencySymbol : std::string());
 }
 
-void EntryFields::StoreField(QWidget* field, std::size_t index, double number) {
+void EntryFields::StoreField(QWidget* field, Money LoanEntries::*entry, double number) {
   AppGlobals& globals = Globals();
   try {
-    entries_->LoanInputsTable->at(index, 0) = Money::FromDouble(number);
+    (*entries_->Loan).*entry = Money::FromDouble(number);
   } catch (const EngineError&) {
     ShowMessage(field->window(), "Help", kWrongEntryMessage);
   }
-  ShowDisplayForm(field, DisplayForm(index));
+  ShowDisplayForm(field, DisplayForm(entry));
   typedEntries_.remove(field);
   globals.EntryChanged = false;
 }
 
-std::string EntryFields::DisplayForm(std::size_t index) const {
-  const Money value = entries_->LoanInputsTable->at(index, 0);
-  switch (index) {
-    case kPrincipalCell:
-      return PrincipalDisplay(value, Globals().CurrencySymbol);
-    case kRateCell:
-      return RateDisplay(value);
-    default:
-      return TermDisplay(value, controls_.termUnit);
-  }
+std::string EntryFields::DisplayForm(Money LoanEntries::*entry) const {
+  const Money value = (*entries_->Loan).*entry;
+  if (entry == &LoanEntries::principal) return PrincipalDisplay(value, Globals().CurrencySymbol);
+  if (entry == &LoanEntries::ratePercent) return RateDisplay(value);
+  return TermDisplay(value, controls_.termUnit);
 }
 
 }  // namespace hallbrook

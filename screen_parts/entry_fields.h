@@ -17,7 +17,7 @@ class QWidget;
 
 namespace hallbrook {
 
-// The unit the term field is typed in: years (40 at most) or months (480 at most; LoanInputs still
+// The unit the term field is typed in: years (40 at most) or months (480 at most; the loan still
 // holds years).
 enum class TermUnit { Years, Months };
 
@@ -53,7 +53,7 @@ int FilterNumberKey(int code);
 
 // Gives the controls the shared behaviour: key filtering with beeps, Enter moving the focus, the
 // first keystroke starting a new entry, Delete and list choices resetting the results, and the
-// lost-focus checks that store each field in the screen's LoanInputs and rewrite it in its display
+// lost-focus checks that store each field in the screen's loan and rewrite it in its display
 // form. A pasted number goes in through the same key rules, whole or not at all (see OnTypedNumber):
 // the principal's form has the currency symbol, the rate's the percent sign, the term takes whole
 // numbers. Lives as long as the principal field's window.
@@ -61,7 +61,7 @@ class EntryFields : public QObject {
   Q_OBJECT
 
  public:
-  // `entries` are the screen's: the fields are stored in its LoanInputs.
+  // `entries` are the screen's: the fields and the lists' choices are stored in its loan.
   EntryFields(EntryFieldControls controls, std::shared_ptr<WorkingEntries> entries);
 
  protected:
@@ -78,10 +78,10 @@ class EntryFields : public QObject {
   void LeaveTerm();
   // The number `field` holds: a freshly typed entry as typed, anything else as its display form.
   double ReadEntry(QWidget* field) const;
-  // Stores `number` as LoanInputs cell `index` and shows its display form; a number beyond the money
+  // Stores `number` as the loan's `entry` and shows its display form; a number beyond the money
   // range is refused and the field shows the stored value again.
-  void StoreField(QWidget* field, std::size_t index, double number);
-  std::string DisplayForm(std::size_t index) const;
+  void StoreField(QWidget* field, Money LoanEntries::*entry, double number);
+  std::string DisplayForm(Money LoanEntries::*entry) const;
 
   EntryFieldControls controls_;
   std::shared_ptr<WorkingEntries> entries_;

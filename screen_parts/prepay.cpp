@@ -6,10 +6,11 @@
 #include <algorithm>
 
 #include "app/app_globals.h"
+#include "engine/loan_entries.h"
+#include "engine/entry_limits.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
-#include "screen_parts/working_entries.h"
 #include "widgets/accessible.h"
 #include "widgets/grid.h"
 #include "widgets/keys.h"
@@ -31,13 +32,16 @@ bool IsEditingCharacter(int character) {
 
 class PrePayDialog : public FixedDialog {
  public:
-  PrePayDialog(QWidget* parent, WorkingEntries& entries)
-      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580), entries_(entries) {
+  PrePayDialog(QWidget* parent, const LoanEntries& loan)
+      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580),
+        loan_(loan),
+        years_(ToInt16(loan.termYears.ToDouble())) {
     // The bordered strip lies behind the buttons.
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey}));
-    year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, 2);
+    year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
-    payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330, 8);
+    payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330,
+                           static_cast<int>(kPaymentLength));
     payment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_ = new Grid(this, "Grid2", "Additional payments");
     PlaceTwips(grid_, 120, 330, 2085, 4815);
@@ -58,14 +62,15 @@ class PrePayDialog : public FixedDialog {
     year_->setFocus(Qt::OtherFocusReason);
   }
 
+  const LoanEntries& Edited() const { return loan_; }
+
  private:
   void Load() {
-    entries_.ExtraPaymentYears = ToInt16(entries_.LoanInputsTable->at(3, 0).ToDouble());
     SetUpExtraGrid();
-    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
-    NumberExtraPaymentYears(extra, entries_.ExtraPaymentYears);
+    ExtraPayments& extra = loan_.extraPayments;
+    NumberExtraPaymentYears(extra, years_);
     grid_->BeginBatch();
-    for (int year = 1; year <= entries_.ExtraPaymentYears; ++year) {
+    for (int year = 1; year <= years_; ++year) {
       grid_->SetCell(year, 0, QString::number(year), std::int64_t{year});
       const Money amount = extra.at(year, kExtraAmountColumn);
       grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "###,###.00")), amount);
@@ -74,7 +79,7 @@ class PrePayDialog : public FixedDialog {
   }
 
   void SetUpExtraGrid() {
-    grid_->SetRows(std::max(entries_.ExtraPaymentYears + 1, 20));
+    grid_->SetRows(std::max(years_ + 1, 20));
     grid_->SetCols(2);
     grid_->SetHeadingHeight(460);
     grid_->SetColWidth(0, grid_->ColWidth(0) + 200);
@@ -111,7 +116,7 @@ class PrePayDialog : public FixedDialog {
 
   void CheckYear() {
     const double year = ReadNumber(year_);
-    if (year > entries_.ExtraPaymentYears || year < 0) {
+    if (year > years_ || year < 0) {
       ShowMessage(this, "Help", " Year number does not exist.");
       RefuseEntry(year_);
       return;
@@ -131,25 +136,24 @@ class PrePayDialog : public FixedDialog {
     const auto year = static_cast<int>(selectedYear_);
     const Money stored = Money::FromDouble(amount);
     grid_->SetCell(year, 1, QString::fromStdString(FormatNumber(amount, "##,,###.00")), stored);
-    entries_.ExtraPaymentsTable->at(year, kExtraAmountColumn) = stored;
+    loan_.extraPayments.at(year, kExtraAmountColumn) = stored;
     year_->clear();
     payment_->clear();
   }
 
   void UsePayments() {
-    entries_.ExtraPaymentCount = CountExtraPayments(*entries_.ExtraPaymentsTable, entries_.ExtraPaymentYears);
+    loan_.extraPaymentCount = CountExtraPayments(loan_.extraPayments, years_);
     accept();
   }
 
   void EraseAll() {
-    for (int year = 1; year <= entries_.ExtraPaymentYears; ++year) {
-      entries_.ExtraPaymentsTable->at(year, kExtraAmountColumn) = Money();
-    }
-    entries_.ExtraPaymentCount = 0;
+    for (int year = 1; year <= years_; ++year) loan_.extraPayments.at(year, kExtraAmountColumn) = Money();
+    loan_.extraPaymentCount = 0;
     accept();
   }
 
-  WorkingEntries& entries_;
+  LoanEntries loan_;
+  const std::int16_t years_;  // the years of the term, which the dialog offers
   QLineEdit* year_;
   QLineEdit* payment_;
   Grid* grid_;
@@ -158,9 +162,10 @@ class PrePayDialog : public FixedDialog {
 
 }  // namespace
 
-void RunPrePay(QWidget* parent, WorkingEntries& entries) {
-  PrePayDialog dialog(parent, entries);
+LoanEntries RunPrePay(QWidget* parent, const LoanEntries& loan) {
+  PrePayDialog dialog(parent, loan);
   dialog.exec();
+  return dialog.Edited();
 }
 
 }  // namespace hallbrook

@@ -4,10 +4,11 @@ class QWidget;
 
 namespace hallbrook {
 
-struct WorkingEntries;
+struct LoanEntries;
 
-// The Additional Payments dialog (`PrePay`): modal; edits the ExtraPayments and ExtraPaymentCount of
-// the calling screen's entries, whose tables the screen has created.
-void RunPrePay(QWidget* parent, WorkingEntries& entries);
+// The Additional Payments dialog (`PrePay`): modal, for the years of `loan`'s term. Returns `loan` with
+// the additional payments and their count as the dialog leaves them (OK or Erase all: it has no other
+// way out).
+LoanEntries RunPrePay(QWidget* parent, const LoanEntries& loan);
 
 }  // namespace hallbrook

@@ -11,9 +11,7 @@
 
 #include "engine/renewals.h"
 #include "engine/result_texts.h"
-#include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
-#include "screen_parts/working_entries.h"
 #include "widgets/accessible.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -36,21 +34,21 @@ bool IsEditingCharacter(int character) {
 
 class RenewalsDialog : public FixedDialog {
  public:
-  RenewalsDialog(QWidget* parent, WorkingEntries& entries)
+  RenewalsDialog(QWidget* parent, const Renewals& renewals, Money amortizationYears)
       : FixedDialog(parent, "Renewals", "Renewals", 3675, 675, 4680, 5580),
-        entries_(entries),
-        renewals_(entries.Renewals),
-        amortizationYears_(entries.LoanInputsTable->at(3, 0)) {
+        renewals_(renewals),
+        amortizationYears_(amortizationYears) {
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 4680, 420, {.background = colour::kGrey}));
     MakeLabel(this, "TermCaption", " Term in years (renewal after):", 120, 90, 2850, 300);
-    term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330, 2);
+    term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330,
+                        static_cast<int>(kYearLength));
     term_->setAlignment(Qt::AlignCenter);
     if (renewals_.TermYears > 0) term_->setText(QString::number(renewals_.TermYears));
 
     MakeLabel(this, "YearCaption", " Year", 120, 540, 780, 300);
     MakeLabel(this, "RateCaption", " New rate %", 960, 540, 1200, 300);
     MakeLabel(this, "RaiseCaption", " Raise payment %", 2220, 540, 1500, 300);
-    year_ = MakeTextBox(this, "InRenewYear", "Year", 120, 870, 780, 330, 2);
+    year_ = MakeTextBox(this, "InRenewYear", "Year", 120, 870, 780, 330, static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
     rate_ = MakeTextBox(this, "InRenewRate", "New rate %", 960, 870, 1200, 330, 7);
     rate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -91,7 +89,7 @@ class RenewalsDialog : public FixedDialog {
     term_->setFocus(Qt::OtherFocusReason);
   }
 
-  bool changed() const { return changed_; }
+  const Renewals& Edited() const { return renewals_; }
 
  private:
   // Enter moves on (from the raise it adds the entry); any other key must pass the field's rule.
@@ -113,8 +111,8 @@ class RenewalsDialog : public FixedDialog {
     int years = 0;
     if (!term_->text().isEmpty()) {
       const auto read = ReadTermYears(Text(term_), amortizationYears_);
-      if (const auto* refusal = std::get_if<std::string>(&read)) {
-        ShowMessage(this, "Help", QString::fromStdString(*refusal));
+      if (const auto* refusal = std::get_if<Refusal>(&read)) {
+        ShowMessage(this, "Help", QString::fromStdString(refusal->message));
         if (leaving) {
           RefuseEntry(term_);
         } else {
@@ -140,12 +138,12 @@ class RenewalsDialog : public FixedDialog {
     std::optional<PaymentIncrease> increase;
     if (rate) {
       auto read = ReadRateChange(renewals_, Text(year_), Text(rate_), amortizationYears_);
-      if (auto* refusal = std::get_if<std::string>(&read)) return Refuse(*refusal, FieldOf(*refusal, rate_));
+      if (auto* refusal = std::get_if<Refusal>(&read)) return Refuse(refusal->message, FieldOf(*refusal));
       change = std::get<RateChange>(read);
     }
     if (raise) {
       auto read = ReadPaymentIncrease(renewals_, Text(year_), Text(raise_), amortizationYears_);
-      if (auto* refusal = std::get_if<std::string>(&read)) return Refuse(*refusal, FieldOf(*refusal, raise_));
+      if (auto* refusal = std::get_if<Refusal>(&read)) return Refuse(refusal->message, FieldOf(*refusal));
       increase = std::get<PaymentIncrease>(read);
     }
     if (change) AddRateChange(renewals_, *change);
@@ -157,9 +155,18 @@ class RenewalsDialog : public FixedDialog {
     year_->setFocus(Qt::OtherFocusReason);
   }
 
-  // A refusal about the year sends the person back to the year.
-  QLineEdit* FieldOf(const std::string& refusal, QLineEdit* valueField) const {
-    return refusal.starts_with("Year") ? year_ : valueField;
+  // The field a refusal names, for the person to correct.
+  QLineEdit* FieldOf(const Refusal& refusal) const {
+    switch (refusal.field) {
+      case Field::Year:
+        return year_;
+      case Field::Increase:
+        return raise_;
+      case Field::RenewalTerm:
+        return term_;
+      default:
+        return rate_;
+    }
   }
 
   // A refusal of the Add command: the person corrects the field and adds again.
@@ -186,8 +193,6 @@ class RenewalsDialog : public FixedDialog {
 
   void Use() {
     if (!CheckTerm(false)) return;
-    changed_ = !(renewals_ == entries_.Renewals);
-    entries_.Renewals = renewals_;
     accept();
   }
 
@@ -200,7 +205,6 @@ class RenewalsDialog : public FixedDialog {
     if (current >= 0) list_->setCurrentRow(std::min(current, list_->count() - 1));
   }
 
-  WorkingEntries& entries_;
   Renewals renewals_;
   const Money amortizationYears_;
   QLineEdit* term_;
@@ -209,15 +213,14 @@ class RenewalsDialog : public FixedDialog {
   QLineEdit* raise_;
   QListWidget* list_;
   std::vector<RenewalLine> lines_;  // what the list's rows stand for
-  bool changed_ = false;
 };
 
 }  // namespace
 
-bool RunRenewals(QWidget* parent, WorkingEntries& entries) {
-  RenewalsDialog dialog(parent, entries);
-  dialog.exec();
-  return dialog.changed();
+std::optional<Renewals> RunRenewals(QWidget* parent, const Renewals& renewals, Money amortizationYears) {
+  RenewalsDialog dialog(parent, renewals, amortizationYears);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Edited();
 }
 
 }  // namespace hallbrook

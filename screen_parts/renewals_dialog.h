@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/money.h"
+#include "engine/renewals.h"
+
 class QWidget;
 
 namespace hallbrook {
 
-struct WorkingEntries;
-
-// The Renewals dialog: modal; edits the term, the rate changes and the payment increases of the
-// calling screen's entries. OK keeps what the list shows; Cancel keeps what was there before. An entry
-// the rules refuse is named in a message and nothing of it is stored. Returns whether OK changed them.
-bool RunRenewals(QWidget* parent, WorkingEntries& entries);
+// The Renewals dialog: modal; edits `renewals`, the term, rate changes and payment increases of a loan
+// of `amortizationYears`. OK returns what the list shows; Cancel returns nothing. An entry the rules
+// refuse is named in a message and nothing of it is kept.
+std::optional<Renewals> RunRenewals(QWidget* parent, const Renewals& renewals, Money amortizationYears);
 
 }  // namespace hallbrook

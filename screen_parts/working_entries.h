@@ -2,27 +2,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "engine/loan_entries.h"
 #include "engine/schedule.h"
 #include "engine/table_result.h"
-#include "engine/tables.h"
 
 namespace hallbrook {
 
-// What one working screen holds while it is open: its tables, the counters of its last calculation
-// and its view choices. The screen's load creates the tables and its exit erases them (an erased
-// table is an empty pointer); its entry fields and dialogs are handed the same record.
+// What one working screen holds while it is open: the loan typed into it, the result it shows and its
+// view choices. The screen's load starts the loan and its exit erases it (an erased loan is empty); its
+// entry fields are handed the same record, its dialogs the values they edit.
 struct WorkingEntries {
-  // The last table result holds the payment and year rows.
+  // The table result a table screen shows, empty once its results are cleared: the grid, the graph
+  // and the printer read it, and its counters (Schedule.ResultRowCount, PaymentCount) are the screen's.
   std::shared_ptr<const TableResult> LastTableResult;
-  std::unique_ptr<ExtraPayments> ExtraPaymentsTable;
-  std::unique_ptr<LoanInputs> LoanInputsTable;
+  std::optional<LoanEntries> Loan;
 
-  std::int16_t ExtraPaymentYears = 0;  // the years the Additional Payments dialog offers
-  std::int16_t ExtraPaymentCount = 0;
-  hallbrook::Renewals Renewals;  // the term, rate changes and payment increases the Renewals dialog keeps
-  std::int16_t PaymentCount = 0;
-  std::int16_t ResultRowCount = 0;  // 0 until a calculation succeeds: nothing to print or graph
+  // The comparison screen's rows to print or graph: 0 until a calculation succeeds and again after any
+  // change. The table screens read their shown result instead.
+  std::int16_t ResultRowCount = 0;
   TableView View = TableView::None;
   bool ShowDates = false;
   bool QuickHelpShown = false;

@@ -10,13 +10,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "app/app_globals.h"
-#include "engine/day_counts.h"
 #include "app/main_menu.h"
 #include "app/settings_file.h"
 #include "engine/choices.h"
+#include "engine/day_counts.h"
 #include "widgets/accessible.h"
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
@@ -157,13 +158,12 @@ void StoreChoice(QWidget* screen, const std::array<QRadioButton*, N>& options,
 
 void ConnectChoices(QWidget* screen, const PersonalizeControls& controls) {
   StoreChoice(screen, controls.compounding, [](std::int16_t i) { Globals().DefaultCompounding = i; });
-  StoreChoice(screen, controls.factors, [](std::int16_t i) { Globals().DayCountChoice = i; });
-  // The choice is stored at once; the day count in use follows it when the focus leaves the options.
+  // A day count chosen comes into force when the focus leaves the options; until then the screen
+  // holds it.
+  const auto chosen = std::make_shared<std::int16_t>(Globals().DayCountChoice);
+  StoreChoice(screen, controls.factors, [chosen](std::int16_t i) { *chosen = i; });
   for (QRadioButton* factor : controls.factors) {
-    OnLostFocus(factor, [] {
-      const std::size_t choice = static_cast<std::size_t>(Globals().DayCountChoice);
-      if (choice < kDayCountChoices.size()) Globals().Days = kDayCountChoices[choice].days;
-    });
+    OnLostFocus(factor, [chosen] { Globals().DayCountChoice = *chosen; });
   }
   StoreChoice(screen, controls.fonts, [](std::int16_t i) { Globals().PrinterFontChoice = i; });
 }

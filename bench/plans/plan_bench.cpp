@@ -40,9 +40,9 @@ void BM_ReadAndCalculateTwelveRowPlan(benchmark::State& state) {
     const DayCount days = DayCountOf(comparison.daysInYear);
     ComparisonState rows;
     for (const PlanLoan& row : comparison.rows) {
-      benchmark::DoNotOptimize(CalculateComparison(rows, ComparisonEntriesOf(row, days, "$")));
+      benchmark::DoNotOptimize(CalculateComparison(rows, ComparisonEntriesOf(LoanEntriesOf(row), days, "$")));
     }
-    if (rows.ComparisonRowCount != kComparisonRowLimit) {
+    if (rows.Rows.size() != static_cast<std::size_t>(kComparisonRowLimit)) {
       state.SkipWithError("a row was refused");
       break;
     }

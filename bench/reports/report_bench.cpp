@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 void BM_PrintLongestTableReport(benchmark::State& state) {
   Globals() = AppGlobals{};
   Globals().CurrencySymbol = std::string("$");
-  Globals().Days = {360.0f, 25.71428571, 51.42857143};
+  Globals().DayCountChoice = *DayCountChoiceOf(360.0f);
   Globals().FirstPaymentDate = FromQDate(QDate(2027, 1, 20));
   QTemporaryDir folder;
   const QString pdf = folder.filePath("report.pdf");
@@ -72,11 +72,12 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
     const Clock::time_point end = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  if (working.LastTableResult == nullptr || working.LastTableResult->PaymentCount != 2080 ||
+  if (working.LastTableResult == nullptr || working.LastTableResult->Schedule.PaymentCount != 2080 ||
       QFileInfo(pdf).size() == 0) {
     state.SkipWithError("the report did not print the plan's 2,080 payments");
   }
-  state.counters["table lines"] = working.LastTableResult ? working.LastTableResult->PaymentCount : 0;
+  state.counters["table lines"] =
+      working.LastTableResult ? working.LastTableResult->Schedule.PaymentCount : 0;
   state.counters["PDF kB"] = static_cast<double>(QFileInfo(pdf).size()) / 1024;
   screen->close();
   screen.reset();

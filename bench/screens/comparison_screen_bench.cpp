@@ -22,7 +22,7 @@ void BM_TwelveRowsOfTheLongestPlan(benchmark::State& state) {
     state.PauseTiming();
     Globals() = AppGlobals{};
     Globals().CurrencySymbol = std::string("$");
-    Globals().Days = DayCount{360.0f, 25.71428571, 51.42857143};
+    Globals().DayCountChoice = *DayCountChoiceOf(360.0f);
     std::unique_ptr<QWidget> screen(CreateMortgageComparisons({}));
     screen->show();
     if (!QTest::qWaitForWindowActive(screen.get())) {

@@ -58,7 +58,7 @@ void OpenTwelveRows(benchmark::State& state, int files) {
     state.PauseTiming();
     Globals() = AppGlobals{};
     Globals().CurrencySymbol = std::string("$");
-    Globals().Days = DayCount{365.0f, 26.07142857, 52.14285714};
+    Globals().DayCountChoice = kDefaultDayCountChoice;
     state.ResumeTiming();
 
     QPointer<QWidget> screen = OpenPlanFile(nullptr, "Hallbrook", path, [] { return true; });

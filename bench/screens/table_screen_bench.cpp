@@ -21,19 +21,19 @@ struct Plan {
   const char* term;   // typed into the term field
   int frequencyItem;  // index in the payment-frequency list
   bool allPayments;
-  DayCount days;
+  float daysInYear;
   int gridRows;  // what the grid must hold once the click returns
 };
 
 // Settings as start-up leaves them, with the day count the plan asks for.
-void SetUpGlobals(const DayCount& days) {
+void SetUpGlobals(float daysInYear) {
   Globals() = AppGlobals{};
   Globals().CurrencySymbol = std::string("$");
-  Globals().Days = days;
+  Globals().DayCountChoice = DayCountChoiceOf(daysInYear).value_or(kDefaultDayCountChoice);
 }
 
 void CalculateOnScreen(benchmark::State& state, const Plan& plan, bool paint) {
-  SetUpGlobals(plan.days);
+  SetUpGlobals(plan.daysInYear);
   std::unique_ptr<QWidget> screen(CreateMortgageTables({}));
   screen->show();
   if (!QTest::qWaitForWindowActive(screen.get())) {
@@ -59,14 +59,14 @@ void CalculateOnScreen(benchmark::State& state, const Plan& plan, bool paint) {
   }
   state.counters["grid rows"] = grid->Rows();
   screen->close();
-  SetUpGlobals({});
+  SetUpGlobals(365.0f);
 }
 
 // Longest plan: 100,000 at 10.125 %, 40 years, weekly payments over 360 days, every payment shown:
 // 2,080 payments and 2,084 grid rows.
-const Plan kLongest{"40", 3, true, {360.0f, 25.71428571, 51.42857143}, 2084};
+const Plan kLongest{"40", 3, true, 360.0f, 2084};
 // The screen as it opens: 25 years, monthly, one row a year.
-const Plan kDefaultAnnual{"25", 0, false, {365.0f, 26.07142857, 52.14285714}, 29};
+const Plan kDefaultAnnual{"25", 0, false, 365.0f, 29};
 
 void BM_CalculateLongestPlan(benchmark::State& state) { CalculateOnScreen(state, kLongest, false); }
 void BM_CalculateDefaultAnnual(benchmark::State& state) { CalculateOnScreen(state, kDefaultAnnual, false); }

@@ -25,7 +25,7 @@ namespace {
 std::unique_ptr<QWidget> ScreenWithLongestTable(benchmark::State& state) {
   Globals() = AppGlobals{};
   Globals().CurrencySymbol = std::string("$");
-  Globals().Days = {360.0f, 25.71428571, 51.42857143};
+  Globals().DayCountChoice = *DayCountChoiceOf(360.0f);
   std::unique_ptr<QWidget> screen(CreateMortgageTables({}));
   screen->show();
   if (!QTest::qWaitForWindowExposed(screen.get())) {

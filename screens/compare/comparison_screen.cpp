@@ -47,6 +47,8 @@ const QString kTermCaption = " Amortization period    in years.";
 
 // The comparison grid: a heading row and one row per alternative.
 constexpr int kComparisonGridRows = 13;
+// The lower grid never has fewer columns or rows than this.
+constexpr int kAppliedGridMinimum = 10;
 // The renewals area under the command strip: the Renewals button, the renewals in force for the next
 // row, and the term figures of the rows calculated with a term. The window grows by it; everything
 // above stands where it always stood.
@@ -96,19 +98,23 @@ class ComparisonScreen : public WorkingScreen {
     Load();
   }
 
-  // Calculates the plan's rows in order, each as its entries typed and a click on Calculate would.
-  void ShowPlan(const ComparisonPlan& plan, const QString& path);
+  // Shows the plan's rows in order, each as its entries typed and a click on Calculate would; `rows`
+  // and `state` are those calculations, made before the screen.
+  void ShowPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
+                const ComparisonState& state, const QString& path);
 
  private:
   void BuildControls();
   void SetTabOrder();
   void Load();
   void SetUpComparisonGrid();
-  void SetUpAppliedGrid();
+  void SetUpAppliedGrid(int cols, int rows);
   void ClearComparisonGrid();
   void ResetComparisonScreen();
   void Calculate();
+  void StartCalculation();
   void ShowRow(const ComparisonRow& row);
+  void ShowApplied();
   std::vector<ResultCell> AppliedLine(int line) const;
   void ShowComparisonHelp();
   void OpenAdditionalPayments();
@@ -148,7 +154,7 @@ class ComparisonScreen : public WorkingScreen {
   QPushButton* renewals_ = nullptr;
   QLabel* renewalsInForce_ = nullptr;
   Grid* terms_ = nullptr;  // the term figures of the rows calculated with a term
-  std::vector<int> termRows_;  // their row numbers, in order
+  std::vector<std::size_t> termRows_;  // the indexes of those rows in the state, in order
   PlanKeeper* plans_ = nullptr;
   QuickHelp quickHelp_;
 };
@@ -243,10 +249,8 @@ void ComparisonScreen::Load() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
   working.LastTableResult.reset();
-  working.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  working.LoanInputsTable = std::make_unique<LoanInputs>();
+  working.Loan = LoanEntries{};
   state_ = ComparisonState{};
-  working.Renewals = {};
   ShowRenewalsInForce();
   SetUpTermGrid();
 
@@ -254,23 +258,20 @@ void ComparisonScreen::Load() {
   working.View = TableView::AllPayments;
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
-  working.PaymentCount = kComparisonGridRows;
   SetUpComparisonGrid();
-  state_.AppliedGridCols = 5;
-  state_.AppliedGridRows = 9;
-  SetUpAppliedGrid();
+  SetUpAppliedGrid(5, 9);
 
   setWindowTitle(kCaption);
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
-  working.LoanInputsTable->at(1, 0) = Money::FromWhole(100000);
+  working.Loan->principal = Money::FromWhole(100000);
   principal_->setText("   " + symbol + "100,000.00");
   principalCaption_->setText(kPrincipalCaption);
   rateCaption_->setText(kRateCaption);
   termCaption_->setText(kTermCaption);
-  working.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
   rate_->setEditText("         10.125%");
-  working.LoanInputsTable->at(3, 0) = Money::FromWhole(25);
+  working.Loan->termYears = Money::FromWhole(25);
   term_->addItems({"25", "30", "40"});
   term_->setEditText("            25");
   FillChoiceLists(compounding_, frequency_, globals.DefaultCompounding);
@@ -290,19 +291,22 @@ void ComparisonScreen::SetUpComparisonGrid() {
     rows_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
   }
   rows_->SetSelectionEnd(1, 0);
+  // Copies and CSV files take the rows from the state, as the command line's CSV does.
+  rows_->SetExportSource([this] { return ComparisonExportRows(state_.Rows, Globals().CurrencySymbol); });
 }
 
-void ComparisonScreen::SetUpAppliedGrid() {
-  state_.AppliedGridCols = std::max(state_.AppliedGridCols, kAppliedGridMinimum);
-  state_.AppliedGridRows = std::max(state_.AppliedGridRows, kAppliedGridMinimum);
-  applied_->SetCols(state_.AppliedGridCols);
-  applied_->SetRows(state_.AppliedGridRows);
+// The lower grid at least `cols` × `rows`, never below its minimum.
+void ComparisonScreen::SetUpAppliedGrid(int cols, int rows) {
+  cols = std::max(cols, kAppliedGridMinimum);
+  rows = std::max(rows, kAppliedGridMinimum);
+  applied_->SetCols(cols);
+  applied_->SetRows(rows);
   applied_->SetHeadingHeight(220);
-  for (int column = 1; column < state_.AppliedGridCols; column += 2) {
+  for (int column = 1; column < cols; column += 2) {
     applied_->SetColWidth(column - 1, 400);
     applied_->SetColWidth(column, 1000);
   }
-  for (int column = 0; column < state_.AppliedGridCols; ++column) {
+  for (int column = 0; column < cols; ++column) {
     applied_->SetColAlignment(column, Qt::AlignRight);
     applied_->SetFixedAlignment(column, Qt::AlignHCenter);
   }
@@ -332,16 +336,17 @@ void ComparisonScreen::ShowTerms() {
   termRows_.clear();
   QStringList sentences;
   const std::string& symbol = Globals().CurrencySymbol;
-  for (std::size_t r = 0; r < state_.RowTerms.size(); ++r) {
-    if (!state_.RowTerms[r]) continue;
-    termRows_.push_back(static_cast<int>(r + 1));
-    sentences << Text(TermSentence(static_cast<int>(r + 1), *state_.RowTerms[r], symbol));
+  for (std::size_t r = 0; r < state_.Rows.size(); ++r) {
+    const ComparisonRowFigures& row = state_.Rows[r];
+    if (!row.term) continue;
+    termRows_.push_back(r);
+    sentences << Text(TermSentence(row.figures.rowNumber, *row.term, symbol));
   }
   if (termRows_.empty()) return;
   terms_->ShowBody([this, symbol](int line) -> std::vector<ResultCell> {
     if (line < 1 || line > static_cast<int>(termRows_.size())) return {};
-    const int row = termRows_[static_cast<std::size_t>(line - 1)];
-    const TermRowCells cells = TermCells(row, *state_.RowTerms[static_cast<std::size_t>(row - 1)], symbol);
+    const ComparisonRowFigures& row = state_.Rows[termRows_[static_cast<std::size_t>(line - 1)]];
+    const TermRowCells cells = TermCells(row.figures.rowNumber, *row.term, symbol);
     return {cells.begin(), cells.end()};
   });
   terms_->setAccessibleDescription(sentences.join(". ") + ".");
@@ -349,7 +354,7 @@ void ComparisonScreen::ShowTerms() {
 
 // What the next row will be calculated with, before and after each calculation.
 void ComparisonScreen::ShowRenewalsInForce() {
-  ShowSummary(renewalsInForce_, QString::fromStdString(RenewalsInOneLine(Working().Renewals)));
+  ShowSummary(renewalsInForce_, QString::fromStdString(RenewalsInOneLine(Working().Loan->renewals)));
 }
 
 void ComparisonScreen::ClearComparisonGrid() {
@@ -364,32 +369,27 @@ void ComparisonScreen::ResetComparisonScreen() {
   if (working.QuickHelpShown) return;  // the help text stays up
 
   helpText_->clear();
-  if (state_.ComparisonRowCount == 0) rows_->ClearBody();
+  if (state_.Rows.empty()) rows_->ClearBody();
   if (quickHelp_.Close()) globals.EntryChanged = false;
   working.QuickHelpShown = false;
   working.ResultRowCount = 0;
 }
 
+// What a calculation does first, whether it runs here or was made before (a plan's).
+void ComparisonScreen::StartCalculation() {
+  Working().QuickHelpShown = false;
+  ResetComparisonScreen();
+  Globals().EntryChanged = false;
+  Working().ResultRowCount = 0;
+}
+
 void ComparisonScreen::Calculate() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
-  working.QuickHelpShown = false;
-  ResetComparisonScreen();
-  globals.EntryChanged = false;
-  working.ResultRowCount = 0;
+  StartCalculation();
   BusyCursor busy;
 
-  const LoanInputs& inputs = *working.LoanInputsTable;
-  ComparisonEntries entries;
-  entries.principal = inputs.at(1, 0);
-  entries.ratePercent = inputs.at(2, 0);
-  entries.termYears = inputs.at(3, 0);
-  entries.compounding = CompoundingFromItem(compounding_->currentText().toStdString());
-  entries.frequency = FrequencyFromItem(frequency_->currentText().toStdString());
-  entries.dayCount = globals.Days;
-  entries.extraPayments = *working.ExtraPaymentsTable;
-  entries.renewals = working.Renewals;
-  entries.currencySymbol = globals.CurrencySymbol;
+  const ComparisonEntries entries = ComparisonEntriesOf(*working.Loan, globals.Days(), globals.CurrencySymbol);
   const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
     inDays_->setText(Text(labels.InDays));
     periodicRate_->setText(Text(labels.PeriodicR));
@@ -397,11 +397,10 @@ void ComparisonScreen::Calculate() {
   if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
     working.ResultRowCount = refusal->ResultRowCount;
     busy.Restore();
-    ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
+    ShowMessage(this, Text(refusal->Title), Text(refusal->Reason.message));
     return;
   }
-  planRows_.push_back(PlanLoanOf(entries.principal, entries.ratePercent, entries.termYears, TermUnit::Years,
-                                 entries.compounding, entries.frequency, entries.extraPayments, entries.renewals));
+  planRows_.push_back(PlanLoanOf(*working.Loan, false));
   ShowRow(std::get<ComparisonRow>(outcome));
 }
 
@@ -409,39 +408,54 @@ void ComparisonScreen::Calculate() {
 // sees them filled.
 void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   WorkingEntries& working = Working();
-  working.ResultRowCount = row.ResultRowCount;
+  const ComparisonRowFigures& figures = row.Figures;
+  working.ResultRowCount = static_cast<std::int16_t>(figures.figures.rowNumber);
 
-  if (row.Number == 1) {
-    working.PaymentCount = kComparisonGridRows;
+  if (figures.figures.rowNumber == 1) {
     ClearComparisonGrid();
     SetUpTermGrid();
   }
-  // Both grids show the state's rows and blocks as the view asks for them; asking again makes them
-  // read the row just added.
+  // The grids draw the state's rows as the view asks for them; asking again makes them read the row
+  // just added.
   rows_->ShowBody([this](int line) -> std::vector<ResultCell> {
-    if (line < 1 || line > static_cast<int>(state_.RowCells.size())) return {};
-    const ComparisonRowCells& cells = state_.RowCells[static_cast<std::size_t>(line - 1)];
+    if (line < 1 || line > static_cast<int>(state_.Rows.size())) return {};
+    const ComparisonRowCells cells =
+        ComparisonCells(state_.Rows[static_cast<std::size_t>(line - 1)].figures, Globals().CurrencySymbol);
     return {cells.begin(), cells.end()};
   });
 
-  if (row.Block) {
-    SetUpAppliedGrid();
-    applied_->SetText(0, 2 * row.Block->Index + 1, Text(row.Block->Amounts[0] + " " + row.Block->Years[0]));
-    applied_->ShowBody([this](int line) { return AppliedLine(line); });
-  }
-  if (row.Term) ShowTerms();
+  if (!figures.applied.empty()) ShowApplied();
+  if (figures.term) ShowTerms();
   rows_->SetSelectionEnd(1, 0);
 }
 
-// Line `line` of the lower grid: each block's year and amount of that entry in its two columns.
+// The lower grid after a row that applied payments: two columns a block, and a line for each entry of
+// the longest block and one more, each block's heading written into the heading row.
+void ComparisonScreen::ShowApplied() {
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state_);
+  std::size_t mostPayments = 0;
+  for (const ComparisonRowFigures* row : blocks) mostPayments = std::max(mostPayments, row->applied.size());
+  SetUpAppliedGrid(2 * static_cast<int>(blocks.size()), static_cast<int>(mostPayments) + 2);
+  for (std::size_t block = 0; block < blocks.size(); ++block) {
+    const AppliedBlockHeading heading = AppliedBlockHeadingOf(blocks[block]->figures.rowNumber);
+    applied_->SetText(0, 2 * static_cast<int>(block) + 1, Text(heading.Amount + " " + heading.Year));
+  }
+  applied_->ShowBody([this](int line) { return AppliedLine(line); });
+}
+
+// Line `line` of the lower grid: each block's payment `line` as its year and amount in its two columns.
 std::vector<ResultCell> ComparisonScreen::AppliedLine(int line) const {
-  std::vector<ResultCell> cells(static_cast<std::size_t>(state_.AppliedGridCols));
-  const auto entry = static_cast<std::size_t>(line);
-  for (const AppliedBlock& block : state_.Blocks) {
-    const auto column = static_cast<std::size_t>(2 * block.Index);
-    if (line < 1 || entry >= block.Years.size() || column + 1 >= cells.size()) continue;
-    cells[column] = {block.Years[entry], block.YearValues[entry]};
-    cells[column + 1] = {block.Amounts[entry], block.AmountValues[entry]};
+  std::vector<ResultCell> cells(static_cast<std::size_t>(applied_->Cols()));
+  if (line < 1) return cells;
+  const auto payment = static_cast<std::size_t>(line - 1);
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state_);
+  for (std::size_t block = 0; block < blocks.size(); ++block) {
+    const std::vector<AppliedPayment>& applied = blocks[block]->applied;
+    const std::size_t column = 2 * block;
+    if (payment >= applied.size() || column + 1 >= cells.size()) continue;
+    const AppliedEntryCells entry = AppliedEntryOf(applied[payment]);
+    cells[column] = entry.Year;
+    cells[column + 1] = entry.Amount;
   }
   return cells;
 }
@@ -459,13 +473,16 @@ void ComparisonScreen::ShowComparisonHelp() {
 void ComparisonScreen::OpenAdditionalPayments() {
   ResetComparisonScreen();
   Globals().EntryChanged = false;
-  RunPrePay(this, Working());
+  Working().Loan = RunPrePay(this, *Working().Loan);
 }
 
 void ComparisonScreen::OpenRenewals() {
   ResetComparisonScreen();
   Globals().EntryChanged = false;
-  RunRenewals(this, Working());
+  LoanEntries& loan = *Working().Loan;
+  if (const std::optional<Renewals> edited = RunRenewals(this, loan.renewals, loan.termYears)) {
+    loan.renewals = *edited;
+  }
   ShowRenewalsInForce();
 }
 
@@ -493,16 +510,13 @@ void ComparisonScreen::Exit() {
 void ComparisonScreen::Discard() {
   WorkingEntries& working = Working();
   plans_->Release();
-  working.LoanInputsTable.reset();
-  working.ExtraPaymentsTable.reset();
+  working.Loan.reset();
   working.LastTableResult.reset();
   state_ = ComparisonState{};
   planRows_.clear();
   helpText_->clear();
   working.ResultRowCount = 0;
   working.View = TableView::None;
-  working.ExtraPaymentCount = 0;
-  working.Renewals = {};
 
   Leave();
 }
@@ -510,20 +524,26 @@ void ComparisonScreen::Discard() {
 // The rows calculated so far and the day count they were calculated with; nothing before the first row.
 std::optional<Plan> ComparisonScreen::PlanNow() const {
   if (planRows_.empty()) return std::nullopt;
-  return ComparisonPlan{planRows_, Globals().Days.DaysInYear};
+  return ComparisonPlan{planRows_, Globals().Days().DaysInYear};
 }
 
-void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path) {
+void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
+                                const ComparisonState& state, const QString& path) {
   AppGlobals& globals = Globals();
   // The rows were calculated with their day count: it is the one in force from now on, as if chosen
   // in Personalize.
-  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     globals.DayCountChoice = *choice;
-    globals.Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
-  }
-  for (const PlanLoan& row : plan.rows) {
-    ShowPlanLoan(row, TermUnit::Years, Working(), {principal_, rate_, term_, compounding_, frequency_});
-    Calculate();
+  // The grids read the state as they show it: the state after the last row serves every row.
+  state_ = state;
+  for (std::size_t r = 0; r < plan.rows.size() && r < rows.size(); ++r) {
+    ShowPlanLoan(plan.rows[r], TermUnit::Years, Working(),
+                 {principal_, rate_, term_, compounding_, frequency_});
+    StartCalculation();
+    inDays_->setText(Text(rows[r].Labels.InDays));
+    periodicRate_->setText(Text(rows[r].Labels.PeriodicR));
+    planRows_.push_back(PlanLoanOf(*Working().Loan, false));
+    ShowRow(rows[r]);
   }
   if (const std::optional<Plan> shown = PlanNow()) plans_->Keep(*shown, path);
 }
@@ -532,9 +552,10 @@ void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const QString& path)
 
 QWidget* CreateMortgageComparisons(std::function<void()> onExit) { return new ComparisonScreen(std::move(onExit)); }
 
-QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const QString& path, std::function<void()> onExit) {
+QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
+                            const ComparisonState& state, const QString& path, std::function<void()> onExit) {
   auto* screen = new ComparisonScreen(std::move(onExit));
-  screen->ShowPlan(plan, path);
+  screen->ShowPlan(plan, rows, state, path);
   return screen;
 }
 

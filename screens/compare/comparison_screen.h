@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "engine/comparison.h"
 #include "plans/plan.h"
 
 class QWidget;
@@ -15,9 +17,10 @@ namespace hallbrook {
 // screen, then calls `onExit` (which shows the menu).
 QWidget* CreateMortgageComparisons(std::function<void()> onExit);
 
-// The screen with the plan's rows calculated in order, each as typing its entries (its additional
-// payments and renewals as their dialogs leave them) and clicking Calculate would, titled with the file
-// `path`. The plan has been checked: every row's calculation succeeds.
-QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const QString& path, std::function<void()> onExit);
+// The screen with the plan's rows shown in order, each as typing its entries (its additional payments
+// and renewals as their dialogs leave them) and clicking Calculate would, titled with the file `path`.
+// `rows` and `state` are the plan's calculation (CalculatePlan): every row was accepted.
+QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
+                            const ComparisonState& state, const QString& path, std::function<void()> onExit);
 
 }  // namespace hallbrook

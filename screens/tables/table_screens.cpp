@@ -62,8 +62,9 @@ class TableScreen : public WorkingScreen {
     Load();
   }
 
-  // Shows `plan`, read from `path`, as typing its entries and clicking Calculate would.
-  void ShowPlan(const TablePlan& plan, const QString& path);
+  // Shows `plan`, read from `path`, as typing its entries and clicking Calculate would; `result` is
+  // that calculation, made before the screen.
+  void ShowPlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path);
 
  private:
   void BuildControls();
@@ -75,10 +76,12 @@ class TableScreen : public WorkingScreen {
 
   void Load();
   void SetUpResultGrid();
-  void SizeResultGrid();
+  void SizeResultGrid(const TableResult& result);
   void ClearResults();
-  std::shared_ptr<const TableResult> Calculate();
-  TableEntries Entries(Compounding compounding, PaymentFrequency frequency) const;
+  void Calculate();
+  void StartCalculation();
+  std::int16_t ResultRows() const;
+  TableSettings Settings() const;
   void ShowRateSummary(const RateTerms& terms);
   void ShowResult(std::shared_ptr<const TableResult> result);
   void FillRows(const std::shared_ptr<const TableResult>& result);
@@ -261,13 +264,11 @@ void TableScreen::Load() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
   working.LastTableResult.reset();
-  working.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  working.LoanInputsTable = std::make_unique<LoanInputs>();
+  working.Loan = LoanEntries{};
 
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
   working.View = TableView::Annual;
-  working.PaymentCount = 26;
   SetUpResultGrid();
 
   if (setup_.allPaymentsAtLoad) {
@@ -280,16 +281,16 @@ void TableScreen::Load() {
   setWindowTitle(setup_.caption);
 
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
-  working.LoanInputsTable->at(1, 0) = Money::FromWhole(setup_.principalAtLoad);
+  working.Loan->principal = Money::FromWhole(setup_.principalAtLoad);
   principal_->setText("   " + symbol + setup_.principalTextAtLoad);
   principalCaption_->setText(setup_.principalCaption);
   rateCaption_->setText(setup_.rateCaption);
   termCaption_->setText(setup_.termCaption);
 
-  working.LoanInputsTable->at(2, 0) = Money::FromDouble(10.125);
+  working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
   rate_->setEditText("         10.125%");
-  working.LoanInputsTable->at(3, 0) = setup_.termYearsAtLoad;
+  working.Loan->termYears = setup_.termYearsAtLoad;
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
 
@@ -299,8 +300,9 @@ void TableScreen::Load() {
 
 void TableScreen::SetUpResultGrid() {
   const WorkingEntries& working = Working();
+  constexpr int kRowsAtLoad = 26;
   grid_->SetCols(6);
-  grid_->SetRows(working.PaymentCount);
+  grid_->SetRows(kRowsAtLoad);
   grid_->SetHeadingHeight(500);
   constexpr std::array<int, 6> kWidening{520, 550, 650, 700, 700, 700};
   for (int column = 0; column < 6; ++column) {
@@ -315,10 +317,10 @@ void TableScreen::SetUpResultGrid() {
   }
 }
 
-void TableScreen::SizeResultGrid() {
+void TableScreen::SizeResultGrid(const TableResult& result) {
   const WorkingEntries& working = Working();
-  int rows = working.PaymentCount + 4;
-  if (working.ExtraPaymentCount > 0) rows += working.ExtraPaymentCount + 4;
+  int rows = result.Schedule.PaymentCount + 4;
+  if (working.Loan->extraPaymentCount > 0) rows += working.Loan->extraPaymentCount + 4;
   grid_->SetRows(std::max(rows, 23));
   grid_->ClearBody();
 }
@@ -337,26 +339,31 @@ void TableScreen::ClearResults() {
   grid_->SetSelectionEnd(1, 0);
   if (quickHelp_.Close()) globals.EntryChanged = false;
   working.QuickHelpShown = false;
-  working.ResultRowCount = 0;
+  working.LastTableResult.reset();
 }
 
-// Returns the new result, or null when the calculation failed (its message has been shown).
-std::shared_ptr<const TableResult> TableScreen::Calculate() {
-  AppGlobals& globals = Globals();
-  WorkingEntries& working = Working();
-  working.QuickHelpShown = false;
+// The rows the shown result has to print or graph; 0 with none shown (ResultRowCount).
+std::int16_t TableScreen::ResultRows() const {
+  const std::shared_ptr<const TableResult>& shown = Working().LastTableResult;
+  return shown ? shown->Schedule.ResultRowCount : 0;
+}
+
+// What a calculation does first, whether it runs here or was made before (a plan's).
+void TableScreen::StartCalculation() {
+  Working().QuickHelpShown = false;
   ClearResults();
-  globals.EntryChanged = false;
-  working.ResultRowCount = 0;
+  Globals().EntryChanged = false;
+}
+
+// Shows the new result, or, when the calculation fails, its message and no result.
+void TableScreen::Calculate() {
+  WorkingEntries& working = Working();
+  StartCalculation();
   BusyCursor busy;
 
   try {
-    const std::optional<Compounding> compounding = CompoundingFromItem(compounding_->currentText().toStdString());
-    const std::optional<PaymentFrequency> frequency = FrequencyFromItem(frequency_->currentText().toStdString());
-    if (!compounding || !frequency) throw EngineError::Arithmetic();
-    ShowResult(CalculateTable(Entries(*compounding, *frequency),
+    ShowResult(CalculateTable(TableEntriesOf(*working.Loan, Settings()),
                               [this](const RateTerms& terms) { ShowRateSummary(terms); }));
-    return working.LastTableResult;
   } catch (const EngineError& error) {
     busy.Restore();
     if (error.kind() == EngineErrorKind::TermLimit) {
@@ -365,50 +372,33 @@ std::shared_ptr<const TableResult> TableScreen::Calculate() {
       ShowMessage(this, "Help", kWrongEntryMessage);
     }
   }
-  return nullptr;
 }
 
-TableEntries TableScreen::Entries(Compounding compounding, PaymentFrequency frequency) const {
+// What a calculation reads besides the loan: the screen's view and dates, and the day count in force.
+TableSettings TableScreen::Settings() const {
   const AppGlobals& globals = Globals();
   const WorkingEntries& working = Working();
-  const LoanInputs& inputs = *working.LoanInputsTable;
-  TableEntries entries;
-  entries.kind = setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-  entries.principal = inputs.at(1, 0);
-  entries.ratePercent = inputs.at(2, 0);
-  entries.termYears = inputs.at(3, 0);
-  entries.compounding = compounding;
-  entries.frequency = frequency;
-  entries.dayCount = globals.Days;
-  entries.view = working.View;
-  entries.showDates = working.ShowDates;
-  entries.firstPaymentDate = globals.FirstPaymentDate;
-  entries.extraPayments = *working.ExtraPaymentsTable;
-  entries.extraPaymentCount = working.ExtraPaymentCount;
-  entries.renewals = working.Renewals;
-  return entries;
+  return {setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage, globals.Days(),
+          working.View, working.ShowDates, globals.FirstPaymentDate};
 }
 
 // The rates are shown as soon as they are known, so they stay up even when the schedule fails.
 void TableScreen::ShowRateSummary(const RateTerms& terms) {
   const AppGlobals& globals = Globals();
-  const RateSummaryTexts texts = RateSummary(terms, globals.Days.DaysInYear, globals.CurrencySymbol);
+  const RateSummaryTexts texts = RateSummary(terms, globals.Days().DaysInYear, globals.CurrencySymbol);
   inDays_->setText(QString::fromStdString(texts.DaysInYear));
   periodicRate_->setText(QString::fromStdString(texts.InterestRateFactor));
   paymentsPerYear_->setText(QString::fromStdString(texts.PaymentsPerYear));
   payment_->setText(QString::fromStdString(texts.Payment));
 }
 
-// The one place a table result becomes the screen's: its counters, the labels and the grid.
+// The one place a table result becomes the screen's: the labels, the grid and the result they show,
+// which the graph and the printer read.
 void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   AppGlobals& globals = Globals();
-  WorkingEntries& working = Working();
-  working.PaymentCount = result->PaymentCount;
-  working.ResultRowCount = result->ResultRowCount;
-
   const ScheduleSummaryTexts summary = ScheduleSummary(*result, globals.CurrencySymbol);
   yearsToFinal_->setText(QString::fromStdString(summary.YearsToFinal));
-  SizeResultGrid();
+  SizeResultGrid(*result);
   FillRows(result);
   grid_->SetExportSource(
       [result, symbol = globals.CurrencySymbol] { return TableExportRows(*result, symbol); });
@@ -416,7 +406,7 @@ void TableScreen::ShowResult(std::shared_ptr<const TableResult> result) {
   savings_->setText(QString::fromStdString(summary.InterestSavings));
   ShowRenewals(result.get());
   grid_->SetSelectionEnd(1, 0);
-  working.LastTableResult = std::move(result);
+  Working().LastTableResult = std::move(result);
 }
 
 namespace {
@@ -432,30 +422,25 @@ std::vector<ResultCell> Shown(const TableRowCells& cells) {
 
 }  // namespace
 
-// The grid shows the result itself: the payment rows, the Total row two below the last, and, when
-// payments were applied, their heading two below that and their rows from the next but one.
+// The grid shows the result itself: body line n (TableBody) on grid row n.
 void TableScreen::FillRows(const std::shared_ptr<const TableResult>& result) {
-  const int count = result->PaymentCount;
-  grid_->SetText(0, 0, QString::fromStdString(FirstColumnHeading(result->Entries.view, result->Entries.showDates)));
-  const int appliedHeading = count + 4;
-  const auto appliedRows = static_cast<int>(AppliedPaymentRows(*result).size());
+  grid_->SetText(0, 0,
+                 QString::fromStdString(FirstColumnHeading(result->Entries.view, result->Entries.showDates)));
+  auto body = std::make_shared<const std::vector<BodyLine>>(TableBody(*result));
+  const auto lines = static_cast<int>(body->size());
   // Every listed payment gets its row, even when more years were applied than the dialog counted.
-  if (appliedRows > 0 && grid_->Rows() < appliedHeading + 1 + appliedRows) {
-    grid_->SetRows(appliedHeading + 1 + appliedRows);
-  }
-  grid_->ShowBody([result, count, appliedHeading, formatDate = ShortDateFormatter(),
-                   symbol = Globals().CurrencySymbol](int row) -> std::vector<ResultCell> {
-    if (row >= 1 && row <= count) return Shown(TableRow(*result, row, formatDate));
-    if (row == count + 2) return Shown(TotalRow(*result, symbol));
-    if (row == appliedHeading || row > appliedHeading + 1) {
-      const std::vector<TableRowCells> applied = AppliedPaymentRows(*result);
-      const std::size_t entry = row == appliedHeading ? 0 : static_cast<std::size_t>(row - appliedHeading - 1);
-      if (entry < applied.size()) return Shown(applied[entry]);
-    }
-    return {};
-  }, [result, symbol = Globals().CurrencySymbol, count](int row) {
-    return row <= count ? ChangeNote(*result, row, symbol) : std::string();
-  });
+  if (grid_->Rows() < lines + 1) grid_->SetRows(lines + 1);
+  grid_->ShowBody(
+      [result, body, formatDate = ShortDateFormatter(),
+       symbol = Globals().CurrencySymbol](int row) -> std::vector<ResultCell> {
+        if (row < 1 || row > static_cast<int>(body->size())) return {};
+        const BodyLine& line = (*body)[static_cast<std::size_t>(row - 1)];
+        if (line.kind == BodyLine::Kind::Gap) return {};
+        return Shown(BodyCells(*result, line, formatDate, symbol));
+      },
+      [result, symbol = Globals().CurrencySymbol, count = result->Schedule.PaymentCount](int row) {
+        return row <= count ? ChangeNote(*result, row, symbol) : std::string();
+      });
 }
 
 void TableScreen::ToggleQuickHelp() {
@@ -486,27 +471,30 @@ void TableScreen::ToggleDates() {
 void TableScreen::OpenAdditionalPayments() {
   ClearResults();
   Globals().EntryChanged = false;
-  RunPrePay(this, Working());
+  Working().Loan = RunPrePay(this, *Working().Loan);
 }
 
 void TableScreen::OpenRenewals() {
-  if (RunRenewals(this, Working())) ClearResults();
+  LoanEntries& loan = *Working().Loan;
+  if (const std::optional<Renewals> edited = RunRenewals(this, loan.renewals, loan.termYears)) {
+    const bool changed = *edited != loan.renewals;
+    loan.renewals = *edited;
+    if (changed) ClearResults();
+  }
   Globals().EntryChanged = false;
   ShowRenewals(nullptr);
 }
 
 // The strip says what the renewals are before a calculation, and the term figures after one.
 void TableScreen::ShowRenewals(const TableResult* result) {
-  const Renewals& renewals = result ? result->Entries.renewals : Working().Renewals;
+  const Renewals& renewals = result           ? result->Entries.renewals
+                             : Working().Loan ? Working().Loan->renewals
+                                              : Renewals{};
   QStringList lines;
   if (result && result->Schedule.Term) {
-    const TermFigureTexts texts = TermTexts(*result->Schedule.Term, Globals().CurrencySymbol);
-    lines << QString(" Term of %1:  %2 %3   %4 %5")
-                 .arg(QString::fromStdString(texts.Term), kBalanceAtEndOfTerm, QString::fromStdString(texts.Balance),
-                      kPaymentAtEndOfTerm, QString::fromStdString(texts.Payment));
-    lines << QString(" %1 %2   %3 %4")
-                 .arg(kInterestPaidInTerm, QString::fromStdString(texts.InterestPaid), kPrincipalPaidInTerm,
-                      QString::fromStdString(texts.PrincipalPaid));
+    for (const std::string& line : TermStripLines(*result->Schedule.Term, Globals().CurrencySymbol)) {
+      lines << QString::fromStdString(line);
+    }
   } else if (!renewals.Empty()) {
     lines << " " + QString::fromStdString(RenewalsInOneLine(renewals));
   }
@@ -522,32 +510,32 @@ void TableScreen::ChooseView(TableView view) {
 
 void TableScreen::ChooseTerm() {
   // A term chosen from the list starts the additional payments afresh; a typed one keeps them.
-  Working().ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-  Working().ExtraPaymentCount = 0;
+  Working().Loan->extraPayments = {};
+  Working().Loan->extraPaymentCount = 0;
   ClearResults();
 }
 
 void TableScreen::ShowGraph() {
-  AppGlobals& globals = Globals();
-  WorkingEntries& working = Working();
-  if (working.ResultRowCount == 0) {
+  if (ResultRows() == 0) {
     ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
     return;
   }
   // Hides this screen, and shows it again when the graph is left.
-  OpenGraphs(this, [result = working.LastTableResult, symbol = globals.CurrencySymbol] {
+  OpenGraphs(this, [result = Working().LastTableResult, symbol = Globals().CurrencySymbol] {
     if (!result) throw EngineError::Arithmetic();
     return BalanceGraphContent(*result, symbol);
   });
 }
 
+// The report is of the table the screen shows once its Calculate has run again, so the printout and
+// the screen agree; when that Calculate fails, after its message, the table shown before it.
 void TableScreen::ToPrinter() {
-  const std::optional<std::string> header = OpenReportFrame(this, Working().ResultRowCount);
+  const std::optional<std::string> header = OpenReportFrame(this, ResultRows());
   if (!header) return;
-  // A failed recalculation has shown its message; the report prints the result the screen still holds.
-  std::shared_ptr<const TableResult> result = Calculate();
-  if (!result) result = Working().LastTableResult;
-  if (result) PrintTableReport(this, *result, *header);
+  std::shared_ptr<const TableResult> shown = Working().LastTableResult;
+  Calculate();
+  if (Working().LastTableResult) shown = Working().LastTableResult;
+  if (shown) PrintTableReport(this, *shown, *header);
 }
 
 void TableScreen::Exit() {
@@ -559,52 +547,32 @@ void TableScreen::Discard() {
   WorkingEntries& working = Working();
   plans_->Release();
   working.View = TableView::None;
-  working.LoanInputsTable.reset();
-  working.ExtraPaymentsTable.reset();
+  working.Loan.reset();
   working.LastTableResult.reset();
   helpText_->clear();
-  working.ResultRowCount = 0;
-  working.PaymentCount = 0;
-  working.ExtraPaymentCount = 0;
-  working.Renewals = {};
 
   Leave();
 }
 
 // What the screen holds, as a person typed it: a later Calculate would read exactly this.
-TablePlan TableScreen::PlanNow() const {
-  const WorkingEntries& working = Working();
-  const Money termYears = working.LoanInputsTable->at(3, 0);
-  TablePlan plan;
-  plan.kind = setup_.termUnit == TermUnit::Months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
-  plan.loan = PlanLoanOf(working.LoanInputsTable->at(1, 0), working.LoanInputsTable->at(2, 0), termYears,
-                         setup_.termUnit, CompoundingFromItem(compounding_->currentText().toStdString()),
-                         FrequencyFromItem(frequency_->currentText().toStdString()), *working.ExtraPaymentsTable,
-                         working.Renewals);
-  plan.view = working.View == TableView::AllPayments ? TableView::AllPayments : TableView::Annual;
-  plan.showDates = working.ShowDates;
-  if (working.ShowDates) plan.firstPaymentDate = Globals().FirstPaymentDate;
-  plan.daysInYear = Globals().Days.DaysInYear;
-  return plan;
-}
+TablePlan TableScreen::PlanNow() const { return TablePlanOf(*Working().Loan, Settings()); }
 
-void TableScreen::ShowPlan(const TablePlan& plan, const QString& path) {
+void TableScreen::ShowPlan(const TablePlan& plan, std::shared_ptr<const TableResult> result,
+                           const QString& path) {
   WorkingEntries& working = Working();
   // The table was calculated with the plan's day count: it is the one in force from now on, as if
   // chosen in Personalize.
-  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear)) {
+  if (const std::optional<std::int16_t> choice = DayCountChoiceOf(plan.daysInYear))
     Globals().DayCountChoice = *choice;
-    Globals().Days = kDayCountChoices[static_cast<std::size_t>(*choice)].days;
-  }
   ShowPlanLoan(plan.loan, setup_.termUnit, working, {principal_, rate_, term_, compounding_, frequency_});
-  working.ExtraPaymentYears = ToInt16(working.LoanInputsTable->at(3, 0).ToDouble());
-  working.ExtraPaymentCount = CountExtraPayments(*working.ExtraPaymentsTable, working.ExtraPaymentYears);
   ChooseView(plan.view);
   working.ShowDates = plan.showDates;
   dates_->setText(plan.showDates ? kViewNumbersCaption : kViewDatesCaption);
   if (plan.firstPaymentDate) Globals().FirstPaymentDate = *plan.firstPaymentDate;
   ShowRenewals(nullptr);
-  Calculate();
+  StartCalculation();
+  ShowRateSummary(result->Terms);
+  ShowResult(std::move(result));
   plans_->Keep(PlanNow(), path);
 }
 
@@ -622,10 +590,11 @@ QWidget* CreatePersonalLoanTables(std::function<void()> onExit) {
   return Create(PersonalLoanSetup(), std::move(onExit));
 }
 
-QWidget* OpenTablePlan(const TablePlan& plan, const QString& path, std::function<void()> onExit) {
+QWidget* OpenTablePlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path,
+                       std::function<void()> onExit) {
   auto* screen = new TableScreen(plan.kind == LoanKind::PersonalLoan ? PersonalLoanSetup() : MortgageSetup(),
                                  std::move(onExit));
-  screen->ShowPlan(plan, path);
+  screen->ShowPlan(plan, std::move(result), path);
   return screen;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+#include "engine/table_result.h"
 #include "plans/plan.h"
 
 class QWidget;
@@ -17,7 +19,8 @@ QWidget* CreateMortgageTables(std::function<void()> onExit);
 QWidget* CreatePersonalLoanTables(std::function<void()> onExit);
 
 // The screen of the plan's kind, showing the plan read from `path` as typing its entries and clicking
-// Calculate would (the plan has been checked: its calculation succeeds), titled with the file.
-QWidget* OpenTablePlan(const TablePlan& plan, const QString& path, std::function<void()> onExit);
+// Calculate would, with `result`, the plan's calculation (CalculatePlan), titled with the file.
+QWidget* OpenTablePlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path,
+                       std::function<void()> onExit);
 
 }  // namespace hallbrook

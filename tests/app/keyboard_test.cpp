@@ -152,7 +152,7 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
   QCOMPARE(Text(screen, "InTerm"), QString("30"));
   Key(Qt::Key_Return);
   QCOMPARE(Focused(), Child<QWidget>(screen, "Comperiod"));
-  QCOMPARE(WorkingEntriesOf(screen)->LoanInputsTable->at(3, 0), Money::FromWhole(30));
+  QCOMPARE(WorkingEntriesOf(screen)->Loan->termYears, Money::FromWhole(30));
   const QString compounding = Text(screen, "Comperiod");
   Key(Qt::Key_Down);
   QCOMPARE_NE(Text(screen, "Comperiod"), compounding);
@@ -194,7 +194,7 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
                          QVERIFY(TabTo(Child<QWidget>(dialog, "InYear")));
                          Key(Qt::Key_O, Qt::AltModifier);
                        }));
-  QCOMPARE(WorkingEntriesOf(screen)->ExtraPaymentCount, std::int16_t{1});
+  QCOMPARE(WorkingEntriesOf(screen)->Loan->extraPaymentCount, std::int16_t{1});
   WAIT_VERIFY(Focused() && Focused()->window() == screen);
 
   // Payment dates: Alt+V opens the date dialog; the date is typed, Enter moves to OK and Enter again

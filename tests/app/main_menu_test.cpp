@@ -111,9 +111,9 @@ void MainMenuTest::startUp() {
   QCOMPARE(QString::fromStdString(globals.CurrencySymbol), QString("€"));
   QCOMPARE(globals.DefaultCompounding, 3);
   QCOMPARE(globals.DayCountChoice, 1);
-  QCOMPARE(globals.Days.DaysInYear, 365.0f);
-  QCOMPARE(globals.Days.BiweeklyPeriods, 26.07142857);
-  QCOMPARE(globals.Days.WeeklyPeriods, 52.14285714);
+  QCOMPARE(globals.Days().DaysInYear, 365.0f);
+  QCOMPARE(globals.Days().BiweeklyPeriods, 26.07142857);
+  QCOMPARE(globals.Days().WeeklyPeriods, 52.14285714);
   QCOMPARE(ToQDate(globals.FirstPaymentDate), QDate(2031, 4, 15));
 
   QCOMPARE(menu->objectName(), QString("MenuMain"));

@@ -11,6 +11,7 @@
 #include "screen_parts/screen_parts.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_state.h"
 #include "widgets/focus_rules.h"
 
 using namespace hallbrook;
@@ -78,12 +79,12 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
     calc->click();
     const std::shared_ptr<WorkingEntries> entries = WorkingEntriesOf(opened);
     QVERIFY(entries);
-    QCOMPARE_NE(entries->ResultRowCount, std::int16_t{0});
+    QCOMPARE_NE(testing::ResultRows(*entries), std::int16_t{0});
 
     QTest::keyClick(opened->windowHandle(), Qt::Key_X, Qt::AltModifier);  // "E&xit to Menu"
     WAIT_VERIFY(menu->isVisible());
     QVERIFY(VisibleTopLevel(screen.toLatin1()) == nullptr);
-    QCOMPARE(entries->ResultRowCount, std::int16_t{0});
+    QCOMPARE(testing::ResultRows(*entries), std::int16_t{0});
     QVERIFY(entries->LastTableResult == nullptr);
     QVERIFY(name->isVisible());
     QCOMPARE(name->text(), QString("A. Reader"));

@@ -54,13 +54,13 @@ void ExpectShownSoundly(const TableResult& result, const std::string& where) {
                               result.Schedule.InterestSavings}) {
     ASSERT_TRUE(std::isfinite(figure)) << where;
   }
-  ASSERT_TRUE(std::isfinite(result.YearsToFinal)) << where;
-  ASSERT_GE(result.PaymentCount, 0) << where;
-  ASSERT_LT(result.PaymentCount, static_cast<int>(PaymentRows::kRows)) << where;
-  ASSERT_GE(result.ResultRowCount, 0) << where;
+  ASSERT_TRUE(std::isfinite(result.Schedule.YearsToFinal)) << where;
+  ASSERT_GE(result.Schedule.PaymentCount, 0) << where;
+  ASSERT_LT(result.Schedule.PaymentCount, static_cast<int>(PaymentRows::kRows)) << where;
+  ASSERT_GE(result.Schedule.ResultRowCount, 0) << where;
 
   constexpr int kBalanceColumn = 4;
-  for (int row = 1; row <= result.PaymentCount; ++row) {
+  for (int row = 1; row <= result.Schedule.PaymentCount; ++row) {
     ASSERT_GE(result.Rows.at(row, kBalanceColumn), Money()) << where << ": row " << row;
   }
   const RateSummaryTexts rates = RateSummary(terms, result.Entries.dayCount.DaysInYear, "$");
@@ -69,9 +69,9 @@ void ExpectShownSoundly(const TableResult& result, const std::string& where) {
                                     rates.Payment,          summary.YearsToFinal,     summary.TotalPaid,
                                     summary.InterestSavings};
   std::vector<TableRowCells> rows = {TotalRow(result, "$")};
-  if (result.PaymentCount > 0) {
+  if (result.Schedule.PaymentCount > 0) {
     rows.push_back(TableRow(result, 1, ShortDate));
-    rows.push_back(TableRow(result, result.PaymentCount, ShortDate));
+    rows.push_back(TableRow(result, result.Schedule.PaymentCount, ShortDate));
   }
   constexpr int kBalanceCell = 3;
   for (const TableRowCells& cells : rows) {

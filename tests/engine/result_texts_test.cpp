@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/balance_graph.h"
 #include "engine/number_format.h"
 #include "engine/table_result.h"
 
@@ -31,6 +33,28 @@ std::vector<std::string> Texts(const TableRowCells& cells) {
 
 std::string Right(const std::string& text, int width) { return std::string(width - text.size(), ' ') + text; }
 
+// The body lines of the applied payments, their heading first, as the grid and the command line show them.
+std::vector<TableRowCells> AppliedLines(const TableResult& result) {
+  std::vector<TableRowCells> lines;
+  for (const BodyLine& line : TableBody(result)) {
+    if (line.kind == BodyLine::Kind::AppliedHeading || line.kind == BodyLine::Kind::AppliedPayment) {
+      lines.push_back(BodyCells(result, line, {}, "$"));
+    }
+  }
+  return lines;
+}
+
+// A loan still owing when its 5-year term ends, the term figures both the strip and the comparison draw.
+TermFigures OwingAtTheEndOfAFiveYearTerm() {
+  TermFigures owing;
+  owing.TermYears = 5;
+  owing.Balance = Money::FromDouble(94267.97);
+  owing.InterestPaid = Money::FromDouble(49319.68);
+  owing.PrincipalPaid = Money::FromDouble(5732.03);
+  owing.PaymentInForce = 917.5349;
+  return owing;
+}
+
 TEST(CalculateTable, WorkedExampleCountersAndLabels) {
   int rateCalls = 0;
   double paymentSeen = 0;
@@ -40,11 +64,11 @@ TEST(CalculateTable, WorkedExampleCountersAndLabels) {
   });
   EXPECT_EQ(rateCalls, 1);
   EXPECT_EQ(paymentSeen, result->Terms.Payment);
-  EXPECT_EQ(result->PaymentCount, 25);
-  EXPECT_EQ(result->ResultRowCount, 25);
-  EXPECT_EQ(result->YearsToFinal, 25.0f);
+  EXPECT_EQ(result->Schedule.PaymentCount, 25);
+  EXPECT_EQ(result->Schedule.ResultRowCount, 25);
+  EXPECT_EQ(result->Schedule.YearsToFinal, 25.0f);
   EXPECT_EQ(result->Schedule.LastPayment, 300);
-  EXPECT_EQ(result->GraphTitle, "Mortgage balance at start of each Year");
+  EXPECT_EQ(BalanceGraphContent(*result, "$").title, "Mortgage balance at start of each Year");
 
   const RateSummaryTexts rates = RateSummary(result->Terms, 365.0f, "$");
   EXPECT_EQ(rates.DaysInYear, "Normal");
@@ -78,16 +102,17 @@ TEST(ResultTexts, TableRowsInEachFirstColumnForm) {
     std::string heading;
     std::vector<std::string> firstRow;
     CellValue firstValue;
+    std::string reportFirst;  // the first column in the report's widths
   };
   const Date first = std::chrono::sys_days{std::chrono::year{2027} / 1 / 20};  // day 20838
   // Worked example: 100,000 at 10.125 %, 25 years, monthly; dates from 20 January 2027.
   const Case cases[] = {
       {"annual, year numbers", TableView::Annual, false, " Payment  Year",
-       {"   1", "10,082.75", "927.59", "99,072.41", "10,082.75", "927.59"}, std::int64_t{1}},
+       {"   1", "10,082.75", "927.59", "99,072.41", "10,082.75", "927.59"}, std::int64_t{1}, "    1"},
       {"all payments, number then year", TableView::AllPayments, false, "  Payment   No.  Year",
-       {"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}, std::int64_t{1}},
+       {"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}, std::int64_t{1}, "   1  1"},
       {"all payments with dates", TableView::AllPayments, true, " Payment  Date",
-       {"date 20838", "843.75", "73.78", "99,926.22", "843.75", "73.78"}, first},
+       {"date 20838", "843.75", "73.78", "99,926.22", "843.75", "73.78"}, first, "date 20838"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +127,90 @@ TEST(ResultTexts, TableRowsInEachFirstColumnForm) {
     const TableRowCells row = TableRow(*result, 1, formatDate);
     EXPECT_EQ(Texts(row), c.firstRow);
     EXPECT_EQ(row[0].value, c.firstValue);
+    // The report lines the numbers up in its own widths; every figure's text is the grid's.
+    const bool allPayments = c.view == TableView::AllPayments;
+    std::vector<std::string> reportRow = c.firstRow;
+    reportRow[0] = c.reportFirst;
+    EXPECT_EQ(Texts(TableRow(*result, 1, formatDate, {.number = allPayments ? 4 : 5, .year = 3})), reportRow);
   }
+}
+
+// The body's order, the one the grid, the command line's text and the report follow.
+TEST(ResultTexts, TableBodyOrder) {
+  using Kind = BodyLine::Kind;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, double>> extras;
+    std::int16_t extraPaymentCount;
+    std::vector<std::pair<Kind, int>> tail;  // after the rows of the table
+  };
+  // Worked example: 100,000 at 10.125 %, 25 years, monthly, the annual table.
+  const Case cases[] = {
+      {"no additional payments: the rows, a gap and the Total", {}, 0, {{Kind::Gap, 0}, {Kind::Total, 0}}},
+      {"applied but not counted by the dialog: not listed",
+       {{3, 5000}},
+       0,
+       {{Kind::Gap, 0}, {Kind::Total, 0}}},
+      {"counted but none applied: the heading alone",
+       {{3, 500000}},
+       1,
+       {{Kind::Gap, 0}, {Kind::Total, 0}, {Kind::Gap, 0}, {Kind::AppliedHeading, 0}, {Kind::Gap, 0}}},
+      {"two applied: a line each after the heading",
+       {{3, 5000}, {5, 1000}},
+       2,
+       {{Kind::Gap, 0},
+        {Kind::Total, 0},
+        {Kind::Gap, 0},
+        {Kind::AppliedHeading, 0},
+        {Kind::Gap, 0},
+        {Kind::AppliedPayment, 0},
+        {Kind::AppliedPayment, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableEntries entries = WorkedExample(TableView::Annual);
+    for (const auto& [year, amount] : c.extras) entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
+    entries.extraPaymentCount = c.extraPaymentCount;
+    const auto result = CalculateTable(entries);
+    const std::vector<BodyLine> body = TableBody(*result);
+    const int rows = result->Schedule.PaymentCount;
+    ASSERT_GT(rows, 0);
+    ASSERT_EQ(body.size(), static_cast<std::size_t>(rows) + c.tail.size());
+    for (int r = 0; r < rows; ++r) {
+      EXPECT_EQ(body[r].kind, Kind::Row);
+      EXPECT_EQ(body[r].index, r + 1);
+    }
+    for (std::size_t i = 0; i < c.tail.size(); ++i) {
+      EXPECT_EQ(body[rows + i].kind, c.tail[i].first) << "line " << rows + i;
+      EXPECT_EQ(body[rows + i].index, c.tail[i].second) << "line " << rows + i;
+    }
+  }
+}
+
+// The table screen's strip under the grid: the term and its four figures on two lines.
+TEST(ResultTexts, TermStripLines) {
+  struct Case {
+    const char* name;
+    TermFigures figures;
+    std::array<std::string, 2> lines;
+  };
+  const TermFigures owing = OwingAtTheEndOfAFiveYearTerm();
+  TermFigures paidOff = owing;
+  paidOff.TermYears = 1;
+  paidOff.PaidOff = true;
+  paidOff.PaidOffYear = 1;
+  const Case cases[] = {
+      {"owing at the end of the term",
+       owing,
+       {" Term of 5 years:  Balance at end of term $94,267.97   Payment at end of term $917.53",
+        " Interest paid in term $49,319.68   Principal paid in term $5,732.03"}},
+      {"paid off within a one-year term",
+       paidOff,
+       {" Term of 1 year:  Balance at end of term Paid off in year 1   Payment at end of term Paid off in "
+        "year 1",
+        " Interest paid in term $49,319.68   Principal paid in term $5,732.03"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TermStripLines(c.figures, "$"), c.lines) << c.name;
 }
 
 // A copy or an export writes a cell's value: it must be the figure the cell shows, not the engine's
@@ -110,7 +218,7 @@ TEST(ResultTexts, TableRowsInEachFirstColumnForm) {
 TEST(ResultTexts, CellValuesAreTheFiguresShown) {
   const auto result = CalculateTable(WorkedExample(TableView::AllPayments));
   int subCentAmounts = 0;
-  for (int r = 1; r <= result->PaymentCount; ++r) {
+  for (int r = 1; r <= result->Schedule.PaymentCount; ++r) {
     const TableRowCells row = TableRow(*result, r, [](Date) { return std::string(); });
     for (int c = 1; c < kTableColumns; ++c) {
       const Money exact = result->Rows.at(r, c + 1);
@@ -150,22 +258,24 @@ TEST(ResultTexts, TotalRowAndAppliedPayments) {
   EXPECT_EQ(Texts(total)[3], "$.00");
   EXPECT_EQ(total[5].value, CellValue{Money::FromWhole(100000)});
 
-  const std::vector<TableRowCells> applied = AppliedPaymentRows(*mortgage);
+  const std::vector<TableRowCells> applied = AppliedLines(*mortgage);
   ASSERT_EQ(applied.size(), 2u);
   EXPECT_EQ(Texts(applied[0]), (std::vector<std::string>{"Additional ", "Payments  ", "Applied  ", "", "", ""}));
   EXPECT_EQ(Texts(applied[1]), (std::vector<std::string>{"Year    3", "", "5,000.00", "", "", ""}));
   EXPECT_EQ(applied[1][2].value, CellValue{Money::FromWhole(5000)});
-  EXPECT_EQ(AppliedPaymentsNote(mortgage->Schedule),
+  EXPECT_EQ(AppliedPaymentsNote(*mortgage),
             "Additional  Payments     Applied\r\n\r\n"
             " Year     3              5,000.00\r\n");
 
   entries.kind = LoanKind::PersonalLoan;
   const auto loan = CalculateTable(entries);
-  EXPECT_EQ(AppliedPaymentRows(*loan)[1][0].text, "Years    3");
-  EXPECT_EQ(loan->GraphTitle, "Personal Loan balance at start of each Year");
+  EXPECT_EQ(AppliedLines(*loan)[1][0].text, "Years    3");
+  EXPECT_EQ(BalanceGraphContent(*loan, "$").title, "Personal Loan balance at start of each Year");
 
   entries.extraPaymentCount = 0;  // applied, but the dialog counted none: nothing listed
-  EXPECT_TRUE(AppliedPaymentRows(*CalculateTable(entries)).empty());
+  const auto unlisted = CalculateTable(entries);
+  EXPECT_TRUE(AppliedLines(*unlisted).empty());
+  EXPECT_EQ(AppliedPaymentsNote(*unlisted), "");
 }
 
 TEST(ResultTexts, LoanTellsItsTimeToFinalInMonths) {
@@ -193,12 +303,7 @@ TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
     std::string sentence;
     std::string reportLine;
   };
-  TermFigures owing;
-  owing.TermYears = 5;
-  owing.Balance = Money::FromDouble(94267.97);
-  owing.InterestPaid = Money::FromDouble(49319.68);
-  owing.PrincipalPaid = Money::FromDouble(5732.03);
-  owing.PaymentInForce = 917.5349;
+  const TermFigures owing = OwingAtTheEndOfAFiveYearTerm();
   TermFigures paidOff = owing;
   paidOff.TermYears = 40;
   paidOff.PaidOff = true;
@@ -238,6 +343,95 @@ TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
   }
 }
 
+// A payment is an unrounded double: its cell's value is the figure its text shows, even where rounding
+// it to money's four decimals first would round the cents the other way.
+TEST(ResultTexts, PaymentCellsStandForTheCentsTheyShow) {
+  struct Case {
+    const char* name;
+    double payment;
+    const char* text;
+    std::int64_t cents;
+  };
+  const Case cases[] = {
+      {"just under half a cent: four decimals would make it 1,009.2750", 1009.27496, "$1,009.27", 100927},
+      {"half a cent, as the text rounds it", 1009.275, "$1,009.28", 100928},
+      {"a whole cent", 917.53, "$917.53", 91753},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComparisonFigures figures;
+    figures.rowNumber = 2;
+    figures.payment = c.payment;
+    const ResultCell payment = ComparisonCells(figures, "$")[6];
+    EXPECT_EQ(payment.text, c.text);
+    EXPECT_EQ(payment.value, CellValue{Money::FromUnits(c.cents * 100)});
+    TermFigures term;
+    term.TermYears = 5;
+    term.PaymentInForce = c.payment;
+    const ResultCell inForce = TermCells(2, term, "$")[5];
+    EXPECT_EQ(inForce.text, c.text);
+    EXPECT_EQ(inForce.value, CellValue{Money::FromUnits(c.cents * 100)});
+  }
+}
+
+// The comparison's export: its headings single-spaced, each row's values; the term columns only when
+// some row has a term, empty for a row without one, the paid-off text where a loan ended within it.
+TEST(ResultTexts, ComparisonExportRows) {
+  ComparisonRowFigures plain;
+  plain.figures = {.rowNumber = 1,
+                   .compounding = Compounding::Monthly,
+                   .frequency = PaymentFrequency::BiweeklyAccelerated,
+                   .termYears = Money::FromWhole(25),
+                   .paymentsApplied = true,
+                   .yearsToFinal = 18.537f,
+                   .paymentsPerYear = 26,
+                   .principal = Money::FromWhole(100000),
+                   .ratePercent = Money::FromUnits(101250),
+                   .payment = 458.7649,
+                   .totalInterest = Money::FromUnits(1234567891)};
+  plain.applied = {{3, Money::FromWhole(2000)}};
+  ComparisonRowFigures owing = plain;
+  owing.figures.rowNumber = 2;
+  owing.term = TermFigures{.TermYears = 5,
+                           .Balance = Money::FromUnits(861822600),
+                           .InterestPaid = Money::FromUnits(476381100),
+                           .PrincipalPaid = Money::FromUnits(138177400),
+                           .PaymentInForce = 1009.27496};
+  ComparisonRowFigures paidOff = plain;
+  paidOff.figures.rowNumber = 3;
+  paidOff.term = TermFigures{.TermYears = 5,
+                             .PaidOff = true,
+                             .PaidOffYear = 2,
+                             .Balance = Money{},
+                             .InterestPaid = Money::FromUnits(101234500),
+                             .PrincipalPaid = Money::FromWhole(100000),
+                             .PaymentInForce = 0};
+  const std::vector<std::string> headings{"Row Compound Frequency",       "Amorti- zation Period",
+                                          "Retired at end of Year",       "Number Annual Paymts",
+                                          "Amount of Mortgage",           "Annual Interest Rate",
+                                          "Principal + Interest Payment", "Total Interest Payments"};
+  const std::vector<std::string> termHeadings{"Term in years", "Balance at end of term",
+                                              "Interest paid in term", "Principal paid in term",
+                                              "Payment at end of term"};
+  const std::vector<std::string> cells{"01 M b(a)", "25.00",  "18.54",  "26",
+                                       "100000.00", "10.125", "458.76", "123456.79"};
+  const auto numbered = [&cells](const char* number) {
+    std::vector<std::string> row = cells;
+    row[0].replace(0, 2, number);
+    return row;
+  };
+  const auto joined = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+  };
+  EXPECT_EQ(ComparisonExportRows({}, "$"), ExportRows{headings});
+  EXPECT_EQ(ComparisonExportRows({plain}, "$"), (ExportRows{headings, cells}));
+  EXPECT_EQ(ComparisonExportRows({plain, owing, paidOff}, "$"),
+            (ExportRows{joined(headings, termHeadings), joined(cells, {"", "", "", "", ""}),
+                        joined(numbered("02"), {"5", "86182.26", "47638.11", "13817.74", "1009.27"}),
+                        joined(numbered("03"),
+                               {"5", "Paid off in year 2", "10123.45", "100000.00", "Paid off in year 2"})}));
+}
 
 // The note of each row where a change took effect, in the view the table was calculated in. Worked
 // example: 100,000 at 10.125 %, 25 years, monthly, 2,000 more in year 3, a term of 5 years, the payment

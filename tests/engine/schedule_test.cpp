@@ -12,6 +12,7 @@
 #include "engine/engine_error.h"
 #include "engine/number_format.h"
 #include "engine/result_texts.h"
+#include "engine/table_result.h"
 #include "schedule_fixture.h"
 
 namespace hallbrook {
@@ -27,6 +28,15 @@ ExtraPayments ExtrasOf(std::initializer_list<std::pair<int, double>> amounts) {
   }
   for (const auto& [year, amount] : amounts) extras.at(year, 2) = Money::FromDouble(amount);
   return extras;
+}
+
+// The note a table report prints for this schedule, the Additional Payments dialog having counted
+// `extraPaymentCount` payments.
+std::string NoteOf(const ScheduleResult& schedule, std::int16_t extraPaymentCount) {
+  TableResult table;
+  table.Entries.extraPaymentCount = extraPaymentCount;
+  table.Schedule = schedule;
+  return AppliedPaymentsNote(table);
 }
 
 std::vector<int> YearsOf(const std::vector<AppliedPayment>& payments) {
@@ -142,7 +152,6 @@ TEST(BuildSchedule, AdditionalPaymentInYearThreeGoesToPayment25) {
   const ExtraPayments extras = ExtrasOf({{3, 5000}});
   ScheduleInput input = InputOf({}, TableView::AllPayments);
   input.extraPayments = &extras;
-  input.extraPaymentCount = 1;
   Schedule s;
   Calculate(s, input);
 
@@ -152,10 +161,9 @@ TEST(BuildSchedule, AdditionalPaymentInYearThreeGoesToPayment25) {
   EXPECT_LT(s.result.LastPayment, 300);
   EXPECT_EQ(Exact(s.At(s.result.LastPayment, kBalance)), "0.0000");
   EXPECT_EQ(YearsOf(s.result.Applied), std::vector<int>{3});
-  EXPECT_EQ(AppliedPaymentsNote(s.result),
+  EXPECT_EQ(NoteOf(s.result, 1),
             "Additional  Payments     Applied\r\n\r\n"
             " Year     3              5,000.00\r\n");
-  EXPECT_EQ(s.result.ExtraPaymentLines, 1);
 }
 
 TEST(BuildSchedule, AdditionalPaymentMustBeSmallerThanBalanceLessPreviousPrincipal) {
@@ -178,11 +186,9 @@ TEST(BuildSchedule, AdditionalPaymentMustBeSmallerThanBalanceLessPreviousPrincip
     extras.at(3, 2) = c.amount;
     ScheduleInput input = InputOf({}, TableView::AllPayments);
     input.extraPayments = &extras;
-    input.extraPaymentCount = 1;
     Schedule s;
     Calculate(s, input);
     EXPECT_EQ(s.result.Applied.size(), c.applied ? 1u : 0u);
-    EXPECT_EQ(s.result.ExtraPaymentLines, c.applied ? 1 : 0);
     const Money expectedPrincipal = plain.At(25, kPrincipal) + (c.applied ? c.amount : Money{});
     if (c.applied) {
       // The loan is paid off by it: payment 25 is the last and is settled.
@@ -237,14 +243,10 @@ TEST(BuildSchedule, AppliedPaymentsNoteListsWhatWasApplied) {
     for (TableView view : {TableView::AllPayments, TableView::Annual}) {
       ScheduleInput input = InputOf(c.loan, view);
       input.extraPayments = &extras;
-      input.extraPaymentCount = c.extraPaymentCount;
       Schedule s;
       Calculate(s, input);
       EXPECT_EQ(YearsOf(s.result.Applied), c.appliedYears);
-      EXPECT_EQ(AppliedPaymentsNote(s.result), c.note);
-      const std::size_t listed = c.extraPaymentCount > 0 ? c.appliedYears.size() : 0;
-      EXPECT_EQ(s.result.ExtraPaymentLines, static_cast<std::int16_t>(listed));
-      EXPECT_EQ(s.result.ListedPayments.size(), listed);
+      EXPECT_EQ(NoteOf(s.result, c.extraPaymentCount), c.note);
     }
   }
 }
@@ -311,7 +313,6 @@ TEST(BuildSchedule, OnePaymentScheduleSettlesAgainstThePrincipal) {
   for (TableView view : {TableView::AllPayments, TableView::Annual}) {
     ScheduleInput input = InputOf({.principal = 10000}, view);
     input.extraPayments = &extras;
-    input.extraPaymentCount = 1;
     Schedule s;
     Calculate(s, input);
     ASSERT_EQ(s.result.LastPayment, 1);

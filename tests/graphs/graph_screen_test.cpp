@@ -161,7 +161,9 @@ class GraphScreenTest : public QObject {
   static ResultGraph ComparisonRows(int rows) {
     ComparisonState state;
     for (int n = 1; n <= rows; ++n) {
-      state.GraphPoints.push_back({QString("Row  %1").arg(n).toStdString(), 150000.0 + 1000.5 * n});
+      ComparisonRowFigures& row = state.Rows.emplace_back();
+      row.figures.rowNumber = n;
+      row.graphValue = 150000.0 + 1000.5 * n;
     }
     return ComparisonGraphContent(state, "$");
   }
@@ -201,7 +203,7 @@ class GraphScreenTest : public QObject {
   // which years they are; the graph shows the balances of the schedule as renewed.
   void balanceGraphNamesTheYearsWhoseRateChanged() {
     OpenTableScreen(false);
-    Renewals& renewals = ScreenEntries().Renewals;
+    Renewals& renewals = ScreenEntries().Loan->renewals;
     renewals.RateChanges = {{6, Money::FromWhole(7)}, {11, Money::FromWhole(9)}};
     Click(source_, "Calc4");
     ShowGraph();
@@ -265,9 +267,9 @@ class GraphScreenTest : public QObject {
     OpenTableScreen(true);
     TypeTerm(months);
     Click(source_, "Calc2");
-    const std::int16_t resultRows = ScreenEntries().ResultRowCount;
+    const std::int16_t resultRows = ResultRows(ScreenEntries());
     ShowGraph();
-    QCOMPARE(ScreenEntries().ResultRowCount, resultRows);  // the report still prints the table's rows
+    QCOMPARE(ResultRows(ScreenEntries()), resultRows);  // the report still prints the table's rows
     QCOMPARE(int(Shown().points.size()), points);
     QCOMPARE(Shown().title, QString("Personal Loan balance at start of each Year"));
     QCOMPARE(Values(Shown()).first(), 20000.0);

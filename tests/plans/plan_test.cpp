@@ -451,7 +451,7 @@ TEST(PlanEntries, TableEntriesHoldTheTypedLoan) {
   EXPECT_EQ(entries.extraPayments.at(12, kExtraYearColumn), Whole(12));
   EXPECT_EQ(entries.renewals, plan.loan.renewals);
 
-  const ComparisonEntries row = ComparisonEntriesOf(TwelveRowComparison().rows[1], days, "$");
+  const ComparisonEntries row = ComparisonEntriesOf(LoanEntriesOf(TwelveRowComparison().rows[1]), days, "$");
   EXPECT_EQ(row.termYears, Whole(8));
   EXPECT_EQ(row.compounding, Compounding::Bimonthly);
   EXPECT_EQ(row.extraPayments.at(7, kExtraAmountColumn), Whole(1007));

@@ -123,7 +123,7 @@ class CommandLineTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     if (allPayments) QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QVERIFY(ScreenEntries().ResultRowCount > 0);
+    QVERIFY(ResultRows(ScreenEntries()) > 0);
   }
 
  private slots:
@@ -167,7 +167,7 @@ class CommandLineTest : public QObject {
 
     const qsizetype heading = lines.indexOf(QRegularExpression("Payment Year +Interest Payment.*"));
     QVERIFY(heading > 0);
-    const int count = ScreenEntries().PaymentCount;
+    const int count = ScreenEntries().LastTableResult->Schedule.PaymentCount;
     QCOMPARE(count, 25);
     const QRegularExpression columns(" {2,}");
     for (int row = 1; row <= count; ++row) {
@@ -184,7 +184,7 @@ class CommandLineTest : public QObject {
                                "--view", "all", "--format", "csv"});
     QCOMPARE(run.status, 0);
     const QList<QStringList> rows = ParseCsv(run.out);
-    const int count = ScreenEntries().PaymentCount;
+    const int count = ScreenEntries().LastTableResult->Schedule.PaymentCount;
     QCOMPARE(count, 300);
     QCOMPARE(rows.size(), count + 2);
     QCOMPARE(rows.front(), QStringList({"Payment No. Year", "Interest Payment", "Principal Payment",
@@ -221,7 +221,7 @@ class CommandLineTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
     const QString path = folder_.filePath("screen.csv");
     {
       SaveDialogAnswer answer(path);
@@ -273,7 +273,7 @@ class CommandLineTest : public QObject {
                   QTest::mouseClick(dialog->findChild<QAbstractButton*>("UseRenewals"), Qt::LeftButton);
                 });
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QVERIFY(ScreenEntries().ResultRowCount > 0);
+    QVERIFY(ResultRows(ScreenEntries()) > 0);
 
     const Run run = Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25",
                                "--compounding", "monthly", "--view", "all", "--term", "5", "--renew", "6=12.5",
@@ -294,7 +294,7 @@ class CommandLineTest : public QObject {
     const qsizetype heading = lines.indexOf(QRegularExpression(".*Payment +No\\. +Year +Interest.*"));
     QVERIFY(heading > 0);
     const QRegularExpression columns(" {2,}");
-    const int count = ScreenEntries().PaymentCount;
+    const int count = ScreenEntries().LastTableResult->Schedule.PaymentCount;
     QCOMPARE(count, 274);  // the raised payment ends the loan two years early
     for (int row = 1; row <= count; ++row) QCOMPARE(lines[heading + row].simplified(), Shown(Table(), row).join(' ').simplified());
     // Payment 61 opens year 6: the only row marked, with what changed there.

@@ -151,6 +151,35 @@ TEST(LoanOptions, RefusalsNameTheOption) {
   }
 }
 
+// A refusal names the field its option types into, or the field a renewal's own reader named, so a
+// caller can point at it without reading the message.
+TEST(LoanOptions, RefusalsNameTheirField) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    Field field;
+  } cases[] = {
+      {"principal with letters",
+       {"schedule", "--principal", "25x", "--rate", "5", "--years", "3"},
+       Field::Principal},
+      {"zero rate", {"schedule", "--principal", "1000", "--rate", "0", "--years", "3"}, Field::Rate},
+      {"481 months", {"schedule", "--principal", "1000", "--rate", "5", "--months", "481"}, Field::Term},
+      {"not a day", Loan({"--first-payment", "2027-02-30"}), Field::Date},
+      {"term beyond the amortization", Loan({"--term", "26"}), Field::RenewalTerm},
+      {"renewal in year 1: the year", Loan({"--renew", "1=6"}), Field::Year},
+      {"zero rate at renewal: the rate", Loan({"--renew", "6=0"}), Field::NewRate},
+      {"raise above 100 %: the increase", Loan({"--raise", "3=100.01"}), Field::Increase},
+      {"report without file",
+       {"report", "--principal", "1000", "--rate", "5", "--years", "3"},
+       Field::Option},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseLoanOptions(c.arguments, Defaults());
+    ASSERT_TRUE(std::holds_alternative<OptionError>(parsed)) << c.name;
+    EXPECT_EQ(std::get<OptionError>(parsed).field, c.field) << c.name;
+  }
+}
+
 // --plan: the plan's entries (read by the program before the options) replace the options before it;
 // the options after it override the plan's, year by year for the additional payments and changes.
 TEST(LoanOptions, OptionsAfterThePlanOverrideIt) {

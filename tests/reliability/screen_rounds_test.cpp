@@ -107,7 +107,7 @@ class ScreenRoundsTest : public QObject {
     }
     QVERIFY(Click(screen, names.calculate));
     QVERIFY(Click(screen, names.calculate));
-    QVERIFY(ScreenEntries().ResultRowCount > 0);
+    QVERIFY(ResultRows(ScreenEntries()) > 0);
 
     QVERIFY(Click(screen, names.graphs));
     QPointer<QWidget> graphs = ActiveWindow("Graphics");

@@ -260,7 +260,7 @@ class ReportFrameTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
     // A term past the limit, stored without clearing the results, makes the next Calculate fail.
-    if (!failure.isEmpty()) ScreenEntries().LoanInputsTable->at(3, 0) = Money::FromWhole(41);
+    if (!failure.isEmpty()) ScreenEntries().Loan->termYears = Money::FromWhole(41);
     const auto message = AnswerNextMessageBox();
     PrintFromScreen("Hallbrook report test");
     QCOMPARE(message->text, failure);
@@ -435,7 +435,7 @@ class ReportFrameTest : public QObject {
     Renewals renewals;
     renewals.TermYears = 5;
     renewals.RateChanges = {{6, Money::FromWhole(7)}};
-    ScreenEntries().Renewals = renewals;
+    ScreenEntries().Loan->renewals = renewals;
     Click("Calc1");
     PrintFromScreen("A term", false, "Prt1");
     QCOMPARE(printerChoices_, 1);

@@ -158,14 +158,14 @@ TEST(FieldLine, PlacesFieldsAtTheirColumnsAndNeverCutsAFigure) {
 }
 
 TEST(AppliedPaymentsNote, AnAmountWiderThanItsFieldIsPrintedWhole) {
-  ScheduleResult schedule;
-  schedule.PaymentsListed = true;
-  schedule.ListedPayments = {{2, Money::FromDouble(12345678.90)}, {3, Money::FromDouble(5000)}};
+  TableResult result;
+  result.Entries.extraPaymentCount = 2;
+  result.Schedule.Applied = {{2, Money::FromDouble(12345678.90)}, {3, Money::FromDouble(5000)}};
   EXPECT_EQ(
       "Additional  Payments     Applied\r\n\r\n"
       " Year     2         12,345,678.90\r\n"
       " Year     3              5,000.00\r\n",
-      AppliedPaymentsNote(schedule));
+      AppliedPaymentsNote(result));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -388,6 +388,19 @@ std::vector<ComparisonEntries> ThirtyFiveYearsOfPayments() {
   return rows;
 }
 
+// Twelve rows, each applying payments in years 1 to n: three groups of blocks, each printing as many
+// entry lines as the most any row had applied when the group's last block was filled (3, 9 and 12),
+// the later groups on continuation pages.
+std::vector<ComparisonEntries> TwelveBlocks() {
+  std::vector<ComparisonEntries> rows;
+  for (const int payments : {1, 2, 3, 2, 1, 1, 1, 9, 1, 1, 2, 12}) {
+    ComparisonEntries entries = ComparisonEntriesOf(100000, 10.125, 25, PaymentFrequency::Monthly);
+    for (int year = 1; year <= payments; ++year) entries.extraPayments.at(year, 2) = Money::FromWhole(1000);
+    rows.push_back(entries);
+  }
+  return rows;
+}
+
 class ComparisonReportGolden : public ::testing::TestWithParam<ComparisonCase> {};
 
 TEST_P(ComparisonReportGolden, PrintsThePagesOfTheGoldenFile) {
@@ -430,6 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, ComparisonReportGolden,
                                            ComparisonCase{"comparison_terms_after_the_payments",
                                                           PaymentsAndATerm()},
                                            ComparisonCase{"comparison_six_blocks", SixRowsWithPayments()},
+                                           ComparisonCase{"comparison_twelve_blocks", TwelveBlocks()},
                                            ComparisonCase{"comparison_continuation_pages",
                                                           ThirtyFiveYearsOfPayments()}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "screen_parts/working_entries.h"
+#include "engine/loan_entries.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
@@ -57,21 +57,19 @@ class PrePayTest : public QObject {
  private slots:
   void initTestCase() { InstallFocusRules(*qApp); }
 
-  // What the calling screen creates before it opens the dialog.
   void init() {
     guard_ = std::make_unique<testing::SharedStateGuard>();
-    entries_.ExtraPaymentsTable = std::make_unique<ExtraPayments>();
-    entries_.LoanInputsTable = std::make_unique<LoanInputs>();
+    loan_ = LoanEntries{};
   }
 
   void cleanup() { guard_.reset(); }
 
   void typedAmountsAreStoredAtOnceAndCountedByOk() {
     SetTerm(25);
-    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
-    extra.at(30, 2) = Amount(700);  // left from a longer term typed earlier: not offered, not counted
+    // Left from a longer term typed earlier: not offered, not counted.
+    loan_.extraPayments.at(30, 2) = Amount(700);
 
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -80,27 +78,26 @@ class PrePayTest : public QObject {
                   // A copy or an export takes the values, not the texts.
                   QCOMPARE(controls.grid->Value(3, 1), CellValue{Amount(1500)});
                   QCOMPARE(controls.grid->Value(3, 0), CellValue{std::int64_t{3}});
-                  QCOMPARE(extra.at(3, 2), Amount(1500));
                   QCOMPARE(controls.year->text(), QString());
                   QCOMPARE(controls.payment->text(), QString());
                   WAIT_COMPARE(QApplication::focusWidget(), controls.year);
 
                   EnterPayment(controls, "12", "12345.5");
                   QCOMPARE(controls.grid->Text(12, 1), QString("12,345.50"));
-                  QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{0});  // only "&OK" counts
 
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
 
-    QCOMPARE(extra.at(3, 2), Amount(1500));
-    QCOMPARE(extra.at(12, 2), Amount(12345.5));
-    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{2});
+    QCOMPARE(loan_.extraPayments.at(3, 2), Amount(1500));
+    QCOMPARE(loan_.extraPayments.at(12, 2), Amount(12345.5));
+    QCOMPARE(loan_.extraPayments.at(30, 2), Amount(700));
+    QCOMPARE(loan_.extraPaymentCount, std::int16_t{2});
   }
 
   void okStoresAnAmountStillInItsField() {
     SetTerm(25);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -110,19 +107,18 @@ class PrePayTest : public QObject {
                   QTest::keyClick(controls.payment, Qt::Key_O, Qt::AltModifier);
                   WAIT_VERIFY(!dialog->isVisible());
                 });
-    QCOMPARE(entries_.ExtraPaymentsTable->at(7, 2), Amount(2000));
-    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(loan_.extraPayments.at(7, 2), Amount(2000));
+    QCOMPARE(loan_.extraPaymentCount, std::int16_t{1});
   }
 
   void eraseAllZeroesTheOfferedYears() {
     SetTerm(25);
-    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
-    extra.at(2, 2) = Amount(1000);
-    extra.at(25, 2) = Amount(250.75);
-    extra.at(30, 2) = Amount(700);
-    entries_.ExtraPaymentCount = 2;
+    loan_.extraPayments.at(2, 2) = Amount(1000);
+    loan_.extraPayments.at(25, 2) = Amount(250.75);
+    loan_.extraPayments.at(30, 2) = Amount(700);
+    loan_.extraPaymentCount = 2;
 
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -134,10 +130,10 @@ class PrePayTest : public QObject {
                   QVERIFY(!dialog->isVisible());
                 });
 
-    QCOMPARE(extra.at(2, 2), Money());
-    QCOMPARE(extra.at(25, 2), Money());
-    QCOMPARE(extra.at(30, 2), Amount(700));  // beyond the offered years
-    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{0});
+    QCOMPARE(loan_.extraPayments.at(2, 2), Money());
+    QCOMPARE(loan_.extraPayments.at(25, 2), Money());
+    QCOMPARE(loan_.extraPayments.at(30, 2), Amount(700));  // beyond the offered years
+    QCOMPARE(loan_.extraPaymentCount, std::int16_t{0});
   }
 
   void keyRules_data() {
@@ -180,7 +176,7 @@ class PrePayTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(int, beeps);
     SetTerm(25);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -197,7 +193,7 @@ class PrePayTest : public QObject {
 
   void altChordTypesNothing() {
     SetTerm(25);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -234,7 +230,7 @@ class PrePayTest : public QObject {
     QFETCH(double, stored);
     SetTerm(25);
     Globals().CurrencySymbol = std::string("$");  // start-up always sets one
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -252,8 +248,8 @@ class PrePayTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    QCOMPARE(entries_.ExtraPaymentsTable->at(3, 2), Amount(stored));
-    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(loan_.extraPayments.at(3, 2), Amount(stored));
+    QCOMPARE(loan_.extraPaymentCount, std::int16_t{1});
   }
 
   // A paste that is no number in the field's form leaves the field as it was, with a beep and a word
@@ -283,7 +279,7 @@ class PrePayTest : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, message);
     SetTerm(25);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -309,12 +305,12 @@ class PrePayTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    QCOMPARE(entries_.ExtraPaymentsTable->at(3, 2), Amount(250));
+    QCOMPARE(loan_.extraPayments.at(3, 2), Amount(250));
   }
 
   void yearAndAmountMessages() {
     SetTerm(25);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -346,15 +342,14 @@ class PrePayTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    ExtraPayments& extra = *entries_.ExtraPaymentsTable;
-    QCOMPARE(extra.at(0, 2), Money());
-    QCOMPARE(extra.at(25, 2), Amount(100));
-    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(loan_.extraPayments.at(0, 2), Money());
+    QCOMPARE(loan_.extraPayments.at(25, 2), Amount(100));
+    QCOMPARE(loan_.extraPaymentCount, std::int16_t{1});
   }
 
   void aRefusedYearKeepsTheDialogOpen() {
     SetTerm(10);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -390,8 +385,8 @@ class PrePayTest : public QObject {
     QFETCH(double, term);
     QFETCH(int, rows);
     QFETCH(int, lastYear);
-    entries_.LoanInputsTable->at(3, 0) = Money::FromDouble(term);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    loan_.termYears = Money::FromDouble(term);
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -402,13 +397,15 @@ class PrePayTest : public QObject {
                   QCOMPARE(controls.grid->Text(lastYear + 1, 0), QString());
                   QCOMPARE(controls.grid->Text(lastYear + 1, 1), QString());
                 });
-    QCOMPARE(entries_.ExtraPaymentYears, std::int16_t(lastYear));
+    // The dialog leaves the years it offered numbered, and no others.
+    QCOMPARE(loan_.extraPayments.at(static_cast<std::size_t>(lastYear), 1), Money::FromWhole(lastYear));
+    QCOMPARE(loan_.extraPayments.at(static_cast<std::size_t>(lastYear) + 1, 1), Money());
   }
 
   void gridHeadingsWidthsAndAlignments() {
     SetTerm(25);
     DriveDialog(
-        [this] { RunPrePay(nullptr, entries_); },
+        [this] { loan_ = RunPrePay(nullptr, loan_); },
         [&](QDialog* dialog) {
           const PrePayControls controls(dialog);
           QVERIFY(controls.Complete());
@@ -440,17 +437,17 @@ class PrePayTest : public QObject {
   // amounts): every offered year shows its own number.
   void aLongerTermShowsEveryYearNumber() {
     SetTerm(10);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
                   EnterPayment(controls, "3", "500");
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                 });
-    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(loan_.extraPaymentCount, std::int16_t{1});
 
     SetTerm(25);
-    DriveDialog([this] { RunPrePay(nullptr, entries_); },
+    DriveDialog([this] { loan_ = RunPrePay(nullptr, loan_); },
                 [&](QDialog* dialog) {
                   const PrePayControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -460,16 +457,15 @@ class PrePayTest : public QObject {
                   }
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                 });
-    for (int year = 1; year <= 25; ++year)
-      QCOMPARE(entries_.ExtraPaymentsTable->at(year, 1), Money::FromWhole(year));
-    QCOMPARE(entries_.ExtraPaymentCount, std::int16_t{1});
+    for (int year = 1; year <= 25; ++year) QCOMPARE(loan_.extraPayments.at(year, 1), Money::FromWhole(year));
+    QCOMPARE(loan_.extraPaymentCount, std::int16_t{1});
   }
 
  private:
-  void SetTerm(int years) { entries_.LoanInputsTable->at(3, 0) = Money::FromWhole(years); }
+  void SetTerm(int years) { loan_.termYears = Money::FromWhole(years); }
 
   std::unique_ptr<testing::SharedStateGuard> guard_;
-  WorkingEntries entries_;  // what the calling screen hands the dialog
+  LoanEntries loan_;  // what the calling screen hands the dialog, and takes back
 };
 
 QTEST_MAIN(PrePayTest)

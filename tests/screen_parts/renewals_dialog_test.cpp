@@ -8,7 +8,6 @@
 #include <QTest>
 #include <memory>
 
-#include "screen_parts/working_entries.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
@@ -79,16 +78,14 @@ class RenewalsDialogTest : public QObject {
 
   void init() {
     guard_ = std::make_unique<testing::SharedStateGuard>();
-    entries_ = {};
-    entries_.LoanInputsTable = std::make_unique<LoanInputs>();
-    entries_.LoanInputsTable->at(3, 0) = Money::FromWhole(25);
+    renewals_ = {};
+    edited_.reset();
   }
   void cleanup() { guard_.reset(); }
 
   // Entries are listed in order of year, a year's change before its increase; OK keeps them.
   void enteredChangesAreListedAndKeptByOk() {
-    bool changed = false;
-    DriveDialog([&] { changed = RunRenewals(nullptr, entries_); },
+    DriveDialog([&] { Run(); },
                 [&](QDialog* dialog) {
                   const RenewalsControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -106,8 +103,8 @@ class RenewalsDialogTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    QVERIFY(changed);
-    const Renewals& kept = entries_.Renewals;
+    QVERIFY(edited_);
+    const Renewals& kept = *edited_;
     QCOMPARE(kept.TermYears, 5);
     QCOMPARE(kept.RateChanges, (std::vector<RateChange>{{6, Money::FromWhole(7)}, {11, Money::FromDouble(4.5)}}));
     QCOMPARE(kept.Increases, (std::vector<PaymentIncrease>{{2, Money::FromDouble(2.5)}, {6, Money::FromWhole(10)}}));
@@ -143,9 +140,8 @@ class RenewalsDialogTest : public QObject {
     QFETCH(QString, raise);
     QFETCH(QString, message);
     QFETCH(QString, field);
-    entries_.Renewals.RateChanges = {{8, Money::FromWhole(6)}};
-    const Renewals before = entries_.Renewals;
-    DriveDialog([&] { RunRenewals(nullptr, entries_); },
+    renewals_.RateChanges = {{8, Money::FromWhole(6)}};
+    DriveDialog([&] { Run(); },
                 [&](QDialog* dialog) {
                   const RenewalsControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -165,11 +161,11 @@ class RenewalsDialogTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    QCOMPARE(entries_.Renewals, before);
+    QCOMPARE(edited_, std::optional<Renewals>(renewals_));
   }
 
   void termRefusedByOk() {
-    DriveDialog([&] { RunRenewals(nullptr, entries_); },
+    DriveDialog([&] { Run(); },
                 [&](QDialog* dialog) {
                   const RenewalsControls controls(dialog);
                   QVERIFY(controls.Complete());
@@ -185,14 +181,15 @@ class RenewalsDialogTest : public QObject {
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    QCOMPARE(entries_.Renewals.TermYears, 25);
+    QVERIFY(edited_);
+    QCOMPARE(edited_->TermYears, 25);
   }
 
   // Keys a field does not take beep and type nothing.
   void fieldsTakeDigitsAndOnePointOnly() {
     int beeps = 0;
     SetBeepHandler([&] { ++beeps; });
-    DriveDialog([&] { RunRenewals(nullptr, entries_); },
+    DriveDialog([&] { Run(); },
                 [&](QDialog* dialog) {
                   const RenewalsControls controls(dialog);
                   QTest::keyClicks(controls.term, "1x.");
@@ -217,12 +214,10 @@ class RenewalsDialogTest : public QObject {
   }
 
   void eraseOneEraseAllAndCancel() {
-    entries_.Renewals = {.TermYears = 5,
-                         .RateChanges = {{6, Money::FromWhole(7)}},
-                         .Increases = {{6, Money::FromWhole(10)}}};
-    const Renewals before = entries_.Renewals;
-    bool changed = true;
-    DriveDialog([&] { changed = RunRenewals(nullptr, entries_); },
+    renewals_ = {.TermYears = 5,
+                 .RateChanges = {{6, Money::FromWhole(7)}},
+                 .Increases = {{6, Money::FromWhole(10)}}};
+    DriveDialog([&] { Run(); },
                 [&](QDialog* dialog) {
                   const RenewalsControls controls(dialog);
                   controls.list->setCurrentRow(1);
@@ -234,22 +229,25 @@ class RenewalsDialogTest : public QObject {
                   QTest::mouseClick(controls.cancel, Qt::LeftButton);
                   QVERIFY(!dialog->isVisible());
                 });
-    QVERIFY(!changed);
-    QCOMPARE(entries_.Renewals, before);
+    QVERIFY(!edited_);  // Cancel gives nothing back
 
-    DriveDialog([&] { changed = RunRenewals(nullptr, entries_); },
+    DriveDialog([&] { Run(); },
                 [&](QDialog* dialog) {
                   const RenewalsControls controls(dialog);
                   QTest::mouseClick(controls.eraseAll, Qt::LeftButton);
                   QTest::mouseClick(controls.ok, Qt::LeftButton);
                 });
-    QVERIFY(changed);
-    QVERIFY(entries_.Renewals.Empty());
+    QVERIFY(edited_);
+    QVERIFY(edited_->Empty());
   }
 
  private:
+  // The dialog over `renewals_` for a loan of 25 years, as a screen opens it.
+  void Run() { edited_ = RunRenewals(nullptr, renewals_, Money::FromWhole(25)); }
+
   std::unique_ptr<testing::SharedStateGuard> guard_;
-  WorkingEntries entries_;
+  Renewals renewals_;               // what the screen hands the dialog
+  std::optional<Renewals> edited_;  // what the dialog gave back
 };
 
 QTEST_MAIN(RenewalsDialogTest)

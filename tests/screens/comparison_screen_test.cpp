@@ -76,11 +76,11 @@ class ComparisonScreenTest : public QObject {
   }
   // Additional payments as the dialog leaves them: each year numbered, its amount beside it.
   void SetAdditionalPayments(std::initializer_list<std::pair<int, double>> amounts) {
-    auto& extra = *ScreenEntries().ExtraPaymentsTable;
+    auto& extra = ScreenEntries().Loan->extraPayments;
     extra = ExtraPayments{};
     for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
     for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
-    ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
+    ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
   }
 
  private slots:
@@ -168,18 +168,34 @@ class ComparisonScreenTest : public QObject {
   }
 
   void appliedGridGrowsWithBlocksAndEntries() {
-    // Nine payments in one row need eleven rows; the sixth block twelve columns, the twelfth 24.
-    SetAdditionalPayments({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}, {7, 100}, {8, 100},
-                           {9, 100}});
-    for (int row = 1; row <= 12; ++row) {
+    struct Step {
+      int payments;  // 1,000 applied in each of years 1 to this
+      int cols;
+      int rows;
+    };
+    // The lower grid keeps at least 10 columns and rows; the sixth block makes it 12 columns wide and
+    // the twelfth 24; a row that applied 9 payments makes it 11 rows high, one of 12 fourteen.
+    const Step steps[] = {{1, 10, 10}, {2, 10, 10}, {3, 10, 10}, {2, 10, 10}, {1, 10, 10}, {1, 12, 10},
+                          {1, 14, 10}, {9, 16, 11}, {1, 18, 11}, {1, 20, 11}, {2, 22, 11}, {12, 24, 14}};
+    int row = 0;
+    for (const Step& step : steps) {
+      ++row;
+      auto& extra = ScreenEntries().Loan->extraPayments;
+      extra = ExtraPayments{};
+      for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
+      for (int year = 1; year <= step.payments; ++year) extra.at(year, 2) = Money::FromWhole(1000);
+      ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(step.payments);
       Click("Calc1");
-      if (row == 1) QCOMPARE(Applied()->Rows(), 11);
-      if (row == 5) QCOMPARE(Applied()->Cols(), 10);
-      if (row == 6) QCOMPARE(Applied()->Cols(), 12);
+      QCOMPARE(QString("row %1: %2x%3").arg(row).arg(Applied()->Cols()).arg(Applied()->Rows()),
+               QString("row %1: %2x%3").arg(row).arg(step.cols).arg(step.rows));
     }
-    QCOMPARE(Applied()->Cols(), 24);
+    QCOMPARE(Applied()->Text(0, 15), QString("  Row     8"));
+    QCOMPARE(Applied()->Text(9, 15), QString("  1,000.00"));
+    QCOMPARE(Applied()->Text(10, 15), QString());
     QCOMPARE(Applied()->Text(0, 23), QString("  Row    12"));
-    QCOMPARE(Applied()->Text(9, 23), QString("    100.00"));
+    QCOMPARE(Applied()->Text(12, 22), QString(" 12"));
+    QCOMPARE(Applied()->Value(12, 22), CellValue{std::int64_t{12}});
+    QCOMPARE(Applied()->Text(12, 23), QString("  1,000.00"));
     QVERIFY2(CutCell(Applied()).isEmpty(), qPrintable(CutCell(Applied())));
   }
 
@@ -271,7 +287,7 @@ class ComparisonScreenTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(ScreenEntries().ExtraPaymentsTable->at(3, 2), Money::FromWhole(5000));
+    QCOMPARE(ScreenEntries().Loan->extraPayments.at(3, 2), Money::FromWhole(5000));
     Click("Calc1");
     QCOMPARE(Rows()->Text(1, 1), QString("30"));
     QVERIFY(Rows()->Text(1, 2).startsWith("*"));
@@ -312,13 +328,13 @@ class ComparisonScreenTest : public QObject {
     Click("Calc1");  // row 1: no term
     QCOMPARE(GridRow(Terms(), 1).join(""), QString());
     SetRenewals("5", "6", "7");
-    QCOMPARE(ScreenEntries().Renewals.TermYears, 5);
+    QCOMPARE(ScreenEntries().Loan->renewals.TermYears, 5);
     QCOMPARE(LabelText(screen_, "RenewalsInForce"),
              QString("Term of 5 years; Year 6 rate changed to 7.000%"));
     Click("Calc1");  // row 2
     Choose("FreqPmt", 4);
     Click("Calc1");  // row 3: the renewals still in force
-    const Renewals renewals = ScreenEntries().Renewals;
+    const Renewals renewals = ScreenEntries().Loan->renewals;
 
     struct Case {
       int line;
@@ -343,7 +359,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(GridRow(Terms(), 3).join(""), QString());
 
     // A loan paid off within its term says so, and the text fits its cells.
-    ScreenEntries().Renewals = {25, {}, {{2, Money::FromWhole(50)}}};
+    ScreenEntries().Loan->renewals = {25, {}, {{2, Money::FromWhole(50)}}};
     Click("Calc1");  // row 4
     QCOMPARE(Terms()->Text(3, 0), QString("04"));
     QVERIFY2(Terms()->Text(3, 2).startsWith("Paid off in year "), qPrintable(Terms()->Text(3, 2)));
@@ -357,7 +373,7 @@ class ComparisonScreenTest : public QObject {
   // and given whole to the tool tip and a screen reader, at scale 1 and 2.
   void renewalsInForceAreReadWhole() {
     const Renewals renewals = TermAndSevenChanges();
-    ScreenEntries().Renewals = renewals;
+    ScreenEntries().Loan->renewals = renewals;
     DriveDialog([&] { Click("OpenRenewals"); },
                 [&](QDialog* dialog) {
                   QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
@@ -380,7 +396,7 @@ class ComparisonScreenTest : public QObject {
     Click("Exitbut1");
     WAIT_VERIFY(!screen_);
     QCOMPARE(menuShown_, 1);
-    QVERIFY(!left->LoanInputsTable);
+    QVERIFY(!left->Loan);
     QCOMPARE(left->ResultRowCount, std::int16_t{0});
     Open();
     QCOMPARE(GridRow(Rows(), 1).join(""), QString());

@@ -1,7 +1,7 @@
 // The entry fields of the two table screens where an entry reaches them by other ways than typing
 // one key after another: a typed term that matches an item of the list, a pasted entry, a currency
 // symbol that is itself a digit or a point. Driven through the widgets; what a calculation would use
-// is read from LoanInputs and the additional payments.
+// is read from the screen's loan.
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -64,13 +64,13 @@ class EntryRulesTest : public QObject {
     for (const char* name : kResultLabels) {
       if (!LabelText(screen_, name).isEmpty()) return false;
     }
-    return ScreenEntries().ResultRowCount == 0;
+    return ResultRows(ScreenEntries()) == 0;
   }
 
   // What the user entered earlier in the Additional Payments dialog: 1,000 more in year 3.
   static void SetAdditionalPayment() {
-    ScreenEntries().ExtraPaymentsTable->at(3, 2) = Money::FromWhole(1000);
-    ScreenEntries().ExtraPaymentCount = 1;
+    ScreenEntries().Loan->extraPayments.at(3, 2) = Money::FromWhole(1000);
+    ScreenEntries().Loan->extraPaymentCount = 1;
   }
 
   // Starts a new entry without touching the fields: an item chosen in the compounding list.
@@ -133,8 +133,8 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, "InTerm"), Right(typed, 16));
     QCOMPARE(LoanInput(3), years);
-    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
-    QCOMPARE(ScreenEntries().ExtraPaymentsTable->at(3, 2), Money::FromWhole(1000));
+    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().Loan->extraPayments.at(3, 2), Money::FromWhole(1000));
   }
 
   void termPickedFromTheListDiscardsTheAdditionalPayments_data() {
@@ -174,8 +174,8 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, "InTerm"), item);
     QVERIFY(ResultsCleared());
-    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{0});
-    QCOMPARE(ScreenEntries().ExtraPaymentsTable->at(3, 2), Money());
+    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{0});
+    QCOMPARE(ScreenEntries().Loan->extraPayments.at(3, 2), Money());
     Leave();
     QCOMPARE(LoanInput(3), years);
   }
@@ -205,7 +205,7 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, name.constData()), shown);
     QVERIFY(!ResultsCleared());
-    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
   }
 
   void pastedEntryFollowsTheTypingRules_data() {

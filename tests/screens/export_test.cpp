@@ -89,7 +89,7 @@ class ExportTest : public QObject {
     const std::vector<QStringList> records = ReadCsv(FileBytes(path + ".csv"));
 
     const TableResult& result = *ScreenEntries().LastTableResult;
-    QCOMPARE(result.PaymentCount, 300);
+    QCOMPARE(result.Schedule.PaymentCount, 300);
     QCOMPARE(records.size(), std::size_t{1 + 300 + 1});  // heading, payments, Total
     QCOMPARE(records.front(),
              QStringList({"Payment Date", "Interest Payment", "Principal Payment", "Remaining Balance",

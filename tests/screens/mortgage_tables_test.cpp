@@ -68,7 +68,7 @@ class MortgageTablesTest : public QObject {
     for (int row = 1; row < Table()->Rows(); ++row) {
       if (!GridRow(Table(), row).join("").isEmpty()) return false;
     }
-    return ScreenEntries().ResultRowCount == 0;
+    return ResultRows(ScreenEntries()) == 0;
   }
 
  private slots:
@@ -147,7 +147,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), totalRow),
              (QStringList{"Total:", "", "", "$.00", "$175,258.07", "$100,000.00"}));
     QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
-    QCOMPARE(ScreenEntries().ResultRowCount, resultRows);
+    QCOMPARE(ResultRows(ScreenEntries()), resultRows);
   }
 
   // A screen reader hears a result label's figure, then its caption; never the object name.
@@ -411,7 +411,7 @@ class MortgageTablesTest : public QObject {
       Type("InRate", rate);
       Leave();
     }
-    if (term != 0) ScreenEntries().LoanInputsTable->at(3, 0) = Money::FromDouble(term);
+    if (term != 0) ScreenEntries().Loan->termYears = Money::FromDouble(term);
     const auto message = AnswerNextMessageBox();
     Click(command.toLatin1().constData());
     QCOMPARE(message->title, title);
@@ -435,7 +435,7 @@ class MortgageTablesTest : public QObject {
     });
     QVERIFY(!leftOpen);
     QCOMPARE(message->text, QString());
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{25});
+    QCOMPARE(ResultRows(ScreenEntries()), std::int16_t{25});
   }
 
   // Year, Enter, amount, Enter, "&OK" in the Additional Payments dialog; true once the screen is
@@ -457,7 +457,7 @@ class MortgageTablesTest : public QObject {
 
   void additionalPaymentFromTheDialogIsAppliedAndListed() {
     QVERIFY(EnterAdditionalPayment("3", "1000"));
-    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{1});
+    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
     Click("Option1");
     Click("Calc4");
     // Worked example: 100,000 at 10.125 %, 25 years, 1,000 more in year 3: added to payment 25,
@@ -478,7 +478,7 @@ class MortgageTablesTest : public QObject {
   // is 668.17 a month.
   void annualTableMarksTheYearsOfTheChanges() {
     QVERIFY(EnterAdditionalPayment("3", "2000"));
-    ScreenEntries().Renewals = {5, {{6, Money::FromWhole(7)}}, {{2, Money::FromWhole(10)}}};
+    ScreenEntries().Loan->renewals = {5, {{6, Money::FromWhole(7)}}, {{2, Money::FromWhole(10)}}};
     Click("Calc4");
     QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
     QCOMPARE(LabelText(screen_, "EndMortYear"), Right("25.00", 12));
@@ -512,7 +512,7 @@ class MortgageTablesTest : public QObject {
   // and 2.
   void renewalsSummaryIsReadWhole() {
     const Renewals renewals = TermAndSevenChanges();
-    ScreenEntries().Renewals = renewals;
+    ScreenEntries().Loan->renewals = renewals;
     DriveDialog([&] { Click("OpenRenewals"); },
                 [&](QDialog* dialog) {
                   QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
@@ -564,7 +564,7 @@ class MortgageTablesTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(ScreenEntries().ExtraPaymentCount, std::int16_t{0});
+    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{0});
     QString shownAmount;
     DriveDialog([this] { Click("AddPrePay"); },
                 [&](QDialog* dialog) {
@@ -618,11 +618,9 @@ class MortgageTablesTest : public QObject {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(screen_.isNull());
       QVERIFY(!left->LastTableResult);
-      QVERIFY(!left->LoanInputsTable);
-      QVERIFY(!left->ExtraPaymentsTable);
+      QVERIFY(!left->Loan);
       QCOMPARE(left->View, TableView::None);
-      QCOMPARE(left->ResultRowCount, std::int16_t{0});
-      QCOMPARE(left->PaymentCount, std::int16_t{0});
+      QCOMPARE(ResultRows(*left), std::int16_t{0});
 
       Open();
       QVERIFY(WaitForWindowActive(screen_));

@@ -115,9 +115,9 @@ class PersonalLoanTablesTest : public QObject {
   }
 
   void additionalPaymentRowsSayYears() {
-    ScreenEntries().ExtraPaymentsTable->at(2, 1) = Money::FromWhole(2);
-    ScreenEntries().ExtraPaymentsTable->at(2, 2) = Money::FromWhole(1000);
-    ScreenEntries().ExtraPaymentCount = 1;
+    ScreenEntries().Loan->extraPayments.at(2, 1) = Money::FromWhole(2);
+    ScreenEntries().Loan->extraPayments.at(2, 2) = Money::FromWhole(1000);
+    ScreenEntries().Loan->extraPaymentCount = 1;
     Click("Calc2");
     // Worked example: 20,000 at 10.125 %, 48 months, 1,000 more in year 2: paid off in 46 months.
     QCOMPARE(LabelText(screen_, "EndMortYear"), Right("46.00", 12));

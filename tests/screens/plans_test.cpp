@@ -101,12 +101,11 @@ class PlansTest : public QObject {
   }
   // Additional payments as the dialog leaves them: the term's years numbered, an amount beside some.
   static void SetAdditionalPayments(int years, std::initializer_list<std::pair<int, double>> amounts) {
-    auto& extra = *ScreenEntries().ExtraPaymentsTable;
+    auto& extra = ScreenEntries().Loan->extraPayments;
     extra = ExtraPayments{};
     NumberExtraPaymentYears(extra, years);
     for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
-    ScreenEntries().ExtraPaymentYears = static_cast<std::int16_t>(years);
-    ScreenEntries().ExtraPaymentCount = static_cast<std::int16_t>(amounts.size());
+    ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
   }
   void Show(QWidget* screen) {
     screen_ = screen;
@@ -187,9 +186,9 @@ class PlansTest : public QObject {
     } else {
       Click("Option1");
       SetAdditionalPayments(30, {{1, 5000}, {7, 12000}, {30, 99}});
-      ScreenEntries().Renewals.TermYears = 5;
-      AddRateChange(ScreenEntries().Renewals, {6, Money::FromDouble(6.75)});
-      AddPaymentIncrease(ScreenEntries().Renewals, {11, Money::FromWhole(10)});
+      ScreenEntries().Loan->renewals.TermYears = 5;
+      AddRateChange(ScreenEntries().Loan->renewals, {6, Money::FromDouble(6.75)});
+      AddPaymentIncrease(ScreenEntries().Loan->renewals, {11, Money::FromWhole(10)});
     }
     Click(calculate);
     const QStringList typed = Shown(screen_);
@@ -464,7 +463,7 @@ class PlansTest : public QObject {
     QCOMPARE(opened->windowTitle(), QString::fromUtf8("Mortgage Comparisons \u2014 two.hallbrook"));
     QCOMPARE(Child<Grid>(opened, "Grid1")->Text(2, 4), QString("$90,000.00"));
     // The rows' day count is the one in force.
-    QCOMPARE(Globals().Days.DaysInYear, 360.0f);
+    QCOMPARE(Globals().Days().DaysInYear, 360.0f);
     QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(PathOf("table.hallbrook")))).loan.principal,
              Money::FromWhole(100000));
   }

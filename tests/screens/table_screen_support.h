@@ -32,7 +32,6 @@ class TableScreenGuard : public SharedStateGuard {
     AppGlobals& globals = Globals();
     globals.CurrencySymbol = std::string("$");
     globals.DayCountChoice = 1;
-    globals.Days = DayCount{365.0f, 26.07142857, 52.14285714};
     globals.FirstPaymentDate = FromQDate(QDate(2027, 1, 20));
   }
 };
@@ -89,6 +88,10 @@ inline QString QuickHelpFault(const QWidget* screen, const QPlainTextEdit* help,
 
 inline QString Right(const QString& text, int width) { return text.rightJustified(width, ' '); }
 
-inline double LoanInput(int cell) { return ScreenEntries().LoanInputsTable->at(cell, 0).ToDouble(); }
+// The loan's entry the screen stored from field 1 (principal), 2 (rate) or 3 (term in years).
+inline double LoanInput(int cell) {
+  const LoanEntries& loan = *ScreenEntries().Loan;
+  return (cell == 1 ? loan.principal : cell == 2 ? loan.ratePercent : loan.termYears).ToDouble();
+}
 
 }  // namespace hallbrook::testing

@@ -170,16 +170,16 @@ void PersonalizeTest::dayCountOnLeavingTheChoice() {
   QVERIFY(screen);
 
   ClickOption(Find<QRadioButton>(screen, choice));
-  QCOMPARE(Globals().Days.DaysInYear, 365.0f);  // the choice alone changes nothing yet
+  QCOMPARE(Globals().Days().DaysInYear, 365.0f);  // the choice alone changes nothing yet
   if (byKeys) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   } else {
     QVERIFY(LeaveByAccelerator(screen, session));
   }
 
-  QCOMPARE(Globals().Days.DaysInYear, days);
-  QCOMPARE(Globals().Days.BiweeklyPeriods, biweekly);
-  QCOMPARE(Globals().Days.WeeklyPeriods, weekly);
+  QCOMPARE(Globals().Days().DaysInYear, days);
+  QCOMPARE(Globals().Days().BiweeklyPeriods, biweekly);
+  QCOMPARE(Globals().Days().WeeklyPeriods, weekly);
 }
 
 void PersonalizeTest::dayCountIsNotStored() {
@@ -194,8 +194,8 @@ void PersonalizeTest::dayCountIsNotStored() {
   session.Restart();
 
   QCOMPARE(Globals().DayCountChoice, 1);
-  QCOMPARE(Globals().Days.DaysInYear, 365.0f);
-  QCOMPARE(Globals().Days.WeeklyPeriods, 52.14285714);
+  QCOMPARE(Globals().Days().DaysInYear, 365.0f);
+  QCOMPARE(Globals().Days().WeeklyPeriods, 52.14285714);
   QVERIFY(Find<QRadioButton>(session.OpenPersonalize(), "IRFactor1")->isChecked());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "screen_parts/screen_parts.h"
@@ -26,6 +27,12 @@ inline WorkingEntries& ScreenEntries() {
   const std::shared_ptr<WorkingEntries> entries = OpenScreenEntries();
   if (!entries) qFatal("No working screen is open");
   return *entries;
+}
+
+// What the screen of `entries` has to print or graph (ResultRowCount), 0 for nothing: the rows of the
+// result a table screen shows, or the comparison screen's own count.
+inline std::int16_t ResultRows(const WorkingEntries& entries) {
+  return entries.LastTableResult ? entries.LastTableResult->Schedule.ResultRowCount : entries.ResultRowCount;
 }
 
 }  // namespace hallbrook::testing

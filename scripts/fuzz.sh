@@ -23,7 +23,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" $("$here/scripts/generator.sh" "$build") \
   -DHALLBROOK_FUZZ=ON -DHALLBROOK_BENCHMARKS=OFF -DHALLBROOK_TEST_CXX_FLAGS=-O0 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  "${launcher[@]}" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  "${launcher[@]}" -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null
 CCACHE_BASEDIR="$here" cmake --build "$build" -j "$(($(nproc) + 1))" --target "${targets[@]/%/_fuzz}"
 

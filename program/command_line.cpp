@@ -1,16 +1,16 @@
 #include "program/command_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStringList>
 #include <QPrinter>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "app/app_globals.h"
-#include "engine/day_counts.h"
 #include "app/settings_file.h"
+#include "engine/comparison.h"
+#include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "plans/plan.h"
 #include "program/loan_options.h"
@@ -153,13 +154,17 @@ std::variant<std::optional<Plan>, int> PlanBeforeOptions(const std::vector<std::
   if (!path || path->empty()) return std::optional<Plan>();
   auto read = ReadPlanFile(QString::fromStdString(*path));
   if (const auto* refusal = std::get_if<PlanRefusal>(&read)) return Refuse("hallbrook: " + refusal->reason);
-  const bool compare = arguments.front() == "compare";
   const Plan& plan = std::get<Plan>(read);
-  if (compare && !std::holds_alternative<ComparisonPlan>(plan)) {
-    return Refuse("hallbrook: " + PlanName(*path) + ": a table plan (run it with hallbrook schedule --plan)");
-  }
-  if (!compare && !std::holds_alternative<TablePlan>(plan)) {
-    return Refuse("hallbrook: " + PlanName(*path) + ": a comparison plan (run it with hallbrook compare --plan)");
+  // Each kind by the plan's alternative, and the command that runs it; every other command takes a table.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kRunBy{
+      {{"a table plan", "schedule"}, {"a comparison plan", "compare"}, {"an affordability plan", "afford"}}};
+  static_assert(kRunBy.size() == std::variant_size_v<Plan>);
+  const std::string& command = arguments.front();
+  const std::size_t wanted = command == "compare" ? 1 : command == "afford" ? 2 : 0;
+  if (plan.index() != wanted) {
+    const auto& [kind, runner] = kRunBy[plan.index()];
+    return Refuse("hallbrook: " + PlanName(*path) + ": " + std::string(kind) + " (run it with hallbrook " +
+                  std::string(runner) + " --plan)");
   }
   return std::optional<Plan>(plan);
 }
@@ -195,7 +200,7 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
       break;
   }
   try {
-    calculated.result = CalculateTable(calculated.request.entries);
+    calculated.result = CalculateTable(TableEntriesOf(calculated.request.loan, calculated.request.settings));
   } catch (const EngineError& error) {
     return Refuse(std::string("hallbrook: ") + error.what());
   }
@@ -224,7 +229,7 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
 // as they are, so that the file always opens again to the same loan.
 int SavePlan(const LoanRequest& request) {
   const std::string name = PlanName(request.savePlanPath);
-  const auto text = CheckedPlanText(TablePlanOf(request.entries));
+  const auto text = CheckedPlanText(TablePlanOf(request.loan, request.settings));
   if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     return Refuse("hallbrook: --save-plan: " + name + ": a plan cannot hold this loan: " + refusal->reason);
   }

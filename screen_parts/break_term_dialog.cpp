@@ -14,6 +14,7 @@
 #include "engine/solve_texts.h"
 #include "engine/term_penalty.h"
 #include "screen_parts/fixed_dialog.h"
+#include "widgets/accessible.h"
 #include "widgets/date_text.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
@@ -42,14 +43,15 @@ class BreakTermDialog : public FixedDialog {
         loan_(loan),
         settings_(settings) {
     constexpr int kStripTop = 4980;
-    KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, kStripTop, 5460, 420, {.background = colour::kGrey}));
+    KeepFrameSilent(
+        MakeLabel(this, "Label1", QString(), 0, kStripTop, 5460, 420, {.background = colour::kGrey}));
     const QString paymentCaption = settings_.showDates ? "Date of the last payment made" : "Payments made";
     MakeLabel(this, "PaymentCaption", " " + paymentCaption + ":", 120, 90, 3360, 330);
-    payment_ = MakeTextBox(this, "InBreakPayment", paymentCaption, 3540, 90, 1800, 330,
-                           settings_.showDates ? 0 : 4);
+    payment_ =
+        MakeTextBox(this, "InBreakPayment", paymentCaption + ":", 3540, 90, 1800, 330, settings_.showDates ? 0 : 4);
     payment_->setAlignment(settings_.showDates ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     MakeLabel(this, "ComparisonCaption", " Comparison rate %:", 120, 510, 3360, 330);
-    comparisonRate_ = MakeTextBox(this, "InComparisonRate", "Comparison rate %", 3540, 510, 1800, 330, 7);
+    comparisonRate_ = MakeTextBox(this, "InComparisonRate", "Comparison rate %:", 3540, 510, 1800, 330, 7);
     comparisonRate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fixed_ = new QRadioButton("&Fixed rate", this);
     fixed_->setObjectName("FixedRate");
@@ -65,23 +67,24 @@ class BreakTermDialog : public FixedDialog {
     figureStyle.alignment = Qt::AlignRight | Qt::AlignVCenter;
     for (int row = 0; row < kFigureRows; ++row) {
       const int top = kFiguresTop + row * kFigureHeight;
-      captions_[row] = MakeLabel(this, QString("FigureCaption%1").arg(row), QString(), 120, top, 3360,
-                                 kFigureHeight);
+      captions_[row] =
+          MakeLabel(this, QString("FigureCaption%1").arg(row), QString(), 120, top, 3360, kFigureHeight);
       figures_[row] = MakeLabel(this, QString("Figure%1").arg(row), QString(), 3540, top, 1800, kFigureHeight,
                                 figureStyle);
     }
     LabelStyle noteStyle;
     noteStyle.background = colour::kWhite;
     noteStyle.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    note_ = MakeLabel(this, "BreakNote", kLenderNote, 120, kFiguresTop + kFigureRows * kFigureHeight + 60, 5220,
-                      540, noteStyle);
+    note_ = MakeLabel(this, "BreakNote", kLenderNote, 120, kFiguresTop + kFigureRows * kFigureHeight + 60,
+                      5220, 540, noteStyle);
     note_->setWordWrap(true);
     auto* close = MakeButton(this, "CloseBreakTerm", "&Close", 90, kStripTop + 60, 900, 315);
 
     if (settings_.showDates) {
       OnTypedCharacter(payment_, [this](int c) { return Typed(c, true, comparisonRate_); });
     } else {
-      OnTypedNumber(payment_, WholeNumberForm, [this](int c) { return Typed(c, IsEditingCharacter(c), comparisonRate_); });
+      OnTypedNumber(payment_, WholeNumberForm,
+                    [this](int c) { return Typed(c, IsEditingCharacter(c), comparisonRate_); });
     }
     OnTypedNumber(comparisonRate_, PercentForm, [this](int c) {
       return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, fixed_->isChecked() ? fixed_ : variable_);
@@ -127,9 +130,9 @@ class BreakTermDialog : public FixedDialog {
       if (const auto* refused = std::get_if<Refusal>(&payment)) {
         outcome_ = *refused;
       } else {
-        const BreakTermEntries entries{std::get<int>(payment),
-                                       Money::FromDouble(ReadFieldNumber(comparisonRate_->text().toStdString())),
-                                       fixed_->isChecked() ? TermRateKind::Fixed : TermRateKind::Variable};
+        const BreakTermEntries entries{
+            std::get<int>(payment), Money::FromDouble(ReadFieldNumber(comparisonRate_->text().toStdString())),
+            fixed_->isChecked() ? TermRateKind::Fixed : TermRateKind::Variable};
         outcome_ = BreakTheTerm(loan_, settings_, entries);
       }
       if (const auto* figures = std::get_if<PenaltyFigures>(&*outcome_)) {
@@ -144,6 +147,9 @@ class BreakTermDialog : public FixedDialog {
       captions_[row]->setText(shown ? " " + caption + ":" : QString());
       figures_[row]->setText(shown ? QString::fromStdString(lines[row].Text) + " " : QString());
       figures_[row]->setAccessibleDescription(caption);
+      // An empty row is not heard.
+      captions_[row]->setVisible(shown);
+      figures_[row]->setVisible(shown);
     }
     note_->setText(refusal.isEmpty() ? kLenderNote : " " + refusal);
   }
@@ -154,9 +160,12 @@ class BreakTermDialog : public FixedDialog {
     const auto* refusal = std::get_if<Refusal>(&*outcome_);
     if (!refusal) return nullptr;
     switch (refusal->field) {
-      case Field::PaymentNumber: return payment_;
-      case Field::ComparisonRate: return comparisonRate_;
-      default: return nullptr;
+      case Field::PaymentNumber:
+        return payment_;
+      case Field::ComparisonRate:
+        return comparisonRate_;
+      default:
+        return nullptr;
     }
   }
 

@@ -15,6 +15,7 @@
 #include "engine/solve_texts.h"
 #include "screen_parts/fixed_dialog.h"
 #include "screen_parts/summary_label.h"
+#include "widgets/accessible.h"
 #include "widgets/keys.h"
 #include "widgets/look.h"
 #include "widgets/pasted_number.h"
@@ -62,11 +63,11 @@ class SolveDialog : public FixedDialog {
     }
 
     MakeLabel(this, "PaymentCaption", " Payment:", 120, 1740, 2400, 330);
-    payment_ = MakeTextBox(this, "InSolvePayment", "Payment", 2580, 1740, 1500, 330,
+    payment_ = MakeTextBox(this, "InSolvePayment", "Payment:", 2580, 1740, 1500, 330,
                            static_cast<int>(kPaymentLength));
     payment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MakeLabel(this, "YearCaption", " Paid off by year:", 120, 2160, 2400, 330);
-    year_ = MakeTextBox(this, "InSolveYear", "Paid off by year", 2580, 2160, 600, 330,
+    year_ = MakeTextBox(this, "InSolveYear", "Paid off by year:", 2580, 2160, 600, 330,
                         static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
 
@@ -75,6 +76,7 @@ class SolveDialog : public FixedDialog {
     answerStyle.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     answer_ = MakeLabel(this, "SolveAnswer", QString(), 120, 2640, 5220, 780, answerStyle);
     answer_->setWordWrap(true);
+    answer_->setAccessibleDescription("Answer");
 
     use_ = MakeButton(this, "UseAnswer", "&Use Answer", 90, 3600, 1500, 315);
     use_->setToolTip("Put the answer in the screen and calculate");
@@ -93,7 +95,12 @@ class SolveDialog : public FixedDialog {
     options_[0]->setFocus(Qt::OtherFocusReason);
   }
 
-  const LoanEntries& Answered() const { return std::get<SolveAnswer>(*outcome_).loan; }
+  // The loan with the answer in its place, while an answer stands.
+  std::optional<LoanEntries> Answered() const {
+    const auto* answer = outcome_ ? std::get_if<SolveAnswer>(&*outcome_) : nullptr;
+    if (!answer) return std::nullopt;
+    return answer->loan;
+  }
 
  private:
   SolveFor Kind() const {

@@ -322,6 +322,7 @@ void TableScreen::Load() {
   term_->setEditText(setup_.termTextAtLoad);
 
   FillChoiceLists(compounding_, frequency_, setup_.compoundingFromDefault ? globals.DefaultCompounding : 0);
+  ShowRenewals(nullptr);
   globals.EntryChanged = false;
 }
 

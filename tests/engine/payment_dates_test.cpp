@@ -1,3 +1,5 @@
+#include "engine/payment_dates.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/dates.h"
-#include "engine/payment_dates.h"
 #include "engine/schedule.h"
 #include "schedule_fixture.h"
 
@@ -163,7 +164,8 @@ TEST(PaymentDates, PaymentsMadeByADay) {
     int made;
   };
   const Case cases[] = {
-      {"the day before the first payment", PaymentFrequency::Monthly, On(2025, 1, 31), On(2025, 1, 30), 60, 0},
+      {"the day before the first payment", PaymentFrequency::Monthly, On(2025, 1, 31), On(2025, 1, 30), 60,
+       0},
       {"the first payment's own day", PaymentFrequency::Monthly, On(2025, 1, 31), On(2025, 1, 31), 60, 1},
       {"monthly from January 31: February 28 is the second, March 31 not yet made", PaymentFrequency::Monthly,
        On(2025, 1, 31), On(2025, 3, 30), 60, 2},

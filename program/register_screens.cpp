@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "app/plan_files.h"
 #include "plans/plan.h"
+#include "screens/afford/affordability_screen.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "settings/personalize.h"
@@ -16,6 +17,11 @@ void RegisterScreens() {
   SetWorkingScreen(MenuCommand::MortgageComparisons, [] { return CreateMortgageComparisons(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
+  SetWorkingScreen(MenuCommand::Affordability, [] {
+    return CreateAffordability(ShowMainMenu, [](QWidget* from, const TablePlan& plan, const std::function<bool()>& leave) {
+      OpenPlan(from, "Affordability", Plan(plan), leave);
+    });
+  });
   SetPlanScreen([](const CalculatedPlan& calculated, const QString& path) -> QWidget* {
     if (const auto* table = std::get_if<TablePlan>(&calculated.plan)) {
       return OpenTablePlan(*table, calculated.table, path, ShowMainMenu);

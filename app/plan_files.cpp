@@ -98,7 +98,7 @@ UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, con
 
 std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
   const AppGlobals& globals = Globals();
-  CalculatedPlan calculated{plan, nullptr, {}, {}};
+  CalculatedPlan calculated{plan, nullptr, {}, {}, std::nullopt};
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
     TableSettings settings = TableSettingsOf(*table);
     // The screen keeps the date in force when the plan has none.
@@ -108,6 +108,12 @@ std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
     } catch (const EngineError& error) {
       return PlanRefusal{EngineMessage(error)};
     }
+    return calculated;
+  }
+  if (const auto* afford = std::get_if<AffordabilityPlan>(&plan)) {
+    AffordabilityOutcome outcome = CalculateAffordability(AffordabilityEntriesOf(*afford));
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) return PlanRefusal{refusal->message};
+    calculated.affordability = std::move(std::get<AffordabilityResult>(outcome));
     return calculated;
   }
   const auto& comparison = std::get<ComparisonPlan>(plan);

@@ -1,5 +1,9 @@
 #include "plans/plan.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -7,11 +11,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QSaveFile>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -448,6 +449,82 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   return plan;
 }
 
+// The affordability members, each with the entry whose refusal names it.
+constexpr std::array<std::pair<const char*, Field>, 13> kAffordabilityMembers{{
+    {"income", Field::Income},
+    {"propertyTax", Field::PropertyTax},
+    {"heating", Field::Heating},
+    {"condoFees", Field::CondoFees},
+    {"debts", Field::Debts},
+    {"rate", Field::Rate},
+    {"amortization", Field::Term},
+    {"compounding", Field::Compounding},
+    {"downPayment", Field::DownPayment},
+    {"price", Field::Price},
+    {"province", Field::None},
+    {"firstTimeBuyer", Field::None},
+    {"newBuild", Field::None},
+}};
+
+std::string ProvinceCodes() {
+  std::string codes;
+  for (const ProvincePremiumTax& tax : kLendingRules.PremiumTaxes)
+    codes += (codes.empty() ? "" : ", ") + std::string(tax.Code);
+  return codes;
+}
+
+bool FlagValue(const QJsonObject& object, const char* key) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (value.isUndefined()) return false;
+  if (!value.isBool()) throw Refusal{Field::None, Quoted(key) + " must be true or false"};
+  return value.toBool();
+}
+
+// Each amount read as typed, then the entries checked together as the screen's Calculate checks them;
+// a refusal names the member it concerns.
+AffordabilityPlan ReadAffordabilityPlan(const QJsonObject& object) {
+  CheckMembers(
+      object,
+      {"format", "version", "plan", "income", "propertyTax", "heating", "condoFees", "debts", "rate",
+       "amortization", "compounding", "downPayment", "price", "province", "firstTimeBuyer", "newBuild"},
+      "");
+  const auto amount = [&](const char* key) { return DecimalValue(Required(object, key, ""), key, ""); };
+  AffordabilityPlan plan;
+  plan.yearlyIncome = amount("income");
+  plan.yearlyPropertyTax = amount("propertyTax");
+  plan.monthlyHeating = amount("heating");
+  plan.monthlyCondoFees = amount("condoFees");
+  plan.monthlyDebts = amount("debts");
+  plan.ratePercent = amount("rate");
+  const Money years = amount("amortization");
+  if (years.Units() % Money::kScale != 0)
+    throw Refusal{Field::Term, "\"amortization\" must be a whole number"};
+  // Any count beyond the limit is refused as the limit's own; a count beyond int's is never cast.
+  const std::int64_t whole = years.Units() / Money::kScale;
+  plan.amortizationYears =
+      static_cast<int>(std::min<std::int64_t>(whole, kLendingRules.LongestAmortizationYears + 1));
+  plan.compounding = ChosenValue(Required(object, "compounding", ""), kCompoundingChoices, "compounding", "");
+  if (object.contains(QLatin1String("downPayment"))) plan.downPayment = amount("downPayment");
+  if (object.contains(QLatin1String("price"))) plan.price = amount("price");
+  if (object.contains(QLatin1String("province"))) {
+    const std::string code = Text(object.value(QLatin1String("province")), "province", "");
+    plan.province = ProvinceFromCode(code);
+    if (!plan.province)
+      throw Refusal{Field::None, "\"province\" " + Quoted(code) + " is not one of " + ProvinceCodes()};
+  }
+  plan.firstTimeBuyer = FlagValue(object, "firstTimeBuyer");
+  plan.newBuild = FlagValue(object, "newBuild");
+  if (std::optional<Refusal> refusal = AffordabilityRefusal(AffordabilityEntriesOf(plan))) {
+    for (const auto& [member, field] : kAffordabilityMembers) {
+      if (field == refusal->field && field != Field::None) {
+        throw Refusal{field, std::string(member) + ": " + refusal->message};
+      }
+    }
+    throw *std::move(refusal);
+  }
+  return plan;
+}
+
 // QJsonDocument keeps only the last of two members of one name, so the text is walked once more, after
 // the parser has found it well formed, to refuse a member named twice in one object: whichever of the
 // two a reader took, the plan would not be the one its writer saw.
@@ -585,7 +662,8 @@ Plan ReadPlanObject(const QJsonObject& object) {
   const std::string kind = Text(Required(object, "plan", ""), "plan", "");
   if (kind == "table") return ReadTablePlan(object);
   if (kind == "comparison") return ReadComparisonPlan(object);
-  throw Refusal{Field::None, "\"plan\" " + Quoted(kind) + " is not one of table, comparison"};
+  if (kind == "affordability") return ReadAffordabilityPlan(object);
+  throw Refusal{Field::None, "\"plan\" " + Quoted(kind) + " is not one of table, comparison, affordability"};
 }
 
 }  // namespace
@@ -602,13 +680,27 @@ QByteArray WritePlan(const Plan& plan) {
         .Add("showDates", table->showDates);
     if (table->firstPaymentDate)
       object.Add("firstPaymentDate", QString::fromStdString(IsoDateText(*table->firstPaymentDate)));
-  } else {
-    const auto& comparison = std::get<ComparisonPlan>(plan);
+  } else if (const auto* comparison = std::get_if<ComparisonPlan>(&plan)) {
     std::vector<OrderedObject> rows;
-    for (const PlanLoan& row : comparison.rows) rows.push_back(LoanObject(row));
+    for (const PlanLoan& row : comparison->rows) rows.push_back(LoanObject(row));
     object.Add("plan", "comparison")
-        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(comparison.daysInYear).number))
+        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(comparison->daysInYear).number))
         .Add("rows", rows, false);
+  } else {
+    const auto& afford = std::get<AffordabilityPlan>(plan);
+    object.Add("plan", "affordability")
+        .Add("income", Decimal(afford.yearlyIncome))
+        .Add("propertyTax", Decimal(afford.yearlyPropertyTax))
+        .Add("heating", Decimal(afford.monthlyHeating))
+        .Add("condoFees", Decimal(afford.monthlyCondoFees))
+        .Add("debts", Decimal(afford.monthlyDebts))
+        .Add("rate", Decimal(afford.ratePercent))
+        .Add("amortization", Decimal(Money::FromWhole(afford.amortizationYears)))
+        .Add("compounding", QString::fromUtf8(WordOf(kCompoundingChoices, afford.compounding)))
+        .Add("downPayment", Decimal(afford.downPayment));
+    if (afford.price) object.Add("price", Decimal(*afford.price));
+    if (afford.province) object.Add("province", QString::fromUtf8(PremiumTaxOf(*afford.province).Code));
+    object.Add("firstTimeBuyer", afford.firstTimeBuyer).Add("newBuild", afford.newBuild);
   }
   return object.Text() + "\n";
 }
@@ -784,6 +876,42 @@ TablePlan TablePlanOf(const TableEntries& entries) {
   loan.renewals = entries.renewals;
   return TablePlanOf(
       loan, {entries.kind, entries.dayCount, entries.view, entries.showDates, entries.firstPaymentDate});
+}
+
+AffordabilityEntries AffordabilityEntriesOf(const AffordabilityPlan& plan) {
+  AffordabilityEntries entries;
+  entries.yearlyIncome = plan.yearlyIncome;
+  entries.yearlyPropertyTax = plan.yearlyPropertyTax;
+  entries.monthlyHeating = plan.monthlyHeating;
+  entries.monthlyCondoFees = plan.monthlyCondoFees;
+  entries.monthlyDebts = plan.monthlyDebts;
+  entries.contractRatePercent = plan.ratePercent;
+  entries.amortizationYears = plan.amortizationYears;
+  entries.compounding = plan.compounding;
+  entries.downPayment = plan.downPayment;
+  entries.price = plan.price;
+  entries.province = plan.province;
+  entries.firstTimeBuyer = plan.firstTimeBuyer;
+  entries.newBuild = plan.newBuild;
+  return entries;
+}
+
+AffordabilityPlan AffordabilityPlanOf(const AffordabilityEntries& entries) {
+  AffordabilityPlan plan;
+  plan.yearlyIncome = entries.yearlyIncome;
+  plan.yearlyPropertyTax = entries.yearlyPropertyTax;
+  plan.monthlyHeating = entries.monthlyHeating;
+  plan.monthlyCondoFees = entries.monthlyCondoFees;
+  plan.monthlyDebts = entries.monthlyDebts;
+  plan.ratePercent = entries.contractRatePercent;
+  plan.amortizationYears = entries.amortizationYears;
+  plan.compounding = entries.compounding;
+  plan.downPayment = entries.downPayment;
+  plan.price = entries.price;
+  plan.province = entries.province;
+  plan.firstTimeBuyer = entries.firstTimeBuyer;
+  plan.newBuild = entries.newBuild;
+  return plan;
 }
 
 }  // namespace hallbrook

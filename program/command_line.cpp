@@ -153,13 +153,17 @@ std::variant<std::optional<Plan>, int> PlanBeforeOptions(const std::vector<std::
   if (!path || path->empty()) return std::optional<Plan>();
   auto read = ReadPlanFile(QString::fromStdString(*path));
   if (const auto* refusal = std::get_if<PlanRefusal>(&read)) return Refuse("hallbrook: " + refusal->reason);
-  const bool compare = arguments.front() == "compare";
   const Plan& plan = std::get<Plan>(read);
-  if (compare && !std::holds_alternative<ComparisonPlan>(plan)) {
-    return Refuse("hallbrook: " + PlanName(*path) + ": a table plan (run it with hallbrook schedule --plan)");
-  }
-  if (!compare && !std::holds_alternative<TablePlan>(plan)) {
-    return Refuse("hallbrook: " + PlanName(*path) + ": a comparison plan (run it with hallbrook compare --plan)");
+  // Each kind by the plan's alternative, and the command that runs it; every other command takes a table.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kRunBy{
+      {{"a table plan", "schedule"}, {"a comparison plan", "compare"}, {"an affordability plan", "afford"}}};
+  static_assert(kRunBy.size() == std::variant_size_v<Plan>);
+  const std::string& command = arguments.front();
+  const std::size_t wanted = command == "compare" ? 1 : command == "afford" ? 2 : 0;
+  if (plan.index() != wanted) {
+    const auto& [kind, runner] = kRunBy[plan.index()];
+    return Refuse("hallbrook: " + PlanName(*path) + ": " + std::string(kind) + " (run it with hallbrook " +
+                  std::string(runner) + " --plan)");
   }
   return std::optional<Plan>(plan);
 }

@@ -12,22 +12,32 @@
 
 namespace hallbrook {
 
+namespace {
+
+// The Affordability screen's loan reaches Mortgage Tables as a plan does.
+void OpenTables(QWidget* from, const TablePlan& plan, const std::function<bool()>& leave) {
+  OpenPlan(from, "Affordability", Plan(plan), leave);
+}
+
+}  // namespace
+
 void RegisterScreens() {
   SetWorkingScreen(MenuCommand::MortgageTables, [] { return CreateMortgageTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::MortgageComparisons, [] { return CreateMortgageComparisons(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
   SetWorkingScreen(MenuCommand::Affordability, [] {
-    return CreateAffordability(ShowMainMenu, [](QWidget* from, const TablePlan& plan, const std::function<bool()>& leave) {
-      OpenPlan(from, "Affordability", Plan(plan), leave);
-    });
+    return CreateAffordability(ShowMainMenu, OpenTables);
   });
   SetPlanScreen([](const CalculatedPlan& calculated, const QString& path) -> QWidget* {
     if (const auto* table = std::get_if<TablePlan>(&calculated.plan)) {
       return OpenTablePlan(*table, calculated.table, path, ShowMainMenu);
     }
-    return OpenComparisonPlan(std::get<ComparisonPlan>(calculated.plan), calculated.rows,
-                              calculated.comparison, path, ShowMainMenu);
+    if (const auto* comparison = std::get_if<ComparisonPlan>(&calculated.plan)) {
+      return OpenComparisonPlan(*comparison, calculated.rows, calculated.comparison, path, ShowMainMenu);
+    }
+    return OpenAffordabilityPlan(std::get<AffordabilityPlan>(calculated.plan), *calculated.affordability, path,
+                                 ShowMainMenu, OpenTables);
   });
 }
 

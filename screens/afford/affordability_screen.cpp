@@ -91,6 +91,8 @@ class AffordabilityScreen : public WorkingScreen {
     Load();
   }
 
+  void ShowPlan(const AffordabilityPlan& plan, const AffordabilityResult& result, const QString& path);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -162,8 +164,8 @@ void AffordabilityScreen::BuildControls() {
   NameByTrimmedCaption(printer_);
   tables_ = MakeButton(this, "OpenTables", "Open in Mortgage &Tables", 4095, kCommandTop + 60, 2655, 325);
   calculate_ = MakeButton(this, "CalcAfford", "&Calculate", 7830, kCommandTop + 60, 1455, 325);
-  plans_ = new PlanKeeper(this, kCaption, kPlanStripTop, [] { return std::optional<Plan>(); },
-                          [this] { Discard(); });
+  plans_ = new PlanKeeper(this, kCaption, kPlanStripTop,
+                          [this] { return std::optional<Plan>(AffordabilityPlanOf(entries_)); }, [this] { Discard(); });
   SetTabOrder();
 
   connect(calculate_, &QPushButton::clicked, this, [this] { Calculate(); });
@@ -469,7 +471,29 @@ void AffordabilityScreen::Discard() {
   Leave();
 }
 
+// Each field gets its stored value and display form, each list and box its choice, then the figures
+// the plan's calculation gave, as its Calculate shows them.
+void AffordabilityScreen::ShowPlan(const AffordabilityPlan& plan, const AffordabilityResult& result,
+                                   const QString& path) {
+  const AffordabilityEntries entries = AffordabilityEntriesOf(plan);
+  compounding_->setCurrentIndex(static_cast<int>(entries.compounding));
+  province_->setCurrentIndex(entries.province ? static_cast<int>(*entries.province) : -1);
+  firstTime_->setChecked(entries.firstTimeBuyer);
+  newBuild_->setChecked(entries.newBuild);
+  entries_ = entries;
+  for (std::size_t i = 0; i < kNumberEntries.size(); ++i) ShowEntry(fields_[i], kNumberEntries[i]);
+  ShowResult(result);
+  plans_->Keep(plan, path);
+}
+
 }  // namespace
+
+QWidget* OpenAffordabilityPlan(const AffordabilityPlan& plan, const AffordabilityResult& result, const QString& path,
+                               std::function<void()> onExit, OpenTablesFunction openTables) {
+  auto* screen = new AffordabilityScreen(std::move(onExit), std::move(openTables));
+  screen->ShowPlan(plan, result, path);
+  return screen;
+}
 
 QWidget* CreateAffordability(std::function<void()> onExit, OpenTablesFunction openTables) {
   return new AffordabilityScreen(std::move(onExit), std::move(openTables));

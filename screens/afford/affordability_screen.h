@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <functional>
+
+#include "engine/affordability.h"
 
 #include "plans/plan.h"
 
@@ -16,5 +19,10 @@ namespace hallbrook {
 using OpenTablesFunction =
     std::function<void(QWidget* from, const TablePlan& plan, const std::function<bool()>& leave)>;
 QWidget* CreateAffordability(std::function<void()> onExit, OpenTablesFunction openTables);
+
+// The screen showing `plan`, read from `path`, as typing its entries and clicking Calculate would;
+// `result` is that calculation (CalculatePlan).
+QWidget* OpenAffordabilityPlan(const AffordabilityPlan& plan, const AffordabilityResult& result, const QString& path,
+                               std::function<void()> onExit, OpenTablesFunction openTables);
 
 }  // namespace hallbrook

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/main_menu.h"
+#include "app/plan_files.h"
 #include "program/register_screens.h"
 #include "screens/afford/affordability_screen.h"
 #include "tests/screens/table_screen_support.h"
@@ -127,6 +128,28 @@ class AffordabilityScreenTest : public QObject {
     QCOMPARE(LabelText(tables, "InMonthPI").trimmed(), QString("$2,325.04"));
     QCOMPARE(tables->windowTitle(), QString("Mortgage Tables"));
     WAIT_VERIFY(!screen_);  // the Affordability screen was left for it
+  }
+
+  // A plan saved from the screen opens it again, its entries in their fields and its figures shown.
+  void aSavedPlanOpensTheScreenWithItsFigures() {
+    TypeHousehold(screen_);
+    Child<QCheckBox>(screen_, "FirstTime")->setChecked(true);
+    const QString path = directory_.filePath("household.hallbrook");
+    SetPlanPathSeam([path](PlanDialog, const QString&) { return path; });
+    QTest::keyClick(screen_, Qt::Key_S, Qt::ControlModifier);
+    WAIT_VERIFY(QFileInfo::exists(path));
+    QTest::mouseClick(Child<QPushButton>(screen_, "ExitButt"), Qt::LeftButton);
+    WAIT_VERIFY(!screen_);
+
+    QWidget* opened = OpenPlanFile(MainMenu(), "Hallbrook", path, [] { return true; });
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), QString("Afford"));
+    QCOMPARE(opened->windowTitle(), QString("Affordability \u2014 household.hallbrook"));
+    QCOMPARE(FieldText(opened, "InDownPayment"), QString("      $50,000.00"));
+    QCOMPARE(FieldText(opened, "Comperiod").trimmed(), QString("Semiannual"));
+    QVERIFY(Child<QCheckBox>(opened, "FirstTime")->isChecked());
+    QCOMPARE(LabelText(opened, "MaxPrice").trimmed(), QString("$437,743.00"));
+    SetPlanPathSeam({});
   }
 };
 

@@ -26,9 +26,7 @@ void RegisterScreens() {
   SetWorkingScreen(MenuCommand::MortgageComparisons, [] { return CreateMortgageComparisons(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalLoanTables, [] { return CreatePersonalLoanTables(ShowMainMenu); });
   SetWorkingScreen(MenuCommand::PersonalizeSettings, [] { return CreatePersonalize(); });
-  SetWorkingScreen(MenuCommand::Affordability, [] {
-    return CreateAffordability(ShowMainMenu, OpenTables);
-  });
+  SetWorkingScreen(MenuCommand::Affordability, [] { return CreateAffordability(ShowMainMenu, OpenTables); });
   SetPlanScreen([](const CalculatedPlan& calculated, const QString& path) -> QWidget* {
     if (const auto* table = std::get_if<TablePlan>(&calculated.plan)) {
       return OpenTablePlan(*table, calculated.table, path, ShowMainMenu);
@@ -36,11 +34,13 @@ void RegisterScreens() {
     if (const auto* comparison = std::get_if<ComparisonPlan>(&calculated.plan)) {
       return OpenComparisonPlan(*comparison, calculated.rows, calculated.comparison, path, ShowMainMenu);
     }
-    return OpenAffordabilityPlan(std::get<AffordabilityPlan>(calculated.plan), *calculated.affordability, path,
-                                 ShowMainMenu, OpenTables);
+    return OpenAffordabilityPlan(std::get<AffordabilityPlan>(calculated.plan), *calculated.affordability,
+                                 path, ShowMainMenu, OpenTables);
   });
 }
 
-void OpenPlanAtStart(const QString& path) { OpenPlanFile(MainMenu(), "Hallbrook", path, [] { return true; }); }
+void OpenPlanAtStart(const QString& path) {
+  OpenPlanFile(MainMenu(), "Hallbrook", path, [] { return true; });
+}
 
 }  // namespace hallbrook

@@ -22,7 +22,8 @@ void PrintLine(ReportText& report, int column, std::string_view text) {
 }
 
 void PrintField(ReportText& report, std::string_view label, std::string_view figure) {
-  PrintLine(report, 1, FieldLine().At(kLabelColumn).Text(label).At(kFigureColumn).Figure(figure, kFigureWidth).Line());
+  PrintLine(report, 1,
+            FieldLine().At(kLabelColumn).Text(label).At(kFigureColumn).Figure(figure, kFigureWidth).Line());
 }
 
 std::string Amount(Money amount, const std::string& symbol) {
@@ -49,7 +50,8 @@ ReportPages AffordabilityReportPages(const AffordabilityResult& result, const Re
   PrintField(report, "Monthly condominium fees", Amount(entries.monthlyCondoFees, symbol));
   PrintField(report, "Other monthly debt payments", Amount(entries.monthlyDebts, symbol));
   PrintField(report, "Contract interest rate", FormatNumber(entries.contractRatePercent, "###.000") + "%");
-  PrintField(report, "Amortization period in years", FormatNumber(Money::FromWhole(entries.amortizationYears), "###"));
+  PrintField(report, "Amortization period in years",
+             FormatNumber(Money::FromWhole(entries.amortizationYears), "###"));
   PrintField(report, "Interest compounding", std::string(ChoiceOf(entries.compounding).settingsCaption));
   PrintField(report, "Down payment", Amount(entries.downPayment, symbol));
   PrintField(report, "Price of the home", entries.price ? Amount(*entries.price, symbol) : "none entered");
@@ -62,7 +64,8 @@ ReportPages AffordabilityReportPages(const AffordabilityResult& result, const Re
   PrintLine(report, 2, "What a lender would lend");
   PrintLine(report, 2, kRule);
   report.EndLine();
-  for (const AffordabilityLine& line : AffordabilityLines(result, symbol)) PrintField(report, line.label, line.text);
+  for (const AffordabilityLine& line : AffordabilityLines(result, symbol))
+    PrintField(report, line.Label, line.Text);
   report.EndLine();
   PrintLine(report, 2, "The debt service ratios are judged at the qualifying rate. A lender's own policy,");
   PrintLine(report, 2, "the household's credit score and the costs of closing are not known here.");

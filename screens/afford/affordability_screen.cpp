@@ -47,7 +47,7 @@ constexpr int kEntryStep = 810;
 constexpr int kFieldInset = 90;
 constexpr int kFiguresLeft = 5085;
 constexpr int kFiguresWidth = 4380;
-constexpr int kFigureStep = 285;
+constexpr int kFigureStep = 237;
 constexpr int kFigureLeft = 7665;
 constexpr int kFigureWidth = 1770;
 constexpr int kCommandTop = 4110;
@@ -79,9 +79,50 @@ const std::array<NumberEntry, 9> kNumberEntries{{
 
 // The province list's items, in the order of the rules table.
 constexpr std::array<const char*, 13> kProvinceNames{
-    "Alberta",      "British Columbia", "Manitoba", "New Brunswick",        "Newfoundland and Labrador",
-    "Nova Scotia",  "Northwest Terr.",  "Nunavut",  "Ontario",              "Prince Edward Island",
-    "Quebec",       "Saskatchewan",     "Yukon"};
+    "Alberta",     "British Columbia", "Manitoba", "New Brunswick", "Newfoundland and Labrador",
+    "Nova Scotia", "Northwest Terr.",  "Nunavut",  "Ontario",       "Prince Edward Island",
+    "Quebec",      "Saskatchewan",     "Yukon"};
+
+// The object name of each figure's label.
+const char* FigureName(AffordabilityFigure figure) {
+  switch (figure) {
+    case AffordabilityFigure::QualifyingRate:
+      return "QualRate";
+    case AffordabilityFigure::MaximumMortgage:
+      return "MaxMortgage";
+    case AffordabilityFigure::BindingRatio:
+      return "Binding";
+    case AffordabilityFigure::MaximumPrice:
+      return "MaxPrice";
+    case AffordabilityFigure::Price:
+      return "AtPrice";
+    case AffordabilityFigure::Qualifies:
+      return "Qualifies";
+    case AffordabilityFigure::MinimumDownPayment:
+      return "MinDown";
+    case AffordabilityFigure::LoanToValue:
+      return "LoanToValue";
+    case AffordabilityFigure::PremiumRate:
+      return "PremiumRate";
+    case AffordabilityFigure::Premium:
+      return "Premium";
+    case AffordabilityFigure::PremiumTax:
+      return "PremiumTax";
+    case AffordabilityFigure::TotalLoan:
+      return "TotalLoan";
+    case AffordabilityFigure::QualifyingPayment:
+      return "QualPayment";
+    case AffordabilityFigure::GrossDebtService:
+      return "GdsRatio";
+    case AffordabilityFigure::TotalDebtService:
+      return "TdsRatio";
+    case AffordabilityFigure::ContractPayment:
+      return "ContractPayment";
+    case AffordabilityFigure::RulesAsOf:
+      return "RulesDate";
+  }
+  return "";
+}
 
 class AffordabilityScreen : public WorkingScreen {
  public:
@@ -164,8 +205,9 @@ void AffordabilityScreen::BuildControls() {
   NameByTrimmedCaption(printer_);
   tables_ = MakeButton(this, "OpenTables", "Open in Mortgage &Tables", 4095, kCommandTop + 60, 2655, 325);
   calculate_ = MakeButton(this, "CalcAfford", "&Calculate", 7830, kCommandTop + 60, 1455, 325);
-  plans_ = new PlanKeeper(this, kCaption, kPlanStripTop,
-                          [this] { return std::optional<Plan>(AffordabilityPlanOf(entries_)); }, [this] { Discard(); });
+  plans_ = new PlanKeeper(
+      this, kCaption, kPlanStripTop, [this] { return std::optional<Plan>(AffordabilityPlanOf(entries_)); },
+      [this] { Discard(); });
   SetTabOrder();
 
   connect(calculate_, &QPushButton::clicked, this, [this] { Calculate(); });
@@ -181,8 +223,8 @@ void AffordabilityScreen::BuildEntries() {
     const auto [left, top] = place(entry.column, entry.row);
     MakeCaption(this, QString("Caption%1").arg(entry.name + 2), entry.caption, left, top, kColumnWidth,
                 kEntryStep - 15);
-    QLineEdit* field =
-        MakeTextBox(this, entry.name, entry.caption.simplified(), left + kFieldInset, top + 450, kColumnWidth - 2 * kFieldInset, 300);
+    QLineEdit* field = MakeTextBox(this, entry.name, entry.caption.simplified(), left + kFieldInset,
+                                   top + 450, kColumnWidth - 2 * kFieldInset, 300);
     field->setFont(SansFont(9.75));
     field->installEventFilter(this);
     fields_[i] = field;
@@ -211,8 +253,8 @@ void AffordabilityScreen::BuildEntries() {
 
   const auto [buyerLeft, buyerTop] = place(2, 1);
   // Two rows high: the caption takes two lines above the boxes.
-  MakeCaption(this, "CaptionBuyer", " 30 years insured only for a:", buyerLeft, buyerTop,
-              kColumnWidth, 2 * kEntryStep - 15);
+  MakeCaption(this, "CaptionBuyer", " 30 years insured only for a:", buyerLeft, buyerTop, kColumnWidth,
+              2 * kEntryStep - 15);
   const auto checkBox = [this](const char* name, const QString& caption, int left, int top) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
@@ -247,24 +289,23 @@ void AffordabilityScreen::BuildEntries() {
   }
 }
 
+// Every figure's row: its caption, and the white label a calculation fills. The captions are the
+// ones the figures are drawn with.
 void AffordabilityScreen::BuildFigures() {
-  const std::vector<AffordabilityLine> lines = AffordabilityCaptions();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+  const std::vector<AffordabilityLine> lines = AffordabilityLines(AffordabilityResult{}, "");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const int top = static_cast<int>(i) * kFigureStep;
-    QLabel* caption = MakeCaption(this, QString("FigureCaption%1").arg(i + 1),
-                                  " " + QString::fromStdString(lines[i].label), kFiguresLeft, top,
-                                  kFiguresWidth, kFigureStep);
-    figures_.push_back(MakeResultLabel(this, QString::fromStdString(lines[i].name), caption, kFigureLeft,
-                                       top + 15, kFigureWidth, kFigureStep - 30, SansFont(8.25)));
+    const char* name = FigureName(lines[i].Figure);
+    QLabel* caption =
+        MakeCaption(this, QString("Caption") + name, " " + QString::fromStdString(lines[i].Label),
+                    kFiguresLeft, top, kFiguresWidth, kFigureStep);
+    figures_.push_back(MakeResultLabel(this, name, caption, kFigureLeft, top + 15, kFigureWidth,
+                                       kFigureStep - 30, SansFont(8.25)));
   }
-  // The rules' date under what the figures leave out, below the check boxes.
-  const int noteLeft = 2 * kColumnStep;
-  const int noteTop = 3 * kEntryStep;
-  const QLabel* note = MakeCaption(this, "CaptionRules",
-                                   " Not known here: a lender's own policy and the credit score.",
-                                   noteLeft, noteTop, kColumnWidth, 2 * kEntryStep - 15);
-  figures_.push_back(MakeResultLabel(this, QString::fromStdString(lines.back().name), note, noteLeft + kFieldInset,
-                                     noteTop + 1185, kColumnWidth - 2 * kFieldInset, 300, SansFont(8.25)));
+  // What the figures leave out, under the check boxes.
+  MakeCaption(this, "CaptionNotKnown",
+              " Not known here: a lender's own policy and the household's credit score.", 2 * kColumnStep,
+              3 * kEntryStep, kColumnWidth, 2 * kEntryStep - 15);
 }
 
 void AffordabilityScreen::SetTabOrder() {
@@ -379,11 +420,13 @@ void AffordabilityScreen::ShowEntry(QLineEdit* field, const NumberEntry& entry) 
     case Field::Rate:
       return ShowDisplayForm(field, RateDisplay(entries_.contractRatePercent));
     case Field::Term:
-      return ShowDisplayForm(field, TermDisplay(Money::FromWhole(entries_.amortizationYears), TermUnit::Years));
+      return ShowDisplayForm(field,
+                             TermDisplay(Money::FromWhole(entries_.amortizationYears), TermUnit::Years));
     case Field::DownPayment:
       return ShowDisplayForm(field, PrincipalDisplay(entries_.downPayment, symbol));
     case Field::Price:
-      return ShowDisplayForm(field, entries_.price ? PrincipalDisplay(*entries_.price, symbol) : std::string());
+      return ShowDisplayForm(field,
+                             entries_.price ? PrincipalDisplay(*entries_.price, symbol) : std::string());
     default:
       return;
   }
@@ -422,7 +465,7 @@ void AffordabilityScreen::Calculate() {
 void AffordabilityScreen::ShowResult(const AffordabilityResult& result) {
   const std::vector<AffordabilityLine> lines = AffordabilityLines(result, Globals().CurrencySymbol);
   for (std::size_t i = 0; i < lines.size() && i < figures_.size(); ++i) {
-    figures_[i]->setText(QString::fromStdString(lines[i].text));
+    figures_[i]->setText(QString::fromStdString(lines[i].Text));
   }
   shown_ = result;
 }
@@ -488,8 +531,9 @@ void AffordabilityScreen::ShowPlan(const AffordabilityPlan& plan, const Affordab
 
 }  // namespace
 
-QWidget* OpenAffordabilityPlan(const AffordabilityPlan& plan, const AffordabilityResult& result, const QString& path,
-                               std::function<void()> onExit, OpenTablesFunction openTables) {
+QWidget* OpenAffordabilityPlan(const AffordabilityPlan& plan, const AffordabilityResult& result,
+                               const QString& path, std::function<void()> onExit,
+                               OpenTablesFunction openTables) {
   auto* screen = new AffordabilityScreen(std::move(onExit), std::move(openTables));
   screen->ShowPlan(plan, result, path);
   return screen;

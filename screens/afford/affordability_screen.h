@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/affordability.h"
-
 #include "plans/plan.h"
 
 class QWidget;
@@ -22,7 +21,8 @@ QWidget* CreateAffordability(std::function<void()> onExit, OpenTablesFunction op
 
 // The screen showing `plan`, read from `path`, as typing its entries and clicking Calculate would;
 // `result` is that calculation (CalculatePlan).
-QWidget* OpenAffordabilityPlan(const AffordabilityPlan& plan, const AffordabilityResult& result, const QString& path,
-                               std::function<void()> onExit, OpenTablesFunction openTables);
+QWidget* OpenAffordabilityPlan(const AffordabilityPlan& plan, const AffordabilityResult& result,
+                               const QString& path, std::function<void()> onExit,
+                               OpenTablesFunction openTables);
 
 }  // namespace hallbrook

@@ -1,6 +1,8 @@
 // The Affordability screen driven as a person drives it: typing a household, calculating, reading the
 // figures, meeting a refusal, and taking the loan to Mortgage Tables; opened from the menu by its key.
 
+#include "screens/afford/affordability_screen.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -11,7 +13,6 @@
 #include "app/main_menu.h"
 #include "app/plan_files.h"
 #include "program/register_screens.h"
-#include "screens/afford/affordability_screen.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
@@ -76,10 +77,12 @@ class AffordabilityScreenTest : public QObject {
     QCOMPARE(FieldText(screen_, "InIncome"), QString("     $100,000.00"));
     QTest::keyClick(screen_, Qt::Key_C, Qt::AltModifier);
     const std::pair<const char*, QString> expected[] = {
-        {"QualRate", "7.00%"},        {"QualPayment", "$2,800.00"},  {"MaxMortgage", "$399,763.00"},
-        {"MaxPrice", "$437,743.00"},  {"MinDown", "$21,887.15"},     {"Premium", "$12,020.03"},
-        {"PremiumTax", "$961.60"},    {"TotalLoan", "$399,763.03"},  {"ContractPayment", "$2,325.04"},
-        {"RulesDate", "Rules as of 2024-12-15"},
+        {"QualRate", "7.000%"},           {"MaxMortgage", "$399,763.00"}, {"Binding", "GDS"},
+        {"MaxPrice", "$437,743.00"},      {"AtPrice", "$437,743.00"},     {"Qualifies", "Yes"},
+        {"MinDown", "$21,887.15"},        {"LoanToValue", "88.58%"},      {"PremiumRate", "3.10%"},
+        {"Premium", "$12,020.03"},        {"PremiumTax", "$961.60"},      {"TotalLoan", "$399,763.03"},
+        {"QualPayment", "$2,800.00"},     {"GdsRatio", "39.00%"},         {"TdsRatio", "39.00%"},
+        {"ContractPayment", "$2,325.04"}, {"RulesDate", "2024-12-15"},
     };
     for (const auto& [name, text] : expected) QCOMPARE(LabelText(screen_, name).trimmed(), text);
     // A screen reader hears the figure, with its caption as the description.
@@ -94,10 +97,16 @@ class AffordabilityScreenTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no income") << "InIncome" << "0" << "Wrong entry, yearly income needed.";
-    QTest::newRow("an amortization over 30") << "InYears" << "31" << "Wrong entry, 30 Years limit.";
+    QTest::newRow("no income") << "InIncome"
+                               << "0"
+                               << "Wrong entry, yearly income needed.";
+    QTest::newRow("an amortization over 30") << "InYears"
+                                             << "31"
+                                             << "Wrong entry, 30 Years limit.";
     QTest::newRow("a price the down payment is too small for")
-        << "InPrice" << "1000000" << "Wrong entry, price too high for the down payment.";
+        << "InPrice"
+        << "1000000"
+        << "Wrong entry, price too high for the down payment.";
   }
 
   void aRefusalNamesItsFieldAndPutsTheFocusThere() {

@@ -29,13 +29,13 @@ std::vector<AppliedPayment> AppliedOf(const ScheduleResult& schedule, const Extr
 
 ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries& entries,
                            const std::function<void(const ComparisonLabelTexts&)>& labelsKnown) {
-  if (!entries.compounding || !entries.frequency) throw EngineError::Arithmetic();
+  const LoanEntries& loan = entries.loan;
   ComparisonRow row;
   // The labels are shown as soon as the factor is known, so they stay up when a zero rate or term
   // then makes the payment fail.
   const RateTerms terms = ComputeRateTerms(
-      entries.principal, entries.ratePercent, entries.termYears, *entries.compounding, *entries.frequency,
-      entries.dayCount, [&](const RateTerms& known) {
+      loan.principal, loan.ratePercent, loan.termYears, loan.compounding, loan.frequency, entries.dayCount,
+      [&](const RateTerms& known) {
         RateSummaryTexts rates = RateSummary(known, entries.dayCount.DaysInYear, entries.currencySymbol);
         row.Labels = {std::move(rates.DaysInYear), std::move(rates.InterestRateFactor)};
         if (labelsKnown) labelsKnown(row.Labels);
@@ -46,27 +46,27 @@ ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries
   YearRows yearRows;
   ScheduleInput input;
   input.terms = terms;
-  input.principal = entries.principal;
+  input.principal = loan.principal;
   input.view = TableView::None;
-  input.extraPayments = &entries.extraPayments;
-  input.renewals = &entries.renewals;
-  input.compounding = *entries.compounding;
+  input.extraPayments = &loan.extraPayments;
+  input.renewals = &loan.renewals;
+  input.compounding = loan.compounding;
   input.dayCount = entries.dayCount;
-  input.termYears = entries.termYears;
+  input.termYears = loan.termYears;
   const ScheduleResult schedule = BuildSchedule(input, *paymentRows, yearRows);
 
   ComparisonRowFigures& figures = row.Figures;
-  figures.applied = AppliedOf(schedule, entries.extraPayments);
+  figures.applied = AppliedOf(schedule, loan.extraPayments);
   figures.figures = {
       .rowNumber = static_cast<int>(state.Rows.size()) + 1,
-      .compounding = *entries.compounding,
-      .frequency = *entries.frequency,
-      .termYears = entries.termYears,
+      .compounding = loan.compounding,
+      .frequency = loan.frequency,
+      .termYears = loan.termYears,
       .paymentsApplied = !figures.applied.empty(),
       .yearsToFinal = schedule.YearsToFinal,
       .paymentsPerYear = terms.PaymentsPerYear,
-      .principal = entries.principal,
-      .ratePercent = entries.ratePercent,
+      .principal = loan.principal,
+      .ratePercent = loan.ratePercent,
       .payment = terms.Payment,
       .totalInterest = paymentRows->at(schedule.LastPayment, column::kCumulativeInterest),
   };
@@ -79,11 +79,16 @@ ComparisonRow CalculateRow(const ComparisonState& state, const ComparisonEntries
 
 }  // namespace
 
+ComparisonEntries ComparisonEntriesOf(const LoanEntries& loan, const DayCount& dayCount,
+                                      const std::string& currencySymbol) {
+  return {loan, dayCount, currencySymbol};
+}
+
 ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEntries& entries,
                                       const std::function<void(const ComparisonLabelTexts&)>& labelsKnown) {
   // The refusals come in this order, before any arithmetic. A part year above the limit is refused
   // too, as the rate model refuses it: its weekly schedule would run past the payment table.
-  if (entries.termYears > Money::FromWhole(kLongestTermYears))
+  if (entries.loan.termYears > Money::FromWhole(kLongestTermYears))
     return ComparisonRefusal{kComparisonCaption, {Field::Term, kTermLimitMessage}};
   const auto rowCount = static_cast<std::int16_t>(state.Rows.size());
   if (rowCount >= kComparisonRowLimit) {

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/choices.h"
 #include "engine/entry_limits.h"
+#include "engine/loan_entries.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
 #include "engine/refusal.h"
@@ -38,19 +38,15 @@ struct ComparisonState {
 // block b standing in columns 2b and 2b + 1 of the lower grid and in place b of the report's groups.
 std::vector<const ComparisonRowFigures*> AppliedBlocks(const ComparisonState& state);
 
-// What one comparison calculation reads: the entries and the settings in force. A choice is empty
-// when its list shows a text that matches no item.
+// What one comparison calculation reads: the loan as typed and the settings in force.
 struct ComparisonEntries {
-  Money principal;
-  Money ratePercent;
-  Money termYears;
-  std::optional<Compounding> compounding;
-  std::optional<PaymentFrequency> frequency;
+  LoanEntries loan;  // its renewals: the term, rate changes and payment increases in force for this row
   DayCount dayCount;
-  ExtraPayments extraPayments;
-  Renewals renewals;  // the term, rate changes and payment increases in force for this row
   std::string currencySymbol;
 };
+
+ComparisonEntries ComparisonEntriesOf(const LoanEntries& loan, const DayCount& dayCount,
+                                      const std::string& currencySymbol);
 
 // The texts of the two result labels, known as soon as the rates are.
 struct ComparisonLabelTexts {
@@ -76,7 +72,7 @@ using ComparisonOutcome = std::variant<ComparisonRow, ComparisonRefusal>;
 
 // Calculates the next comparison row and adds it to `state`, or refuses: a term above 40 years
 // ("Mortgage Comparisons"), a full table ("Mortgage Comparisons", checked after the term), any
-// arithmetic failure or unknown choice ("Help"). A refusal leaves `state` exactly as it was.
+// arithmetic failure ("Help"). A refusal leaves `state` exactly as it was.
 // `labelsKnown`, when given, is called as soon as the rates are known, before the schedule runs, so a
 // screen can show them even if the schedule then fails.
 ComparisonOutcome CalculateComparison(

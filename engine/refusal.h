@@ -29,6 +29,10 @@ enum class Field {
   Debts,
   DownPayment,
   Price,
+  // What a loan is answered backwards for, and breaking its term.
+  Target,          // the payment, or the year to be paid off by
+  PaymentNumber,   // the payment after which the term is broken
+  ComparisonRate,  // the rate the penalty of breaking the term is compared with
 };
 
 // Why an entry, an option or a calculation was refused: the field it concerns and the message a

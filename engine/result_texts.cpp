@@ -62,7 +62,7 @@ std::string ChoicesText(const ComparisonFigures& figures) {
 // The time to the final payment: years, or months on the loan screen (both steps 32-bit).
 float TimeToFinal(const TableResult& result) {
   const float years = result.Schedule.YearsToFinal;
-  return result.Entries.kind == LoanKind::PersonalLoan ? years * kMonthsPerYear : years;
+  return result.Entries.settings.kind == LoanKind::PersonalLoan ? years * kMonthsPerYear : years;
 }
 
 }  // namespace
@@ -98,13 +98,13 @@ TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& 
                        NumberColumns columns) {
   const PaymentRows& rows = result.Rows;
   TableRowCells cells;
-  if (result.Entries.showDates) {
+  if (result.Entries.settings.showDates) {
     const Date date = CellToDate(rows.at(row, kDate));
     cells[0] = {formatDate(date), date};
   } else {
     const Money number = rows.at(row, kNumber);
     std::string text = RightAlign(FormatNumber(number, "####"), columns.number);
-    if (result.Entries.view == TableView::AllPayments) {
+    if (result.Entries.settings.view == TableView::AllPayments) {
       text += RightAlign(FormatNumber(rows.at(row, kYearLabel), "###"), columns.year);
     }
     cells[0] = Count(number.Units() / Money::kScale, std::move(text));
@@ -124,7 +124,7 @@ TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbo
   return cells;
 }
 
-bool PaymentsListed(const TableResult& result) { return result.Entries.extraPaymentCount > 0; }
+bool PaymentsListed(const TableResult& result) { return result.Entries.loan.extraPaymentCount > 0; }
 
 std::vector<BodyLine> TableBody(const TableResult& result) {
   using Kind = BodyLine::Kind;
@@ -158,7 +158,7 @@ TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const D
       break;
     case BodyLine::Kind::AppliedPayment: {
       const AppliedPayment& payment = result.Schedule.Applied.at(static_cast<std::size_t>(line.index));
-      const std::string label = result.Entries.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
+      const std::string label = result.Entries.settings.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
       cells[0] = Count(payment.year, label + RightAlign(Whole(payment.year, "###"), 3));
       cells[2] = Amount(payment.amount, "###,,###.00");
       break;
@@ -172,7 +172,8 @@ TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const D
 ExportRows TableExportRows(const TableResult& result, std::string_view currencySymbol) {
   ExportRows rows;
   std::vector<std::string>& headings = rows.emplace_back();
-  headings.push_back(SingleSpaced(FirstColumnHeading(result.Entries.view, result.Entries.showDates)));
+  headings.push_back(
+      SingleSpaced(FirstColumnHeading(result.Entries.settings.view, result.Entries.settings.showDates)));
   for (const std::string_view heading : kFigureHeadings) headings.push_back(SingleSpaced(heading));
   // Dates are exported as values, so their display form does not matter here.
   const DateFormatter noText = [](Date) { return std::string(); };
@@ -189,9 +190,9 @@ ExportRows TableExportRows(const TableResult& result, std::string_view currencyS
 }
 
 TableReportFigures TableReportSummary(const TableResult& result, std::string_view currencySymbol) {
-  const TableEntries& entries = result.Entries;
+  const LoanEntries& entries = result.Entries.loan;
   const RateTerms& terms = result.Terms;
-  const bool loan = entries.kind == LoanKind::PersonalLoan;
+  const bool loan = result.Entries.settings.kind == LoanKind::PersonalLoan;
   TableReportFigures figures;
   figures.Principal = Prefixed(currencySymbol, FormatNumber(entries.principal, "###,,###.00"));
   figures.RatePercent = FormatNumber(entries.ratePercent, "###.000");
@@ -199,7 +200,7 @@ TableReportFigures TableReportSummary(const TableResult& result, std::string_vie
   figures.Term = FormatNumber(loan ? MonthsOfStoredYears(entries.termYears) : entries.termYears, "###");
   figures.Compounding = ChoiceOf(entries.compounding).item;
   figures.Frequency = ChoiceOf(entries.frequency).item;
-  figures.DaysInYear = DayCountLabel(terms.Frequency, entries.dayCount.DaysInYear);
+  figures.DaysInYear = DayCountLabel(terms.Frequency, result.Entries.settings.dayCount.DaysInYear);
   figures.InterestRateFactor = FormatNumber(terms.PeriodRate, "0.########");
   figures.PaymentsPerYear = Whole(terms.PaymentsPerYear, "###.00");
   figures.TimeToFinal = FormatNumber(TimeToFinal(result), "###.00");
@@ -277,7 +278,7 @@ std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_vi
   std::string note;
   if (change->RateChanged) note = "Rate changed to " + FormatNumber(change->RatePercent, "###.000") + "%";
   if (change->PaymentRaised) {
-    const auto& increases = result.Entries.renewals.Increases;
+    const auto& increases = result.Entries.loan.renewals.Increases;
     const auto raise = std::find_if(increases.begin(), increases.end(), [year](const PaymentIncrease& i) { return i.Year == year; });
     if (raise != increases.end()) {
       note += note.empty() ? "Payment raised " : ", payment raised ";
@@ -289,7 +290,7 @@ std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_vi
 
 std::string ChangeNote(const TableResult& result, int row, std::string_view currencySymbol) {
   if (result.Schedule.Changes.empty() || row < 1) return {};
-  if (result.Entries.view == TableView::Annual) return ChangeNoteOfYear(result, row, currencySymbol);
+  if (result.Entries.settings.view == TableView::Annual) return ChangeNoteOfYear(result, row, currencySymbol);
   const int perYear = result.Terms.PaymentsPerYear;
   if (perYear <= 0 || (row - 1) % perYear != 0) return {};
   return ChangeNoteOfYear(result, (row - 1) / perYear + 1, currencySymbol);

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/comparison.h"  // the row limit
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
@@ -862,20 +863,6 @@ TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings) {
   if (settings.showDates) plan.firstPaymentDate = settings.firstPaymentDate;
   plan.daysInYear = settings.dayCount.DaysInYear;
   return plan;
-}
-
-TablePlan TablePlanOf(const TableEntries& entries) {
-  LoanEntries loan;
-  loan.principal = entries.principal;
-  loan.ratePercent = entries.ratePercent;
-  loan.termYears = entries.termYears;
-  loan.compounding = entries.compounding;
-  loan.frequency = entries.frequency;
-  loan.extraPayments = entries.extraPayments;
-  loan.extraPaymentCount = entries.extraPaymentCount;
-  loan.renewals = entries.renewals;
-  return TablePlanOf(
-      loan, {entries.kind, entries.dayCount, entries.view, entries.showDates, entries.firstPaymentDate});
 }
 
 AffordabilityEntries AffordabilityEntriesOf(const AffordabilityPlan& plan) {

@@ -9,14 +9,13 @@
 
 #include "engine/affordability.h"  // AffordabilityEntries
 #include "engine/choices.h"
-#include "engine/comparison.h"  // ComparisonEntries
 #include "engine/dates.h"
 #include "engine/day_counts.h"    // DayCountOf
-#include "engine/loan_entries.h"  // LoanEntries, TableSettings
+#include "engine/loan_entries.h"  // LoanKind, LoanEntries, TableSettings
 #include "engine/money.h"
 #include "engine/renewals.h"
 #include "engine/schedule.h"      // TableView
-#include "engine/table_result.h"  // LoanKind, TableEntries
+#include "engine/table_result.h"  // TableEntries
 
 namespace hallbrook {
 
@@ -105,10 +104,9 @@ LoanEntries LoanEntriesOf(const PlanLoan& loan);
 // Between table plans and what the engine calculates, with the plan's own day count.
 TableSettings TableSettingsOf(const TablePlan& plan);
 TableEntries TableEntriesOf(const TablePlan& plan);
-// The plan of a table screen's loan and settings: the date only when dates are shown, the view
-// annual unless all payments are shown. The command line's --save-plan gives its entries.
+// The plan of a table screen's (or the command line's) loan and settings: the date only when dates
+// are shown, the view annual unless all payments are shown.
 TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings);
-TablePlan TablePlanOf(const TableEntries& entries);
 
 // Between an affordability plan and the entries the engine calculates, value for value.
 AffordabilityEntries AffordabilityEntriesOf(const AffordabilityPlan& plan);

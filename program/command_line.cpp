@@ -1,16 +1,16 @@
 #include "program/command_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStringList>
 #include <QPrinter>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "app/app_globals.h"
-#include "engine/day_counts.h"
 #include "app/settings_file.h"
+#include "engine/comparison.h"
+#include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "plans/plan.h"
 #include "program/loan_options.h"
@@ -199,7 +200,7 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
       break;
   }
   try {
-    calculated.result = CalculateTable(calculated.request.entries);
+    calculated.result = CalculateTable(TableEntriesOf(calculated.request.loan, calculated.request.settings));
   } catch (const EngineError& error) {
     return Refuse(std::string("hallbrook: ") + error.what());
   }
@@ -228,7 +229,7 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
 // as they are, so that the file always opens again to the same loan.
 int SavePlan(const LoanRequest& request) {
   const std::string name = PlanName(request.savePlanPath);
-  const auto text = CheckedPlanText(TablePlanOf(request.entries));
+  const auto text = CheckedPlanText(TablePlanOf(request.loan, request.settings));
   if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     return Refuse("hallbrook: --save-plan: " + name + ": a plan cannot hold this loan: " + refusal->reason);
   }

@@ -217,16 +217,16 @@ OptionCheck ReadCommand(const std::string& first, LoanRequest& request) {
 }
 
 // What a loan holds before any option: the settings' compounding, the run's day count and today.
-void StartEntries(const LoanDefaults& defaults, TableEntries& entries) {
-  entries.compounding =
+void StartEntries(const LoanDefaults& defaults, LoanRequest& request) {
+  request.loan.compounding =
       kCompoundingChoices[static_cast<std::size_t>(std::clamp<int>(defaults.compoundingChoice, 0, 4))].value;
-  entries.dayCount = defaults.dayCount;
-  entries.firstPaymentDate = defaults.today;
+  request.settings.dayCount = defaults.dayCount;
+  request.settings.firstPaymentDate = defaults.today;
 }
 
 // --principal, --rate, --years and --months, refused as the screen's fields refuse them.
 OptionCheck ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
-                           TableEntries& entries) {
+                           TableSettings& settings) {
   if (name == "--principal") {
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
       return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most " +
@@ -248,7 +248,7 @@ OptionCheck ReadLoanFigure(const std::string& name, const std::string& value, Ty
     const double number = ReadFieldNumber(value);
     if (number > LongestTerm(months)) return Refuse(name, TermLimitMessage(months));
     if (number <= 0) return Refuse(name, kWrongEntryMessage);
-    entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
+    settings.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
     loan.termYears = AsMoney(months ? StoredYears(number) : number);
     if (!loan.termYears) return Refuse(name, kWrongEntryMessage);
     loan.termTyped = true;
@@ -267,22 +267,21 @@ OptionCheck ReadWord(const std::array<Word<Value>, N>& words, const std::string&
 
 // --compounding, --frequency, --days, --view and --format: one word from each option's list.
 OptionCheck ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
-  TableEntries& entries = request.entries;
-  if (name == "--compounding") return ReadWord(kCompoundingWords, name, value, entries.compounding);
-  if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, entries.frequency);
-  if (name == "--view") return ReadWord(kViewWords, name, value, entries.view);
+  if (name == "--compounding") return ReadWord(kCompoundingWords, name, value, request.loan.compounding);
+  if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, request.loan.frequency);
+  if (name == "--view") return ReadWord(kViewWords, name, value, request.settings.view);
   if (name == "--format") return ReadWord(kFormatWords, name, value, request.format);
   std::int16_t dayChoice = 0;
   if (OptionCheck refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
-  entries.dayCount = DayCountChoiceAt(dayChoice).days;
+  request.settings.dayCount = DayCountChoiceAt(dayChoice).days;
   return std::nullopt;
 }
 
-OptionCheck ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
+OptionCheck ReadFirstPayment(const std::string& name, const std::string& value, TableSettings& settings) {
   const std::optional<Date> date = ReadIsoDate(value);
   if (!date) return Refuse(name, Quoted(value) + " is not a date written yyyy-mm-dd");
-  entries.firstPaymentDate = *date;
-  entries.showDates = true;
+  settings.firstPaymentDate = *date;
+  settings.showDates = true;
   return std::nullopt;
 }
 
@@ -323,27 +322,29 @@ OptionCheck ApplyPlan(const std::string& name, const std::string& value, const L
   request.planPath = value;
   if (request.command == Command::Compare) return std::nullopt;  // the comparison is read by its runner
   if (!defaults.plan) return Refuse(name, Quoted(value) + " was not read");
-  const TableEntries& plan = *defaults.plan;
-  TableEntries& entries = request.entries;
-  entries.kind = plan.kind;
-  entries.compounding = plan.compounding;
-  entries.frequency = plan.frequency;
-  entries.view = plan.view;
-  entries.dayCount = plan.dayCount;
-  if (plan.showDates) {
-    entries.showDates = true;
-    entries.firstPaymentDate = plan.firstPaymentDate;
+  const LoanEntries& planLoan = defaults.plan->loan;
+  const TableSettings& planSettings = defaults.plan->settings;
+  TableSettings& settings = request.settings;
+  settings.kind = planSettings.kind;
+  settings.view = planSettings.view;
+  settings.dayCount = planSettings.dayCount;
+  if (planSettings.showDates) {
+    settings.showDates = true;
+    settings.firstPaymentDate = planSettings.firstPaymentDate;
   }
+  request.loan.compounding = planLoan.compounding;
+  request.loan.frequency = planLoan.frequency;
+  // The figures stay open to the options after the plan, and are checked with them at the end.
   loan = TypedLoan{};
-  loan.principal = plan.principal;
-  loan.rate = plan.ratePercent;
-  loan.termYears = plan.termYears;
-  const int years = ToInt16(plan.termYears.ToDouble());
+  loan.principal = planLoan.principal;
+  loan.rate = planLoan.ratePercent;
+  loan.termYears = planLoan.termYears;
+  const int years = ToInt16(planLoan.termYears.ToDouble());
   for (int year = 1; year <= years; ++year) {
-    const Money amount = plan.extraPayments.at(year, kExtraAmountColumn);
+    const Money amount = planLoan.extraPayments.at(year, kExtraAmountColumn);
     if (amount > Money()) loan.extras.push_back({std::string(), year, amount});
   }
-  loan.planRenewals = plan.renewals;
+  loan.planRenewals = planLoan.renewals;
   return std::nullopt;
 }
 
@@ -357,9 +358,9 @@ OptionCheck CheckCompareOption(const std::string& name) {
 OptionCheck ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
                        LoanRequest& request, TypedLoan& loan) {
   if (name == "--principal" || name == "--rate" || name == "--years" || name == "--months") {
-    return ReadLoanFigure(name, value, loan, request.entries);
+    return ReadLoanFigure(name, value, loan, request.settings);
   }
-  if (name == "--first-payment") return ReadFirstPayment(name, value, request.entries);
+  if (name == "--first-payment") return ReadFirstPayment(name, value, request.settings);
   if (name == "--extra") return ReadExtra(name, value, loan);
   if (name == "--plan") return ApplyPlan(name, value, defaults, request, loan);
   if (name == "--save-plan") {
@@ -435,7 +436,7 @@ OptionCheck AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewa
 }
 
 // The term, the rate changes and the increases, each checked as the Renewals dialog checks it.
-OptionCheck AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleRenewals(const TypedLoan& loan, LoanEntries& entries) {
   Renewals& renewals = entries.renewals;
   if (loan.term) {
     const auto years = ReadTermYears(*loan.term, entries.termYears);
@@ -472,7 +473,7 @@ OptionCheck AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
 }
 
 // The figures as money, and the additional payments in the years the term offers.
-OptionCheck AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleEntries(const TypedLoan& loan, LoanEntries& entries) {
   entries.principal = *loan.principal;
   entries.ratePercent = *loan.rate;
   entries.termYears = *loan.termYears;
@@ -502,7 +503,7 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
   if (OptionCheck refused = ReadCommand(arguments.front(), request)) return *refused;
   if (request.command == Command::Help || request.command == Command::Version) return request;
 
-  StartEntries(defaults, request.entries);
+  StartEntries(defaults, request);
   TypedLoan loan;
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   Arguments walk(rest);
@@ -526,7 +527,7 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
 
   if (OptionCheck refused = CheckCompleteness(loan, request)) return *refused;
   if (request.command == Command::Compare) return request;
-  if (OptionCheck refused = AssembleEntries(loan, request.entries)) return *refused;
+  if (OptionCheck refused = AssembleEntries(loan, request.loan)) return *refused;
   return request;
 }
 

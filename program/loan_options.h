@@ -21,7 +21,8 @@ enum class Paper { Local, Letter, A4 };
 // Tables screen) would hold it after its fields were typed and left, and where the output goes.
 struct LoanRequest {
   Command command = Command::Help;
-  TableEntries entries;
+  LoanEntries loan;
+  TableSettings settings;
   OutputFormat format = OutputFormat::Text;
   std::string pdfPath;         // report: the PDF to write
   std::string header;          // report: the one-line header the printer's dialog would ask for
@@ -41,8 +42,8 @@ struct LoanDefaults {
   DayCount dayCount;
   Date today{};
   // The table plan named by --plan, read before the options (reading a file needs Qt, which this
-  // reader does without): its entries take the place of the options before --plan, and the options
-  // after it override them.
+  // reader does without): its loan and settings take the place of the options before --plan, and the
+  // options after it override them.
   std::optional<TableEntries> plan;
 };
 

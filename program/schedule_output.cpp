@@ -23,7 +23,8 @@ TextRow Texts(const TableRowCells& cells) {
 
 TextRow Headings(const TableResult& result) {
   TextRow headings;
-  headings[0] = SingleSpaced(FirstColumnHeading(result.Entries.view, result.Entries.showDates));
+  headings[0] =
+      SingleSpaced(FirstColumnHeading(result.Entries.settings.view, result.Entries.settings.showDates));
   for (int c = 1; c < kTableColumns; ++c) headings[c] = kFigureHeadings[c - 1];
   return headings;
 }
@@ -56,7 +57,7 @@ std::string SummaryLine(std::string_view caption, std::string_view value) {
 
 // The term's figures and the changes, only when the loan has them.
 std::string RenewalSummary(const TableResult& result, std::string_view currencySymbol) {
-  const Renewals& renewals = result.Entries.renewals;
+  const Renewals& renewals = result.Entries.loan.renewals;
   std::string text;
   if (const std::optional<TermFigures>& term = result.Schedule.Term) {
     const TermFigureTexts figures = TermTexts(*term, currencySymbol);
@@ -81,9 +82,10 @@ std::string RenewalSummary(const TableResult& result, std::string_view currencyS
 
 std::string ScheduleText(const TableResult& result, std::string_view currencySymbol,
                          const DateFormatter& formatDate) {
-  const bool loan = result.Entries.kind == LoanKind::PersonalLoan;
+  const bool loan = result.Entries.settings.kind == LoanKind::PersonalLoan;
   const TableReportFigures figures = TableReportSummary(result, currencySymbol);
-  const RateSummaryTexts rates = RateSummary(result.Terms, result.Entries.dayCount.DaysInYear, currencySymbol);
+  const RateSummaryTexts rates =
+      RateSummary(result.Terms, result.Entries.settings.dayCount.DaysInYear, currencySymbol);
   const ScheduleSummaryTexts summary = ScheduleSummary(result, currencySymbol);
 
   std::string text = loan ? "Personal loan\n" : "Mortgage\n";

@@ -33,13 +33,13 @@ ExtraPayments ExtrasOf(std::initializer_list<std::pair<int, double>> amounts) {
 // The entries of a loan as the comparison screen reads them, with its load values by default.
 ComparisonEntries EntriesOf(const Loan& loan, const ExtraPayments& extras = ExtrasOf({})) {
   ComparisonEntries entries;
-  entries.principal = Money::FromDouble(loan.principal);
-  entries.ratePercent = Money::FromDouble(loan.ratePercent);
-  entries.termYears = Money::FromDouble(loan.termYears);
-  entries.compounding = loan.compounding;
-  entries.frequency = loan.frequency;
+  entries.loan.principal = Money::FromDouble(loan.principal);
+  entries.loan.ratePercent = Money::FromDouble(loan.ratePercent);
+  entries.loan.termYears = Money::FromDouble(loan.termYears);
+  entries.loan.compounding = loan.compounding;
+  entries.loan.frequency = loan.frequency;
+  entries.loan.extraPayments = extras;
   entries.dayCount = DayCountOf(loan.daysInYear);
-  entries.extraPayments = extras;
   entries.currencySymbol = "$";
   return entries;
 }
@@ -349,11 +349,9 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
     int labelsShown = 0;  // a zero rate or term fails after the factor, whose labels are shown
   };
   const Change none = [](ComparisonEntries&) {};
-  const Change term41 = [](ComparisonEntries& e) { e.termYears = Money::FromWhole(41); };
-  const Change rate0 = [](ComparisonEntries& e) { e.ratePercent = Money{}; };
-  const Change term0 = [](ComparisonEntries& e) { e.termYears = Money{}; };
-  const Change unknownCompounding = [](ComparisonEntries& e) { e.compounding.reset(); };
-  const Change unknownFrequency = [](ComparisonEntries& e) { e.frequency.reset(); };
+  const Change term41 = [](ComparisonEntries& e) { e.loan.termYears = Money::FromWhole(41); };
+  const Change rate0 = [](ComparisonEntries& e) { e.loan.ratePercent = Money{}; };
+  const Change term0 = [](ComparisonEntries& e) { e.loan.termYears = Money{}; };
   // The comparison's failure table: the term before the row limit, the row limit before any arithmetic.
   const Refusal rowLimit{Field::Rows, "12 row limit."};
   const Refusal termLimit{Field::Term, "Wrong entry, 40 Years limit."};
@@ -363,14 +361,11 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
       {"term of 41 years", 3, term41, "Mortgage Comparisons", termLimit, 0},
       {"term of 41 years on a full table", 12, term41, "Mortgage Comparisons", termLimit, 0},
       {"a part year above 40, refused as the rate model refuses it", 0,
-       [](ComparisonEntries& e) { e.termYears = Money::FromDouble(40.5); }, "Mortgage Comparisons", termLimit,
-       0},
+       [](ComparisonEntries& e) { e.loan.termYears = Money::FromDouble(40.5); }, "Mortgage Comparisons",
+       termLimit, 0},
       {"rate of 0", 3, rate0, "Help", wrongEntry, 0, 1},
       {"term of 0 (an empty term)", 3, term0, "Help", wrongEntry, 0, 1},
-      {"compounding text matching no item", 3, unknownCompounding, "Help", wrongEntry, 0},
-      {"frequency text matching no item", 3, unknownFrequency, "Help", wrongEntry, 0},
       {"rate of 0 on a full table", 12, rate0, "Mortgage Comparisons", rowLimit, 12},
-      {"unknown compounding on a full table", 12, unknownCompounding, "Mortgage Comparisons", rowLimit, 12},
   };
   // Rows that applied payments, so the blocks and their counters are part of what must not change.
   ComparisonState threeRows;
@@ -436,30 +431,22 @@ TEST(ComparisonRenewals, RowTermFiguresEqualThoseOfTheTable) {
     renewals.TermYears = c.termYears;
     renewals.RateChanges = c.changes;
     renewals.Increases = c.increases;
-    TableEntries table;
-    table.principal = Money::FromWhole(100000);
-    table.ratePercent = Money::FromDouble(10.125);
-    table.termYears = Money::FromWhole(25);
-    table.frequency = c.frequency;
-    table.renewals = renewals;
-    for (int year = 1; year <= 25; ++year) table.extraPayments.at(year, 1) = Money::FromWhole(year);
+    LoanEntries loan;
+    loan.principal = Money::FromWhole(100000);
+    loan.ratePercent = Money::FromDouble(10.125);
+    loan.termYears = Money::FromWhole(25);
+    loan.frequency = c.frequency;
+    loan.renewals = renewals;
+    for (int year = 1; year <= 25; ++year) loan.extraPayments.at(year, 1) = Money::FromWhole(year);
     for (const auto& [year, amount] : c.extraPayments) {
-      table.extraPayments.at(year, 2) = Money::FromDouble(amount);
-      ++table.extraPaymentCount;
+      loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
+      ++loan.extraPaymentCount;
     }
-    const auto expected = CalculateTable(table);
+    const auto expected = CalculateTable(TableEntriesOf(loan, TableSettings{}));
     ASSERT_TRUE(expected->Schedule.Term);
 
     ComparisonState state;
-    ComparisonEntries entries;
-    entries.principal = table.principal;
-    entries.ratePercent = table.ratePercent;
-    entries.termYears = table.termYears;
-    entries.compounding = Compounding::Monthly;
-    entries.frequency = c.frequency;
-    entries.extraPayments = table.extraPayments;
-    entries.renewals = renewals;
-    entries.currencySymbol = "$";
+    ComparisonEntries entries = ComparisonEntriesOf(loan, DayCount{}, "$");
     const ComparisonOutcome outcome = CalculateComparison(state, entries);
     ASSERT_TRUE(std::holds_alternative<ComparisonRow>(outcome));
     const std::optional<TermFigures>& term = std::get<ComparisonRow>(outcome).Figures.term;
@@ -476,7 +463,7 @@ TEST(ComparisonRenewals, RowTermFiguresEqualThoseOfTheTable) {
     EXPECT_TRUE(state.Rows[0].term);
     EXPECT_EQ(state.Rows[0].changes.size(), expected->Schedule.Changes.size());
 
-    entries.renewals = {};
+    entries.loan.renewals = {};
     ASSERT_TRUE(std::holds_alternative<ComparisonRow>(CalculateComparison(state, entries)));
     ASSERT_EQ(state.Rows.size(), 2u);
     EXPECT_FALSE(state.Rows[1].term);

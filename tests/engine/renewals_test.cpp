@@ -52,16 +52,17 @@ struct Plan {
 
 std::shared_ptr<const TableResult> Calc(const Plan& plan, TableView view = TableView::AllPayments) {
   TableEntries entries;
-  entries.principal = Money::FromDouble(plan.principal);
-  entries.ratePercent = Money::FromDouble(plan.ratePercent);
-  entries.termYears = Money::FromDouble(plan.termYears);
-  entries.compounding = plan.compounding;
-  entries.frequency = plan.frequency;
-  entries.dayCount = DayCountOf(365);
-  entries.view = view;
-  NumberExtraPaymentYears(entries.extraPayments, 40);
-  for (const auto& [year, amount] : plan.extras) entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
-  entries.renewals = plan.renewals;
+  entries.loan.principal = Money::FromDouble(plan.principal);
+  entries.loan.ratePercent = Money::FromDouble(plan.ratePercent);
+  entries.loan.termYears = Money::FromDouble(plan.termYears);
+  entries.loan.compounding = plan.compounding;
+  entries.loan.frequency = plan.frequency;
+  entries.settings.dayCount = DayCountOf(365);
+  entries.settings.view = view;
+  NumberExtraPaymentYears(entries.loan.extraPayments, 40);
+  for (const auto& [year, amount] : plan.extras)
+    entries.loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
+  entries.loan.renewals = plan.renewals;
   return CalculateTable(entries);
 }
 

@@ -17,11 +17,11 @@ namespace {
 // Worked example: 100,000 at 10.125 %, 25 years, monthly compounding and payments.
 TableEntries WorkedExample(TableView view) {
   TableEntries entries;
-  entries.principal = Money::FromWhole(100000);
-  entries.ratePercent = Money::FromDouble(10.125);
-  entries.termYears = Money::FromWhole(25);
-  entries.dayCount = DayCount{365.0f, 26.07142857, 52.14285714};
-  entries.view = view;
+  entries.loan.principal = Money::FromWhole(100000);
+  entries.loan.ratePercent = Money::FromDouble(10.125);
+  entries.loan.termYears = Money::FromWhole(25);
+  entries.settings.dayCount = DayCount{365.0f, 26.07142857, 52.14285714};
+  entries.settings.view = view;
   return entries;
 }
 
@@ -83,7 +83,7 @@ TEST(CalculateTable, WorkedExampleCountersAndLabels) {
 
 TEST(CalculateTable, TheTermRefusalComesBeforeAnyRate) {
   TableEntries entries = WorkedExample(TableView::Annual);
-  entries.termYears = Money::FromWhole(41);
+  entries.loan.termYears = Money::FromWhole(41);
   bool ratesKnown = false;
   try {
     CalculateTable(entries, [&](const RateTerms&) { ratesKnown = true; });
@@ -117,8 +117,8 @@ TEST(ResultTexts, TableRowsInEachFirstColumnForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries = WorkedExample(c.view);
-    entries.showDates = c.showDates;
-    entries.firstPaymentDate = first;
+    entries.settings.showDates = c.showDates;
+    entries.settings.firstPaymentDate = first;
     const auto result = CalculateTable(entries);
     EXPECT_EQ(FirstColumnHeading(c.view, c.showDates), c.heading);
     const DateFormatter formatDate = [](Date date) {
@@ -169,8 +169,9 @@ TEST(ResultTexts, TableBodyOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries = WorkedExample(TableView::Annual);
-    for (const auto& [year, amount] : c.extras) entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
-    entries.extraPaymentCount = c.extraPaymentCount;
+    for (const auto& [year, amount] : c.extras)
+      entries.loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
+    entries.loan.extraPaymentCount = c.extraPaymentCount;
     const auto result = CalculateTable(entries);
     const std::vector<BodyLine> body = TableBody(*result);
     const int rows = result->Schedule.PaymentCount;
@@ -250,8 +251,8 @@ TEST(ResultTexts, CellValuesAreTheFiguresShown) {
 
 TEST(ResultTexts, TotalRowAndAppliedPayments) {
   TableEntries entries = WorkedExample(TableView::Annual);
-  entries.extraPayments.at(3, 2) = Money::FromWhole(5000);
-  entries.extraPaymentCount = 1;
+  entries.loan.extraPayments.at(3, 2) = Money::FromWhole(5000);
+  entries.loan.extraPaymentCount = 1;
   const auto mortgage = CalculateTable(entries);
   const TableRowCells total = TotalRow(*mortgage, "$");
   EXPECT_EQ(Texts(total)[0], "Total:");
@@ -267,12 +268,12 @@ TEST(ResultTexts, TotalRowAndAppliedPayments) {
             "Additional  Payments     Applied\r\n\r\n"
             " Year     3              5,000.00\r\n");
 
-  entries.kind = LoanKind::PersonalLoan;
+  entries.settings.kind = LoanKind::PersonalLoan;
   const auto loan = CalculateTable(entries);
   EXPECT_EQ(AppliedLines(*loan)[1][0].text, "Years    3");
   EXPECT_EQ(BalanceGraphContent(*loan, "$").title, "Personal Loan balance at start of each Year");
 
-  entries.extraPaymentCount = 0;  // applied, but the dialog counted none: nothing listed
+  entries.loan.extraPaymentCount = 0;  // applied, but the dialog counted none: nothing listed
   const auto unlisted = CalculateTable(entries);
   EXPECT_TRUE(AppliedLines(*unlisted).empty());
   EXPECT_EQ(AppliedPaymentsNote(*unlisted), "");
@@ -281,9 +282,9 @@ TEST(ResultTexts, TotalRowAndAppliedPayments) {
 TEST(ResultTexts, LoanTellsItsTimeToFinalInMonths) {
   // Worked example: a personal loan of 20,000 at 10.125 %, 48 months.
   TableEntries entries = WorkedExample(TableView::AllPayments);
-  entries.kind = LoanKind::PersonalLoan;
-  entries.principal = Money::FromWhole(20000);
-  entries.termYears = Money::FromWhole(4);
+  entries.settings.kind = LoanKind::PersonalLoan;
+  entries.loan.principal = Money::FromWhole(20000);
+  entries.loan.termYears = Money::FromWhole(4);
   EXPECT_EQ(ScheduleSummary(*CalculateTable(entries), "$").YearsToFinal, Right("48.00", 12));
 }
 
@@ -465,12 +466,12 @@ TEST(ResultTexts, ChangeNotesStandOnTheRowsWhereTheChangesTookEffect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries = WorkedExample(c.view);
-    for (int year = 1; year <= 25; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
-    entries.extraPayments.at(3, 2) = Money::FromWhole(2000);
-    entries.extraPaymentCount = 1;
-    entries.renewals.TermYears = 5;
-    entries.renewals.RateChanges = c.changes;
-    entries.renewals.Increases = c.increases;
+    for (int year = 1; year <= 25; ++year) entries.loan.extraPayments.at(year, 1) = Money::FromWhole(year);
+    entries.loan.extraPayments.at(3, 2) = Money::FromWhole(2000);
+    entries.loan.extraPaymentCount = 1;
+    entries.loan.renewals.TermYears = 5;
+    entries.loan.renewals.RateChanges = c.changes;
+    entries.loan.renewals.Increases = c.increases;
     const auto result = CalculateTable(entries);
     std::map<int, std::string> notes;
     for (int row = 1; row <= c.rows; ++row) {

@@ -20,6 +20,7 @@
 #include <future>
 #include <regex>
 
+#include "engine/comparison.h"
 #include "engine/day_counts.h"
 
 namespace hallbrook {
@@ -551,23 +552,23 @@ TEST(PlanEntries, TableEntriesHoldTheTypedLoan) {
   const TablePlan plan = PersonalLoanPlan();
   const DayCount days = kDayCountChoices[2].days;
   const TableEntries entries = TableEntriesOf(plan);
-  EXPECT_EQ(entries.kind, LoanKind::PersonalLoan);
-  EXPECT_EQ(entries.termYears, Amount(12'5000));  // 150 months
+  EXPECT_EQ(entries.settings.kind, LoanKind::PersonalLoan);
+  EXPECT_EQ(entries.loan.termYears, Amount(12'5000));  // 150 months
   // The plan's own 360 days, with the periods of that choice.
-  EXPECT_EQ(entries.dayCount.DaysInYear, 360.0f);
-  EXPECT_EQ(entries.dayCount.WeeklyPeriods, kDayCountChoices[6].days.WeeklyPeriods);
-  EXPECT_TRUE(TablePlanOf(entries) == plan);
-  EXPECT_EQ(entries.firstPaymentDate, Day(2027, 3, 1));
-  EXPECT_EQ(entries.extraPaymentCount, 3);
-  EXPECT_EQ(entries.extraPayments.at(4, kExtraAmountColumn), Amount(999'9900));
-  EXPECT_EQ(entries.extraPayments.at(12, kExtraYearColumn), Whole(12));
-  EXPECT_EQ(entries.renewals, plan.loan.renewals);
+  EXPECT_EQ(entries.settings.dayCount.DaysInYear, 360.0f);
+  EXPECT_EQ(entries.settings.dayCount.WeeklyPeriods, kDayCountChoices[6].days.WeeklyPeriods);
+  EXPECT_TRUE(TablePlanOf(entries.loan, entries.settings) == plan);
+  EXPECT_EQ(entries.settings.firstPaymentDate, Day(2027, 3, 1));
+  EXPECT_EQ(entries.loan.extraPaymentCount, 3);
+  EXPECT_EQ(entries.loan.extraPayments.at(4, kExtraAmountColumn), Amount(999'9900));
+  EXPECT_EQ(entries.loan.extraPayments.at(12, kExtraYearColumn), Whole(12));
+  EXPECT_EQ(entries.loan.renewals, plan.loan.renewals);
 
   const ComparisonEntries row = ComparisonEntriesOf(LoanEntriesOf(TwelveRowComparison().rows[1]), days, "$");
-  EXPECT_EQ(row.termYears, Whole(8));
-  EXPECT_EQ(row.compounding, Compounding::Bimonthly);
-  EXPECT_EQ(row.extraPayments.at(7, kExtraAmountColumn), Whole(1007));
-  EXPECT_EQ(row.extraPayments.at(8, kExtraAmountColumn), Money());
+  EXPECT_EQ(row.loan.termYears, Whole(8));
+  EXPECT_EQ(row.loan.compounding, Compounding::Bimonthly);
+  EXPECT_EQ(row.loan.extraPayments.at(7, kExtraAmountColumn), Whole(1007));
+  EXPECT_EQ(row.loan.extraPayments.at(8, kExtraAmountColumn), Money());
   EXPECT_EQ(row.currencySymbol, "$");
 }
 

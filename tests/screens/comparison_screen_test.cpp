@@ -52,11 +52,11 @@ class ComparisonScreenTest : public QObject {
   // monthly compounding, at `frequency`.
   static TermFigures TableTerm(PaymentFrequency frequency, const Renewals& renewals) {
     TableEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
-    entries.frequency = frequency;
-    entries.renewals = renewals;
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.loan.frequency = frequency;
+    entries.loan.renewals = renewals;
     const auto result = CalculateTable(entries);
     if (!result->Schedule.Term) qFatal("the table gave no term figures");
     return *result->Schedule.Term;

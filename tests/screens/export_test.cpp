@@ -170,7 +170,7 @@ class ExportTest : public QObject {
     QCOMPARE(grid->Text(1, 3), QString());
     QTest::keyClick(screen_->windowHandle(), Qt::Key_C, Qt::AltModifier);  // Calculate's accelerator
     WAIT_VERIFY(!grid->Text(1, 3).isEmpty());
-    QCOMPARE(ScreenEntries().LastTableResult->Entries.principal, Money::FromWhole(50000));
+    QCOMPARE(ScreenEntries().LastTableResult->Entries.loan.principal, Money::FromWhole(50000));
   }
 
   void failedWriteIsShownAndLeavesNoFile() {

@@ -318,7 +318,12 @@ void AffordabilityScreen::SetTabOrder() {
 
 void AffordabilityScreen::Load() {
   setWindowTitle(kCaption);
+  // A household to start from, as the other screens start from a loan: Calculate answers at once.
   entries_ = AffordabilityEntries{};
+  entries_.yearlyIncome = Money::FromWhole(100'000);
+  entries_.yearlyPropertyTax = Money::FromWhole(3'600);
+  entries_.contractRatePercent = Money::FromWhole(5);
+  entries_.downPayment = Money::FromWhole(50'000);
   const int defaultCompounding = Globals().DefaultCompounding;
   compounding_->setCurrentIndex(defaultCompounding >= 1 && defaultCompounding <= 4 ? defaultCompounding : 0);
   province_->setCurrentIndex(static_cast<int>(Province::Ontario));

@@ -10,6 +10,7 @@
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
+#include "engine/lending_rules.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
 
@@ -545,6 +546,20 @@ std::optional<std::string> PlanOption(const std::vector<std::string>& arguments)
   return plan;
 }
 
+namespace {
+
+// The date of the lending rules, yyyy-mm-dd.
+std::string RulesDate() { return IsoDateText(Date(kLendingRules.AsOf)); }
+
+std::string ProvinceCodes() {
+  std::string codes;
+  for (const ProvincePremiumTax& tax : kLendingRules.PremiumTaxes)
+    codes += (codes.empty() ? "" : ", ") + std::string(tax.Code);
+  return codes;
+}
+
+}  // namespace
+
 std::string UsageText() {
   return "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
@@ -555,6 +570,10 @@ std::string UsageText() {
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
          "                      [--paper letter|a4]\n"
          "  hallbrook compare --plan FILE [--format text|csv]\n"
+         "  hallbrook afford --income N --property-tax N --heating N --condo-fees N --debts N\n"
+         "                      --rate R --years Y [--compounding C] [--down N] [--price N]\n"
+         "                      [--province XX] [--first-time|--new-build] [--format text|csv]\n"
+         "                      [--plan FILE] [--save-plan FILE]\n"
          "  hallbrook --help | --version\n"
          "\n"
          "LOAN:\n"
@@ -564,11 +583,17 @@ std::string UsageText() {
          "  --rate PERCENT                 annual interest rate, e.g. 5.29\n"
          "  --years N | --months N         a mortgage in years (up to 40), or a personal loan in months\n"
          "                                 (up to 480)\n"
-         "  --compounding WORD             " + WordList(kCompoundingWords) + "\n"
+         "  --compounding WORD             " +
+         WordList(kCompoundingWords) +
+         "\n"
          "                                 (default: the one chosen in Personalize)\n"
-         "  --frequency WORD               " + WordList(kFrequencyWords) + "\n"
+         "  --frequency WORD               " +
+         WordList(kFrequencyWords) +
+         "\n"
          "                                 (default: monthly)\n"
-         "  --days N                       days in the year for weekly payments: " + WordList(kDayWords) + "\n"
+         "  --days N                       days in the year for weekly payments: " +
+         WordList(kDayWords) +
+         "\n"
          "                                 (default: 365)\n"
          "\n"
          "RENEWALS (as the Renewals dialog takes them):\n"
@@ -579,6 +604,30 @@ std::string UsageText() {
          "  --raise YEAR=PERCENT           from the first payment of YEAR the payment is raised by PERCENT\n"
          "                                 (0.01 to 100)\n"
          "\n"
+         "AFFORD (how much a household can borrow, by the lenders' rules as of " +
+         RulesDate() +
+         "):\n"
+         "  --income N                     gross yearly household income\n"
+         "  --property-tax N               yearly property tax\n"
+         "  --heating N                    monthly heating\n"
+         "  --condo-fees N                 monthly condominium fees (half of them count)\n"
+         "  --debts N                      other monthly debt payments (cars, cards, loans)\n"
+         "  --rate R                       the contract rate in percent (the loan qualifies at the\n"
+         "                                 federal minimum qualifying rate)\n"
+         "  --years Y                      amortization, 1 to " +
+         std::to_string(kLendingRules.LongestAmortizationYears) +
+         " years\n"
+         "  --compounding C                as above (default: semiannual)\n"
+         "  --down N                       the down payment (default: 0)\n"
+         "  --price N                      a price to judge; the figures are then of that price\n"
+         "  --province XX                  " +
+         ProvinceCodes() +
+         "\n"
+         "                                 (for the provincial sales tax on the insurance premium)\n"
+         "  --first-time, --new-build      a first-time buyer, a newly built home (the longest\n"
+         "                                 amortization is insured only for these)\n"
+         "  --plan FILE, --save-plan FILE  an affordability plan to start from, or to write\n"
+         "\n"
          "The schedule prints the summary and the table as the Tables screens show them; with\n"
          "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
          "The report writes the printed table report to a PDF file, on Letter paper where the locale's\n"
@@ -586,6 +635,9 @@ std::string UsageText() {
          "elsewhere, unless --paper names one. --save-plan also writes the loan as a plan file. The\n"
          "compare command calculates a comparison plan's rows in order and prints the Mortgage\n"
          "Comparisons grid, the additional payments the rows applied and each row's term figures.\n"
+         "afford prints the qualifying rate, the maximum mortgage and the ratio that binds it, the\n"
+         "maximum price, and the figures of the price entered (or else of the maximum price), one a\n"
+         "line; --format csv gives label,value lines with plain numbers.\n"
          "An argument, value or plan that cannot be used ends the run with a message and exit status 2;\n"
          "nothing is written.\n";
 }

@@ -50,7 +50,7 @@ AffordabilityEntries Household() {
 }
 
 // At 6.00 % semi-annual over 25 years a month's rate is 1.03^(1/6) − 1 = 0.00493862, and the
-// payment of a dollar 0.00493862 ÷ (1 − 1.00493862^−300) = 0.006398151.
+// payment of a dollar 0.00493862 ÷ (1 − 1.00493862^−300) = 0.00639807.
 struct MortgageCase {
   const char* name;
   double debts;
@@ -64,15 +64,15 @@ struct MortgageCase {
 
 TEST(Affordability, MaximumMortgageAndTheRatioThatBinds) {
   const MortgageCase cases[] = {
-      // 3,450 ÷ 0.006398151 = 539,226.6; 539,226 pays 3,450.0037 → 3,450.00, 539,227 pays 3,450.0101.
+      // 3,450 ÷ 0.00639807 = 539,225.4; 539,226 pays 3,450.0037 → 3,450.00, 539,227 pays 3,450.0101.
       {"GDS binds: $400 of debts leave TDS $3,550", 400, 0, 4.00, 6.00, 539226, 3450.00,
        BindingRatio::GrossDebtService},
       {"both bind: $500 of debts leave TDS the same $3,450", 500, 0, 4.00, 6.00, 539226, 3450.00,
        BindingRatio::Both},
-      // 3,350 ÷ 0.006398151 = 523,596.3; 523,596 pays 3,350.0019 → 3,350.00.
+      // 3,350 ÷ 0.00639807 = 523,595.7; 523,596 pays 3,350.0019 → 3,350.00.
       {"TDS binds: $600 of debts leave it $3,350", 600, 0, 4.00, 6.00, 523596, 3350.00,
        BindingRatio::TotalDebtService},
-      // Half of $300 counts: GDS leaves 3,450 − 150 = 3,300; 3,300 ÷ 0.006398151 = 515,781.2.
+      // Half of $300 counts: GDS leaves 3,450 − 150 = 3,300; 3,300 ÷ 0.00639807 = 515,780.8.
       {"half the condo fees count", 0, 300, 4.00, 6.00, 515781, 3300.00, BindingRatio::GrossDebtService},
       // 2.50 + 2 = 4.50 is under the floor, so 5.25 %: 1.02625^(1/6) − 1 = 0.00433169, a dollar pays
       // 0.005959169; 3,450 ÷ 0.005959169 = 578,939.8; 578,939 pays 3,450.0018 → 3,450.00.
@@ -220,7 +220,7 @@ TEST(Affordability, PriceFiguresAtEachEdge) {
 }
 
 // Every figure of one price for the household: the published $500,000 with $50,000 down (total
-// loan 463,950). At 6.00 %: 463,950 × 0.006398151 = 2,968.38 a month; housing costs a year
+// loan 463,950). At 6.00 %: 463,950 × 0.00639807 = 2,968.38 a month; housing costs a year
 // 12 × 2,968.38 + 3,600 + 1,800 = 41,020.56, 34.2 % of 120,000. At the contract 4.00 %:
 // 1.02^(1/6) − 1 = 0.00330589, a dollar pays 0.005260207, so 2,440.47.
 TEST(Affordability, EveryFigureOfAGivenPrice) {
@@ -239,7 +239,7 @@ TEST(Affordability, EveryFigureOfAGivenPrice) {
 }
 
 // A ratio exactly at its limit qualifies; a cent more of yearly cost does not. Income $120,000:
-// GDS allows 46,800 a year. A $400,000 uninsured loan pays 400,000 × 0.006398151 = 2,559.23, so
+// GDS allows 46,800 a year. A $400,000 uninsured loan pays 400,000 × 0.00639807 = 2,559.23, so
 // 12 × 2,559.23 + 1,800 of heating leaves 46,800 − 30,710.76 − 1,800 = 14,289.24 of property tax.
 TEST(Affordability, RatiosAtTheirLimitAreComparedExactly) {
   AffordabilityEntries entries = Household();

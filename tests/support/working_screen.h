@@ -1,0 +1,182 @@
+#pragma once
+
+// A working screen driven and read as a person does: the Additional Payments and Renewals dialogs
+// opened by their buttons and filled in by keys, the plan "Save Plan..." writes of what the screen
+// holds, and what Show Graph shows.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <utility>
+#include <variant>
+
+#include "app/plan_files.h"
+#include "engine/money.h"
+#include "engine/renewals.h"
+#include "plans/plan.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/waiting.h"
+#include "widgets/grid.h"
+
+namespace hallbrook::testing {
+
+// A number as a person types it: no grouping, no trailing zeros.
+inline QString TypedNumber(double value) { return QString::number(value, 'g', 15); }
+
+// The button of `screen` named one of `names` (the table screens and the comparison screen name theirs
+// apart).
+inline QAbstractButton* ButtonOf(QWidget* screen, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (auto* button = screen->findChild<QAbstractButton*>(name)) return button;
+  }
+  return nullptr;
+}
+
+// Makes `payments` (year, amount) the screen's additional payments through its Additional Payments
+// dialog: Erase all, then each year, Enter, its amount, Enter, and OK. True once the screen is active
+// again.
+inline bool SetAdditionalPayments(QWidget* screen, std::initializer_list<std::pair<int, double>> payments) {
+  QAbstractButton* open = ButtonOf(screen, {"AddPrePay", "AddPrePay1"});
+  if (!open) return false;
+  DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
+              [](QDialog* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("DoNotUse"), Qt::LeftButton); });
+  if (!WaitForWindowActive(screen)) return false;
+  if (payments.size() == 0) return true;
+  const bool leftOpen = DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
+                                    [&](QDialog* dialog) {
+                                      WAIT_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+                                      auto* year = dialog->findChild<QLineEdit*>("InYear");
+                                      auto* amount = dialog->findChild<QLineEdit*>("InPayment");
+                                      for (const auto& [number, value] : payments) {
+                                        QTest::keyClicks(year, QString::number(number));
+                                        QTest::keyClick(year, Qt::Key_Return);
+                                        QTest::keyClicks(amount, TypedNumber(value));
+                                        QTest::keyClick(amount, Qt::Key_Return);
+                                      }
+                                      QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"),
+                                                        Qt::LeftButton);
+                                    });
+  return !leftOpen && WaitForWindowActive(screen);
+}
+
+// The amounts the Additional Payments dialog lists, as "year: amount" for each year with one; the
+// dialog is left with OK, which keeps them.
+inline QStringList ShownAdditionalPayments(QWidget* screen) {
+  QStringList shown;
+  QAbstractButton* open = ButtonOf(screen, {"AddPrePay", "AddPrePay1"});
+  if (!open) return {"no Additional Payments button"};
+  DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
+              [&](QDialog* dialog) {
+                const Grid* grid = dialog->findChild<Grid*>("Grid2");
+                for (int row = 1; row < grid->Rows(); ++row) {
+                  const QString amount = grid->Text(row, 1).trimmed();
+                  if (!amount.isEmpty() && amount != ".00") shown << grid->Text(row, 0).trimmed() + ": " + amount;
+                }
+                QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
+              });
+  if (!WaitForWindowActive(screen)) shown << "the screen did not come back";
+  return shown;
+}
+
+// Makes `renewals` the screen's renewals through its Renewals dialog: Erase all, the term and Enter,
+// then each year with its new rate and its increase, Enter after each, and OK. True once the screen is
+// active again.
+inline bool SetRenewals(QWidget* screen, const Renewals& renewals) {
+  QAbstractButton* open = ButtonOf(screen, {"OpenRenewals"});
+  if (!open) return false;
+  std::set<int> years;
+  for (const RateChange& change : renewals.RateChanges) years.insert(change.Year);
+  for (const PaymentIncrease& increase : renewals.Increases) years.insert(increase.Year);
+  const bool leftOpen = DriveDialog(
+      [open] { QTest::mouseClick(open, Qt::LeftButton); },
+      [&](QDialog* dialog) {
+        WAIT_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("EraseRenewals"), Qt::LeftButton);
+        auto* term = dialog->findChild<QLineEdit*>("InRenewTerm");
+        auto* year = dialog->findChild<QLineEdit*>("InRenewYear");
+        auto* rate = dialog->findChild<QLineEdit*>("InRenewRate");
+        auto* raise = dialog->findChild<QLineEdit*>("InRaise");
+        if (renewals.TermYears != 0) {
+          term->setFocus();
+          QTest::keyClicks(term, QString::number(renewals.TermYears));
+          QTest::keyClick(term, Qt::Key_Return);
+        }
+        for (const int number : years) {
+          year->setFocus();
+          QTest::keyClicks(year, QString::number(number));
+          QTest::keyClick(year, Qt::Key_Return);
+          for (const RateChange& change : renewals.RateChanges) {
+            if (change.Year == number) QTest::keyClicks(rate, TypedNumber(change.RatePercent.ToDouble()));
+          }
+          QTest::keyClick(rate, Qt::Key_Return);
+          for (const PaymentIncrease& increase : renewals.Increases) {
+            if (increase.Year == number) QTest::keyClicks(raise, TypedNumber(increase.Percent.ToDouble()));
+          }
+          QTest::keyClick(raise, Qt::Key_Return);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>("UseRenewals"), Qt::LeftButton);
+      });
+  return !leftOpen && WaitForWindowActive(screen);
+}
+
+// What a table screen holds, as "Save Plan..." writes it: what a later Calculate would read. Empty when
+// no plan was written.
+inline std::optional<TablePlan> SavedTablePlan(QWidget* screen) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("held.hallbrook");
+  SetPlanPathSeam([path](PlanDialog, const QString&) { return path; });
+  QTest::mouseClick(screen->findChild<QPushButton*>("SavePlan"), Qt::LeftButton);
+  SetPlanPathSeam({});
+  const std::variant<Plan, PlanRefusal> read = ReadPlanFile(path);
+  const Plan* plan = std::get_if<Plan>(&read);
+  const TablePlan* table = plan ? std::get_if<TablePlan>(plan) : nullptr;
+  if (!table) return std::nullopt;
+  return *table;
+}
+
+// A plan's additional payments as "year: amount", for comparisons that print both sides.
+inline QStringList PaymentsOf(const PlanLoan& loan) {
+  QStringList payments;
+  for (const auto& [year, amount] : loan.additionalPayments) {
+    payments << QString::number(year) + ": " + TypedNumber(amount.ToDouble());
+  }
+  return payments;
+}
+
+// How many bars the screen's Show Graph shows (read from what a screen reader hears of the graph),
+// 0 when it says there is nothing to graph, -1 when it shows neither. The graph is left again, and
+// the button is pressed without taking the focus from a field being typed in.
+inline int GraphBars(QWidget* screen) {
+  QAbstractButton* button = ButtonOf(screen, {"Graphs", "Graphs1"});
+  if (!button) return -1;
+  const auto message = AnswerNextMessageBox();
+  button->click();
+  if (message->seen) {
+    // The focus comes back to where it was once the screen is active again.
+    if (!WaitForWindowActive(screen)) return -1;
+    return message->text == "No Data to work with. Calculate." ? 0 : -1;
+  }
+  QWidget* graphs = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "Graphics" && window->isVisible()) graphs = window;
+  }
+  if (!graphs) return -1;
+  const QString heard = graphs->findChild<QWidget*>("Graph1")->accessibleDescription();
+  QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
+  if (!WaitFor([screen] { return screen->isVisible(); }) || !WaitForWindowActive(screen)) return -1;
+  const QRegularExpressionMatch bars = QRegularExpression(R"((\d+) bars?:)").match(heard);
+  return bars.hasMatch() ? bars.captured(1).toInt() : -1;
+}
+
+}  // namespace hallbrook::testing

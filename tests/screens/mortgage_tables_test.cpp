@@ -70,13 +70,6 @@ class MortgageTablesTest : public QObject {
     return GraphBars(screen_) == 0;
   }
 
-  // What the screen holds for Calculate, as a saved plan gives it.
-  TablePlan Held() {
-    const std::optional<TablePlan> plan = SavedTablePlan(screen_);
-    if (!plan) QTest::qFail("no plan was saved", __FILE__, __LINE__);
-    return plan.value_or(TablePlan{});
-  }
-
  private slots:
   void init() {
     guard_ = std::make_unique<TableScreenGuard>();
@@ -197,7 +190,7 @@ class MortgageTablesTest : public QObject {
     Leave();
     QCOMPARE(FieldText(screen_, "InRate"), QString("          8.500%"));
     QCOMPARE(guard_->beeps, 0);
-    QCOMPARE(EntryOf(Held(), 2), 8.5);
+    QCOMPARE(EntryOf(HeldPlan(screen_), 2), 8.5);
   }
 
   void letterAsFirstKeyBeepsAndStillStartsANewEntry() {
@@ -222,7 +215,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(FieldText(screen_, "InTerm"), Right("40", 16));
     // Tab went on to the compounding list, and the keyboard still reaches it after the message.
     WAIT_COMPARE(FocusedName(), QString("Comperiod"));
-    QCOMPARE(EntryOf(Held(), 3), 40.0);
+    QCOMPARE(EntryOf(HeldPlan(screen_), 3), 40.0);
   }
 
   void termOfZeroShowsEmpty() {
@@ -283,7 +276,7 @@ class MortgageTablesTest : public QObject {
       QTest::keyClick(widget, Qt::Key(key));
     }
     QVERIFY(ResultsCleared());
-    const TablePlan held = Held();
+    const TablePlan held = HeldPlan(screen_);
     QCOMPARE(EntryOf(held, 1), 100000.0);
     QCOMPARE(EntryOf(held, 3), 25.0);
   }
@@ -291,7 +284,7 @@ class MortgageTablesTest : public QObject {
   void viewOptionDecidesTheNextTable() {
     Click("Calc4");
     Click("Option1");
-    QCOMPARE(Held().view, TableView::AllPayments);
+    QCOMPARE(HeldPlan(screen_).view, TableView::AllPayments);
     Click("Calc4");
     QCOMPARE(Table()->Rows(), 304);
     Click("Option2");
@@ -310,7 +303,7 @@ class MortgageTablesTest : public QObject {
     ClickInto("InPrincipal");
     Leave();
     QCOMPARE(FieldText(screen_, "InPrincipal"), Right("$100,000.00", 16));
-    QCOMPARE(EntryOf(Held(), 1), 100000.0);
+    QCOMPARE(EntryOf(HeldPlan(screen_), 1), 100000.0);
     Click("Calc4");
     QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$917.53", 12));
   }
@@ -333,7 +326,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(message->text, QString("Wrong entry, try again"));
     QCOMPARE(FieldText(screen_, name.constData()), shown);
     QVERIFY(!Globals().EntryChanged);
-    const TablePlan held = Held();
+    const TablePlan held = HeldPlan(screen_);
     QCOMPARE(EntryOf(held, 1), 100000.0);
     QCOMPARE(EntryOf(held, 2), 10.125);
   }

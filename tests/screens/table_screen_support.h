@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 #include <QWidget>
 
 #include "app/app_globals.h"
@@ -87,6 +88,13 @@ inline QString QuickHelpFault(const QWidget* screen, const QPlainTextEdit* help,
 }
 
 inline QString Right(const QString& text, int width) { return text.rightJustified(width, ' '); }
+
+// What a table screen holds for Calculate, as "Save Plan..." writes it; a test fails when none is written.
+inline TablePlan HeldPlan(QWidget* screen) {
+  const std::optional<TablePlan> plan = SavedTablePlan(screen);
+  if (!plan) QTest::qFail("no plan was saved", __FILE__, __LINE__);
+  return plan.value_or(TablePlan{});
+}
 
 // The entry of field 1 (principal), 2 (rate) or 3 (term, in the field's unit) in a saved plan.
 inline double EntryOf(const TablePlan& plan, int cell) {

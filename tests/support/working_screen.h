@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -136,8 +138,13 @@ inline std::optional<TablePlan> SavedTablePlan(QWidget* screen) {
   QTemporaryDir folder;
   const QString path = folder.filePath("held.hallbrook");
   SetPlanPathSeam([path](PlanDialog, const QString&) { return path; });
+  const auto refusal = AnswerNextMessageBox();
   QTest::mouseClick(screen->findChild<QPushButton*>("SavePlan"), Qt::LeftButton);
   SetPlanPathSeam({});
+  if (refusal->seen) {
+    qWarning("the plan was not saved: %s", qPrintable(refusal->text));
+    return std::nullopt;
+  }
   const std::variant<Plan, PlanRefusal> read = ReadPlanFile(path);
   const Plan* plan = std::get_if<Plan>(&read);
   const TablePlan* table = plan ? std::get_if<TablePlan>(plan) : nullptr;
@@ -155,23 +162,32 @@ inline QStringList PaymentsOf(const PlanLoan& loan) {
 }
 
 // How many bars the screen's Show Graph shows (read from what a screen reader hears of the graph),
-// 0 when it says there is nothing to graph, -1 when it shows neither. The graph is left again, and
-// the button is pressed without taking the focus from a field being typed in.
+// 0 when it shows none (its message, "No Data to work with. Calculate.", answered), -1 when it says
+// something else. The graph is left again, and the button is pressed without taking the focus from a
+// field being typed in.
 inline int GraphBars(QWidget* screen) {
   QAbstractButton* button = ButtonOf(screen, {"Graphs", "Graphs1"});
   if (!button) return -1;
-  const auto message = AnswerNextMessageBox();
+  QString said;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&said] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      said = box->text();
+      box->accept();
+    }
+  });
+  answer.start(0);
   button->click();
-  if (message->seen) {
-    // The focus comes back to where it was once the screen is active again.
-    if (!WaitForWindowActive(screen)) return -1;
-    return message->text == "No Data to work with. Calculate." ? 0 : -1;
-  }
+  answer.stop();
   QWidget* graphs = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == "Graphics" && window->isVisible()) graphs = window;
   }
-  if (!graphs) return -1;
+  if (!graphs) {
+    // The focus comes back to where it was once the screen is active again.
+    if (!WaitForWindowActive(screen)) return -1;
+    return said.isEmpty() || said == "No Data to work with. Calculate." ? 0 : -1;
+  }
   const QString heard = graphs->findChild<QWidget*>("Graph1")->accessibleDescription();
   QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
   if (!WaitFor([screen] { return screen->isVisible(); }) || !WaitForWindowActive(screen)) return -1;

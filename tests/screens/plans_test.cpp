@@ -298,7 +298,7 @@ class PlansTest : public QObject {
     QCOMPARE(seen->text, message);
     QVERIFY(screen_ && screen_->isVisible());
     QCOMPARE(Shown(screen_), before);
-    QCOMPARE(GraphBars(screen_), 2);
+    QCOMPARE(GraphedRows(screen_), 2);
     QVERIFY(UserPreferences().RecentPlans().isEmpty());
   }
 

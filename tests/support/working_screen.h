@@ -161,13 +161,12 @@ inline QStringList PaymentsOf(const PlanLoan& loan) {
   return payments;
 }
 
-// How many bars the screen's Show Graph shows (read from what a screen reader hears of the graph),
-// 0 when it shows none (its message, "No Data to work with. Calculate.", answered), -1 when it says
-// something else. The graph is left again, and the button is pressed without taking the focus from a
-// field being typed in.
-inline int GraphBars(QWidget* screen) {
+// What a screen reader hears of the graph the screen's Show Graph shows, or an empty text when it shows
+// none and says "No Data to work with. Calculate." (answered). The graph is left again, and the
+// button is pressed without taking the focus from a field being typed in.
+inline QString GraphHeard(QWidget* screen) {
   QAbstractButton* button = ButtonOf(screen, {"Graphs", "Graphs1"});
-  if (!button) return -1;
+  if (!button) return "no Show Graph button";
   QString said;
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&said] {
@@ -185,14 +184,29 @@ inline int GraphBars(QWidget* screen) {
   }
   if (!graphs) {
     // The focus comes back to where it was once the screen is active again.
-    if (!WaitForWindowActive(screen)) return -1;
-    return said.isEmpty() || said == "No Data to work with. Calculate." ? 0 : -1;
+    if (!WaitForWindowActive(screen)) return "the screen did not come back";
+    return said.isEmpty() || said == "No Data to work with. Calculate." ? QString() : "the message " + said;
   }
   const QString heard = graphs->findChild<QWidget*>("Graph1")->accessibleDescription();
   QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
-  if (!WaitFor([screen] { return screen->isVisible(); }) || !WaitForWindowActive(screen)) return -1;
+  if (!WaitFor([screen] { return screen->isVisible(); }) || !WaitForWindowActive(screen)) {
+    return "the screen did not come back";
+  }
+  return heard;
+}
+
+// How many bars the screen's graph shows, 0 when Show Graph shows none, -1 when it says otherwise.
+inline int GraphBars(QWidget* screen) {
+  const QString heard = GraphHeard(screen);
+  if (heard.isEmpty()) return 0;
   const QRegularExpressionMatch bars = QRegularExpression(R"((\d+) bars?:)").match(heard);
   return bars.hasMatch() ? bars.captured(1).toInt() : -1;
+}
+
+// How many comparison rows the graph names ("Row 2 $..."), 0 when Show Graph shows none.
+inline int GraphedRows(QWidget* screen) {
+  const QString heard = GraphHeard(screen);
+  return static_cast<int>(heard.count(QRegularExpression(R"(Row \d+ \$)")));
 }
 
 }  // namespace hallbrook::testing

@@ -301,6 +301,12 @@ QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path,
     ShowMessage(from, title, QString::fromStdString(refusal->reason));
     return nullptr;
   }
+  // No window shows an affordability plan yet; the command line runs it.
+  if (std::holds_alternative<AffordabilityPlan>(std::get<Plan>(read))) {
+    ShowMessage(from, title,
+                QFileInfo(path).fileName() + ": an affordability plan (run it with hallbrook afford --plan)");
+    return nullptr;
+  }
   const std::variant<CalculatedPlan, PlanRefusal> calculated = CalculatePlan(std::get<Plan>(read));
   if (const auto* refusal = std::get_if<PlanRefusal>(&calculated)) {
     ShowMessage(from, title, QFileInfo(path).fileName() + ": " + QString::fromStdString(refusal->reason));

@@ -98,7 +98,7 @@ UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, con
 
 std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
   const AppGlobals& globals = Globals();
-  CalculatedPlan calculated{plan, nullptr, {}, {}};
+  CalculatedPlan calculated{plan, nullptr, {}, {}, std::nullopt};
   if (const auto* table = std::get_if<TablePlan>(&plan)) {
     TableSettings settings = TableSettingsOf(*table);
     // The screen keeps the date in force when the plan has none.
@@ -110,6 +110,12 @@ std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
     }
     return calculated;
   }
+  if (const auto* afford = std::get_if<AffordabilityPlan>(&plan)) {
+    AffordabilityOutcome outcome = CalculateAffordability(AffordabilityEntriesOf(*afford));
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) return PlanRefusal{refusal->message};
+    calculated.affordability = std::move(std::get<AffordabilityResult>(outcome));
+    return calculated;
+  }
   const auto& comparison = std::get<ComparisonPlan>(plan);
   const std::optional<std::int16_t> choice = DayCountChoiceOf(comparison.daysInYear);
   if (!choice) return PlanRefusal{"a day count no choice has"};
@@ -119,7 +125,7 @@ std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
         calculated.comparison,
         ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Message};
+      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Reason.message};
     }
     calculated.rows.push_back(std::move(std::get<ComparisonRow>(outcome)));
   }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/affordability.h"
 #include "engine/comparison.h"
 #include "engine/table_result.h"
 #include "plans/plan.h"
@@ -47,13 +48,15 @@ enum class UnsavedChanges { Save, Discard, Cancel };
 UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& path);
 
 // A plan calculated as its screen's Calculate would calculate it once its entries are shown: the
-// table's result, or the comparison's rows in order and the state after the last. The screen shows
+// table's result, the comparison's rows in order and the state after the last, or the affordability
+// figures. The screen shows
 // these rather than calculating again.
 struct CalculatedPlan {
   Plan plan;
   std::shared_ptr<const TableResult> table;
   std::vector<ComparisonRow> rows;
   ComparisonState comparison;
+  std::optional<AffordabilityResult> affordability;
 };
 
 // `plan` calculated with the settings in force (a plan with its own day count), or why its screen

@@ -50,14 +50,15 @@ std::vector<Money> BalancesAtYearStarts(TableView view, float yearsToFinal, std:
 
 ResultGraph BalanceGraphContent(const TableResult& result, const std::string& currencySymbol) {
   const std::vector<Money> balances =
-      BalancesAtYearStarts(result.Entries.view, result.Schedule.YearsToFinal, result.Terms.PaymentsPerYear,
-                           result.Rows, result.Entries.principal);
+      BalancesAtYearStarts(result.Entries.settings.view, result.Schedule.YearsToFinal,
+                           result.Terms.PaymentsPerYear, result.Rows, result.Entries.loan.principal);
   const std::size_t years = balances.size() - 1;
   // Never a single bar: a one-year loan shows the balance after its year too.
   const std::size_t bars = years == 1 ? 2 : years;
   ResultGraph graph;
-  graph.title = result.Entries.kind == LoanKind::PersonalLoan ? "Personal Loan balance at start of each Year"
-                                                              : "Mortgage balance at start of each Year";
+  graph.title = result.Entries.settings.kind == LoanKind::PersonalLoan
+                    ? "Personal Loan balance at start of each Year"
+                    : "Mortgage balance at start of each Year";
   graph.currencySymbol = currencySymbol;
   graph.points.reserve(bars);
   for (std::size_t n = 0; n < bars; ++n)

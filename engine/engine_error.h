@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/entry_limits.h"
+#include "engine/refusal.h"
 
 namespace hallbrook {
 
-// The one error the engine raises. The kind lets a screen choose its message box and title.
+// The one error the engine raises. The kind lets a screen choose its message box and title; the
+// refusal names the field it concerns (the term, for the 40-year limit) and carries the message.
 enum class EngineErrorKind {
   TermLimit,   // the 40-year refusal of a calculation
   Arithmetic,  // division by zero, overflow, a row or value out of range
@@ -21,6 +23,9 @@ class EngineError : public std::runtime_error {
       : std::runtime_error(message), kind_(kind) {}
 
   EngineErrorKind kind() const { return kind_; }
+  Refusal refusal() const {
+    return {kind_ == EngineErrorKind::TermLimit ? Field::Term : Field::None, what()};
+  }
 
   static EngineError TermLimit() { return {EngineErrorKind::TermLimit, kTermLimitMessage}; }
   static EngineError Arithmetic() { return {EngineErrorKind::Arithmetic, kWrongEntryMessage}; }

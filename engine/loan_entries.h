@@ -1,23 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/choices.h"
-#include "engine/comparison.h"
 #include "engine/dates.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
 #include "engine/renewals.h"
 #include "engine/schedule.h"
-#include "engine/table_result.h"
 #include "engine/tables.h"
 
 namespace hallbrook {
 
+// Which table screen a calculation belongs to: the personal loan tells its term and the time to its
+// final payment in months, and names its graph and its applied-payment rows differently.
+enum class LoanKind { Mortgage, PersonalLoan };
+
 // One loan as a person typed it: the values its entry fields store, the lists' choices, the
 // Additional Payments dialog's table and count, and the Renewals dialog's term and changes. The
-// screens, their dialogs, a plan's loan (PlanLoanOf / LoanEntriesOf) and the command line hold this.
+// screens, their dialogs, a plan's loan (PlanLoanOf / LoanEntriesOf), the command line and the engine's
+// calculations (TableEntries, ComparisonEntries) hold this.
 struct LoanEntries {
   Money principal;
   Money ratePercent;
@@ -25,7 +27,8 @@ struct LoanEntries {
   Compounding compounding = Compounding::Monthly;
   PaymentFrequency frequency = PaymentFrequency::Monthly;
   ExtraPayments extraPayments;         // row y: year y's number and amount, as the dialog leaves them
-  std::int16_t extraPaymentCount = 0;  // the payments the dialog counted when it was last left
+  // The payments the dialog counted when it was last left: above 0, a table lists those it applied.
+  std::int16_t extraPaymentCount = 0;
   Renewals renewals;
 };
 
@@ -37,9 +40,5 @@ struct TableSettings {
   bool showDates = false;
   Date firstPaymentDate{};
 };
-
-TableEntries TableEntriesOf(const LoanEntries& loan, const TableSettings& settings);
-ComparisonEntries ComparisonEntriesOf(const LoanEntries& loan, const DayCount& dayCount,
-                                      const std::string& currencySymbol);
 
 }  // namespace hallbrook

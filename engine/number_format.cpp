@@ -165,7 +165,30 @@ double ReadNumberFrom(std::string_view text, std::size_t start, bool skipSeparat
   return ParseDigits(number);
 }
 
+Money Shown(const Decimal& decimal, std::string_view pattern) {
+  const PatternRule& rule = RuleFor(pattern);
+  if (rule.decimals > 4)
+    throw std::invalid_argument("more decimals than an amount holds: " + std::string(pattern));
+  // The digits of value × 10^decimals, widened to the ten-thousandths Money counts in.
+  std::string digits = RoundToDigits(decimal, rule.decimals);
+  digits.append(static_cast<std::size_t>(4 - rule.decimals), '0');
+  std::int64_t units = 0;
+  for (const char c : digits) {
+    if (__builtin_mul_overflow(units, 10, &units) || __builtin_add_overflow(units, c - '0', &units))
+      throw EngineError::Arithmetic();
+  }
+  return Money::FromUnits(decimal.negative ? -units : units);
+}
+
 }  // namespace
+
+Money ShownAmount(double value, std::string_view pattern) {
+  return Shown(FromScientific(value, 15), pattern);
+}
+
+Money ShownAmount(float value, std::string_view pattern) {
+  return Shown(FromScientific(static_cast<double>(value), 7), pattern);
+}
 
 std::string FormatNumber(double value, std::string_view pattern) {
   return Layout(FromScientific(value, 15), RuleFor(pattern));
@@ -238,6 +261,18 @@ double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol)
     start += currencySymbol.size();
   }
   return ReadNumberFrom(text, start, true);
+}
+
+Money RoundToCents(double value) {
+  const Decimal decimal = FromScientific(value, 15);
+  const std::string cents = RoundToDigits(decimal, 2);
+  std::int64_t count = 0;
+  const auto read = std::from_chars(cents.data(), cents.data() + cents.size(), count);
+  std::int64_t units = 0;
+  if (read.ec != std::errc() || __builtin_mul_overflow(count, Money::kScale / 100, &units)) {
+    throw EngineError::Arithmetic();
+  }
+  return Money::FromUnits(decimal.negative ? -units : units);
 }
 
 double Round8(double x) {

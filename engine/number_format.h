@@ -21,6 +21,11 @@ namespace hallbrook {
 std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatNumber(float value, std::string_view pattern);
 std::string FormatNumber(Money value, std::string_view pattern);
+// The figure FormatNumber(value, pattern) shows, as Money: `value` rounded exactly as its text is, so a
+// cell's value is the number a person reads. For patterns of up to four decimals; a figure beyond
+// Money's range (or not a number) raises EngineError.
+Money ShownAmount(double value, std::string_view pattern);
+Money ShownAmount(float value, std::string_view pattern);
 
 // Exactly `width` characters: blanks with the text at their right end; a longer text is cut to its
 // first `width` characters. Characters are counted as code points of the UTF-8 text.
@@ -48,6 +53,11 @@ bool IsPlainNumber(std::string_view text);
 // ignored, and reading stops at the first other character. Only for that form: a symbol may be a
 // digit or a point, which a freshly typed entry (read with ReadFieldNumber) must keep.
 double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol);
+
+// A double as the two-decimal patterns show it (half away from zero on its 15 significant digits),
+// as money: the figure a person reads is the figure the next step works with. Beyond the money range
+// raises EngineError.
+Money RoundToCents(double value);
 
 // x through "#.########" and read back: the engine's one rounding to eight decimals.
 double Round8(double x);

@@ -19,11 +19,11 @@ std::string AmortizationText(Money amortizationYears) {
 }
 
 // The year of a change: a whole number from 2 to 40 within the amortization, or why not.
-std::variant<int, std::string> ReadChangeYear(std::string_view text, Money amortizationYears) {
+std::variant<int, Refusal> ReadChangeYear(std::string_view text, Money amortizationYears) {
   const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const int year = digits ? std::stoi(std::string(text)) : 0;
-  if (std::optional<std::string> refusal = ChangeYearRefusal(year, amortizationYears)) return *refusal;
+  if (std::optional<Refusal> refusal = ChangeYearRefusal(year, amortizationYears)) return *refusal;
   return year;
 }
 
@@ -40,66 +40,85 @@ void AddInOrder(std::vector<Entry>& entries, const Entry& entry) {
 
 }  // namespace
 
-std::optional<std::string> ChangeYearRefusal(int year, Money amortizationYears) {
+std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears) {
   if (year < kFirstChangeYear || year > kLastChangeYear) {
-    return "Year must be a whole number from " + std::to_string(kFirstChangeYear) + " to " +
-           std::to_string(kLastChangeYear) + ".";
+    return Refusal{Field::Year, "Year must be a whole number from " + std::to_string(kFirstChangeYear) +
+                                    " to " + std::to_string(kLastChangeYear) + "."};
   }
   // The change needs some of the amortization left after the years before it.
   if (Money::FromWhole(year - 1) >= amortizationYears) {
-    return "Year " + std::to_string(year) + " is beyond the amortization period of " +
-           AmortizationText(amortizationYears) + ".";
+    return Refusal{Field::Year, "Year " + std::to_string(year) + " is beyond the amortization period of " +
+                                    AmortizationText(amortizationYears) + "."};
   }
   return std::nullopt;
 }
 
-std::optional<std::string> TermYearsRefusal(int years, Money amortizationYears) {
+std::optional<Refusal> TermYearsRefusal(int years, Money amortizationYears) {
   const int longest = static_cast<int>(std::floor(amortizationYears.ToDouble()));
-  if (longest < 1) return std::string("A term needs an amortization period of at least 1 year.");
+  if (longest < 1)
+    return Refusal{Field::RenewalTerm, "A term needs an amortization period of at least 1 year."};
   if (years < 1 || years > longest) {
-    return "Term must be a whole number of years from 1 to " + std::to_string(longest) + ".";
+    return Refusal{Field::RenewalTerm,
+                   "Term must be a whole number of years from 1 to " + std::to_string(longest) + "."};
   }
   return std::nullopt;
 }
 
-std::variant<int, std::string> ReadTermYears(std::string_view text, Money amortizationYears) {
+std::variant<int, Refusal> ReadTermYears(std::string_view text, Money amortizationYears) {
   const bool digits = !text.empty() && text.size() <= kYearLength &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   // Anything but digits is refused as a term out of range is.
   const int years = digits ? std::stoi(std::string(text)) : 0;
-  if (std::optional<std::string> refusal = TermYearsRefusal(years, amortizationYears)) return *refusal;
+  if (std::optional<Refusal> refusal = TermYearsRefusal(years, amortizationYears)) return *refusal;
   return years;
 }
 
-std::variant<RateChange, std::string> ReadRateChange(const Renewals& renewals, std::string_view yearText,
-                                                     std::string_view rateText, Money amortizationYears) {
-  const auto year = ReadChangeYear(yearText, amortizationYears);
-  if (const auto* refusal = std::get_if<std::string>(&year)) return *refusal;
-  const int y = std::get<int>(year);
-  if (HasYear(renewals.RateChanges, y)) return "Year " + std::to_string(y) + " already has a rate change.";
-  // Judged as kept, as the loan's own rate is: a rate that rounds to nothing would change nothing.
-  const double typed = IsPlainNumber(rateText) ? ReadFieldNumber(rateText) : 0;
-  const Money rate = Money::FromDouble(typed < 1000 ? typed : 1000);
-  if (rate <= Money() || rate > Money::FromWhole(100)) {
-    return std::string("Rate must be a number above 0 and at most 100.");
+std::optional<Refusal> RateChangeRefusal(const Renewals& renewals, const RateChange& change,
+                                         Money amortizationYears) {
+  if (std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) return refusal;
+  if (HasYear(renewals.RateChanges, change.Year)) {
+    return Refusal{Field::Year, "Year " + std::to_string(change.Year) + " already has a rate change."};
   }
-  return RateChange{y, rate};
+  // Judged as kept, as the loan's own rate is: a rate that rounds to nothing would change nothing.
+  if (change.RatePercent <= Money() || change.RatePercent > Money::FromWhole(100)) {
+    return Refusal{Field::NewRate, "Rate must be a number above 0 and at most 100."};
+  }
+  return std::nullopt;
 }
 
-std::variant<PaymentIncrease, std::string> ReadPaymentIncrease(const Renewals& renewals,
-                                                               std::string_view yearText,
-                                                               std::string_view percentText,
-                                                               Money amortizationYears) {
-  const auto year = ReadChangeYear(yearText, amortizationYears);
-  if (const auto* refusal = std::get_if<std::string>(&year)) return *refusal;
-  const int y = std::get<int>(year);
-  if (HasYear(renewals.Increases, y)) return "Year " + std::to_string(y) + " already has a payment increase.";
-  const double percent = IsPlainNumber(percentText) ? ReadFieldNumber(percentText) : 0;
-  const Money amount = Money::FromDouble(percent < 1000 ? percent : 1000);
-  if (amount < Money::FromUnits(100) || amount > Money::FromWhole(100)) {
-    return std::string("Increase must be from 0.01 to 100 percent.");
+std::optional<Refusal> PaymentIncreaseRefusal(const Renewals& renewals, const PaymentIncrease& increase,
+                                              Money amortizationYears) {
+  if (std::optional<Refusal> refusal = ChangeYearRefusal(increase.Year, amortizationYears)) return refusal;
+  if (HasYear(renewals.Increases, increase.Year)) {
+    return Refusal{Field::Year, "Year " + std::to_string(increase.Year) + " already has a payment increase."};
   }
-  return PaymentIncrease{y, amount};
+  if (increase.Percent < Money::FromUnits(100) || increase.Percent > Money::FromWhole(100)) {
+    return Refusal{Field::Increase, "Increase must be from 0.01 to 100 percent."};
+  }
+  return std::nullopt;
+}
+
+std::variant<RateChange, Refusal> ReadRateChange(const Renewals& renewals, std::string_view yearText,
+                                                 std::string_view rateText, Money amortizationYears) {
+  // The year is refused before the rate is read, as the dialog checks its fields in order.
+  const auto year = ReadChangeYear(yearText, amortizationYears);
+  if (const auto* refusal = std::get_if<Refusal>(&year)) return *refusal;
+  const double typed = IsPlainNumber(rateText) ? ReadFieldNumber(rateText) : 0;
+  const RateChange change{std::get<int>(year), Money::FromDouble(typed < 1000 ? typed : 1000)};
+  if (std::optional<Refusal> refusal = RateChangeRefusal(renewals, change, amortizationYears)) return *refusal;
+  return change;
+}
+
+std::variant<PaymentIncrease, Refusal> ReadPaymentIncrease(const Renewals& renewals, std::string_view yearText,
+                                                           std::string_view percentText, Money amortizationYears) {
+  const auto year = ReadChangeYear(yearText, amortizationYears);
+  if (const auto* refusal = std::get_if<Refusal>(&year)) return *refusal;
+  const double percent = IsPlainNumber(percentText) ? ReadFieldNumber(percentText) : 0;
+  const PaymentIncrease increase{std::get<int>(year), Money::FromDouble(percent < 1000 ? percent : 1000)};
+  if (std::optional<Refusal> refusal = PaymentIncreaseRefusal(renewals, increase, amortizationYears)) {
+    return *refusal;
+  }
+  return increase;
 }
 
 void AddRateChange(Renewals& renewals, const RateChange& change) { AddInOrder(renewals.RateChanges, change); }

@@ -9,6 +9,7 @@
 
 #include "engine/entry_limits.h"
 #include "engine/money.h"
+#include "engine/refusal.h"
 
 namespace hallbrook {
 
@@ -61,20 +62,27 @@ struct ScheduleChange {
 };
 
 // Each entry is read and checked on its own against what is already there, so that a refusal stores
-// nothing. A refusal is a message for the person who typed the entry. `amortizationYears` is the
-// loan's term (fractional for a term in months).
-std::variant<int, std::string> ReadTermYears(std::string_view text, Money amortizationYears);
-std::variant<RateChange, std::string> ReadRateChange(const Renewals& renewals, std::string_view yearText,
-                                                     std::string_view rateText, Money amortizationYears);
-std::variant<PaymentIncrease, std::string> ReadPaymentIncrease(const Renewals& renewals,
-                                                               std::string_view yearText,
-                                                               std::string_view percentText,
-                                                               Money amortizationYears);
+// nothing. A refusal names the field to correct (the renewal term, the year, the new rate or the
+// increase) and the message for the person who typed it. `amortizationYears` is the loan's term
+// (fractional for a term in months).
+std::variant<int, Refusal> ReadTermYears(std::string_view text, Money amortizationYears);
+std::variant<RateChange, Refusal> ReadRateChange(const Renewals& renewals, std::string_view yearText,
+                                                 std::string_view rateText, Money amortizationYears);
+std::variant<PaymentIncrease, Refusal> ReadPaymentIncrease(const Renewals& renewals,
+                                                           std::string_view yearText,
+                                                           std::string_view percentText,
+                                                           Money amortizationYears);
 
 // The same checks for values already read as numbers (a plan's): why a change in `year`, or a term
 // of `years`, does not fit an amortization of `amortizationYears`, or nothing when it does.
-std::optional<std::string> ChangeYearRefusal(int year, Money amortizationYears);
-std::optional<std::string> TermYearsRefusal(int years, Money amortizationYears);
+std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears);
+std::optional<Refusal> TermYearsRefusal(int years, Money amortizationYears);
+// Why `change` or `increase` cannot join `renewals`, checked as the readers above check a typed one
+// (its year, a second entry in that year, then its rate or percent), or nothing when it can.
+std::optional<Refusal> RateChangeRefusal(const Renewals& renewals, const RateChange& change,
+                                         Money amortizationYears);
+std::optional<Refusal> PaymentIncreaseRefusal(const Renewals& renewals, const PaymentIncrease& increase,
+                                              Money amortizationYears);
 
 // Adds a checked entry in order of year.
 void AddRateChange(Renewals& renewals, const RateChange& change);

@@ -62,7 +62,7 @@ std::string ChoicesText(const ComparisonFigures& figures) {
 // The time to the final payment: years, or months on the loan screen (both steps 32-bit).
 float TimeToFinal(const TableResult& result) {
   const float years = result.Schedule.YearsToFinal;
-  return result.Entries.kind == LoanKind::PersonalLoan ? years * kMonthsPerYear : years;
+  return result.Entries.settings.kind == LoanKind::PersonalLoan ? years * kMonthsPerYear : years;
 }
 
 }  // namespace
@@ -98,13 +98,13 @@ TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& 
                        NumberColumns columns) {
   const PaymentRows& rows = result.Rows;
   TableRowCells cells;
-  if (result.Entries.showDates) {
+  if (result.Entries.settings.showDates) {
     const Date date = CellToDate(rows.at(row, kDate));
     cells[0] = {formatDate(date), date};
   } else {
     const Money number = rows.at(row, kNumber);
     std::string text = RightAlign(FormatNumber(number, "####"), columns.number);
-    if (result.Entries.view == TableView::AllPayments) {
+    if (result.Entries.settings.view == TableView::AllPayments) {
       text += RightAlign(FormatNumber(rows.at(row, kYearLabel), "###"), columns.year);
     }
     cells[0] = Count(number.Units() / Money::kScale, std::move(text));
@@ -124,7 +124,7 @@ TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbo
   return cells;
 }
 
-bool PaymentsListed(const TableResult& result) { return result.Entries.extraPaymentCount > 0; }
+bool PaymentsListed(const TableResult& result) { return result.Entries.loan.extraPaymentCount > 0; }
 
 std::vector<BodyLine> TableBody(const TableResult& result) {
   using Kind = BodyLine::Kind;
@@ -158,7 +158,7 @@ TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const D
       break;
     case BodyLine::Kind::AppliedPayment: {
       const AppliedPayment& payment = result.Schedule.Applied.at(static_cast<std::size_t>(line.index));
-      const std::string label = result.Entries.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
+      const std::string label = result.Entries.settings.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
       cells[0] = Count(payment.year, label + RightAlign(Whole(payment.year, "###"), 3));
       cells[2] = Amount(payment.amount, "###,,###.00");
       break;
@@ -172,7 +172,8 @@ TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const D
 ExportRows TableExportRows(const TableResult& result, std::string_view currencySymbol) {
   ExportRows rows;
   std::vector<std::string>& headings = rows.emplace_back();
-  headings.push_back(SingleSpaced(FirstColumnHeading(result.Entries.view, result.Entries.showDates)));
+  headings.push_back(
+      SingleSpaced(FirstColumnHeading(result.Entries.settings.view, result.Entries.settings.showDates)));
   for (const std::string_view heading : kFigureHeadings) headings.push_back(SingleSpaced(heading));
   // Dates are exported as values, so their display form does not matter here.
   const DateFormatter noText = [](Date) { return std::string(); };
@@ -189,9 +190,9 @@ ExportRows TableExportRows(const TableResult& result, std::string_view currencyS
 }
 
 TableReportFigures TableReportSummary(const TableResult& result, std::string_view currencySymbol) {
-  const TableEntries& entries = result.Entries;
+  const LoanEntries& entries = result.Entries.loan;
   const RateTerms& terms = result.Terms;
-  const bool loan = entries.kind == LoanKind::PersonalLoan;
+  const bool loan = result.Entries.settings.kind == LoanKind::PersonalLoan;
   TableReportFigures figures;
   figures.Principal = Prefixed(currencySymbol, FormatNumber(entries.principal, "###,,###.00"));
   figures.RatePercent = FormatNumber(entries.ratePercent, "###.000");
@@ -199,7 +200,7 @@ TableReportFigures TableReportSummary(const TableResult& result, std::string_vie
   figures.Term = FormatNumber(loan ? MonthsOfStoredYears(entries.termYears) : entries.termYears, "###");
   figures.Compounding = ChoiceOf(entries.compounding).item;
   figures.Frequency = ChoiceOf(entries.frequency).item;
-  figures.DaysInYear = DayCountLabel(terms.Frequency, entries.dayCount.DaysInYear);
+  figures.DaysInYear = DayCountLabel(terms.Frequency, result.Entries.settings.dayCount.DaysInYear);
   figures.InterestRateFactor = FormatNumber(terms.PeriodRate, "0.########");
   figures.PaymentsPerYear = Whole(terms.PaymentsPerYear, "###.00");
   figures.TimeToFinal = FormatNumber(TimeToFinal(result), "###.00");
@@ -277,7 +278,7 @@ std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_vi
   std::string note;
   if (change->RateChanged) note = "Rate changed to " + FormatNumber(change->RatePercent, "###.000") + "%";
   if (change->PaymentRaised) {
-    const auto& increases = result.Entries.renewals.Increases;
+    const auto& increases = result.Entries.loan.renewals.Increases;
     const auto raise = std::find_if(increases.begin(), increases.end(), [year](const PaymentIncrease& i) { return i.Year == year; });
     if (raise != increases.end()) {
       note += note.empty() ? "Payment raised " : ", payment raised ";
@@ -289,7 +290,7 @@ std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_vi
 
 std::string ChangeNote(const TableResult& result, int row, std::string_view currencySymbol) {
   if (result.Schedule.Changes.empty() || row < 1) return {};
-  if (result.Entries.view == TableView::Annual) return ChangeNoteOfYear(result, row, currencySymbol);
+  if (result.Entries.settings.view == TableView::Annual) return ChangeNoteOfYear(result, row, currencySymbol);
   const int perYear = result.Terms.PaymentsPerYear;
   if (perYear <= 0 || (row - 1) % perYear != 0) return {};
   return ChangeNoteOfYear(result, (row - 1) / perYear + 1, currencySymbol);
@@ -343,7 +344,7 @@ std::string RenewalsInOneLine(const Renewals& renewals) {
 TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
   const auto money = [](std::string text, double value) {
-    return ResultCell{std::move(text), Shown(Money::FromDouble(value), "###,,###.00")};
+    return ResultCell{std::move(text), ShownAmount(value, "###,,###.00")};
   };
   TermRowCells cells;
   cells[0] = Count(rowNumber, Whole(rowNumber, "00"));
@@ -392,13 +393,12 @@ ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string
   // The row's choices are part of what the cell stands for, so a copy keeps them.
   cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures));
   cells[1] = Amount(figures.termYears, "###");
-  cells[2] = {(figures.paymentsApplied ? "*" : "") + years,
-              Shown(Money::FromDouble(static_cast<double>(figures.yearsToFinal)), "###.00")};
+  cells[2] = {(figures.paymentsApplied ? "*" : "") + years, ShownAmount(figures.yearsToFinal, "###.00")};
   cells[3] = Count(figures.paymentsPerYear, Whole(figures.paymentsPerYear, "###") + " ");
   cells[4] = Amount(figures.principal, "####,,###.00", currencySymbol);
   cells[5] = Amount(figures.ratePercent, "###.000");
-  const Money payment = Money::FromDouble(figures.payment);
-  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")), Shown(payment, "###,,###.00")};
+  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")),
+              ShownAmount(figures.payment, "###,,###.00")};
   cells[7] = Amount(figures.totalInterest, "####,,###.00", currencySymbol);
   return cells;
 }
@@ -418,6 +418,45 @@ std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_v
   line.Add(" ").AddRightAligned(payment, 10);
   line.AddRightAligned(interest, 13);
   return line.Line();
+}
+
+AppliedBlockHeading AppliedBlockHeadingOf(int rowNumber) {
+  return {RightAlign(Whole(rowNumber, "###"), 3), "  Row  "};
+}
+
+AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment) {
+  return {Count(payment.year, RightAlign(Whole(payment.year, "###"), 3)),
+          {LabelText(FormatNumber(payment.amount, "###,,###.00"), 10), payment.amount}};
+}
+
+ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
+                                std::string_view currencySymbol) {
+  const auto field = [](const ResultCell& cell) {
+    return std::holds_alternative<std::monostate>(cell.value) ? TrimBlanks(cell.text)
+                                                              : PlainValue(cell.value);
+  };
+  const bool terms = std::any_of(rows.begin(), rows.end(),
+                                 [](const ComparisonRowFigures& row) { return row.term.has_value(); });
+  ExportRows table;
+  std::vector<std::string>& headings = table.emplace_back();
+  for (const std::string_view heading : kComparisonHeadings) headings.push_back(SingleSpaced(heading));
+  if (terms) {
+    headings.insert(headings.end(), {"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                     kPrincipalPaidInTerm, kPaymentAtEndOfTerm});
+  }
+  for (const ComparisonRowFigures& row : rows) {
+    std::vector<std::string>& fields = table.emplace_back();
+    for (const ResultCell& cell : ComparisonCells(row.figures, currencySymbol)) fields.push_back(field(cell));
+    if (!terms) continue;
+    if (!row.term) {
+      fields.insert(fields.end(), kTermColumns - 1, std::string());
+      continue;
+    }
+    // The term grid's cells after its row number.
+    const TermRowCells cells = TermCells(row.figures.rowNumber, *row.term, currencySymbol);
+    for (std::size_t c = 1; c < cells.size(); ++c) fields.push_back(field(cells[c]));
+  }
+  return table;
 }
 
 }  // namespace hallbrook

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -215,5 +216,42 @@ ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string
 // The row's line of the comparison report, without its line ends: 77 characters while every figure
 // fits its field; a wider figure is never cut and moves the rest of the line right (LineBuilder).
 std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_view currencySymbol);
+
+// One comparison row as it was calculated: the figures its grid row and report line show, the
+// additional payments it applied (each under the year the Additional Payments dialog numbered it
+// with), its term figures when it was calculated with a term, the years whose rate or payment changed,
+// and its graph value (the unrounded sum of the interest parts, before the final payment is settled).
+struct ComparisonRowFigures {
+  ComparisonFigures figures;
+  std::vector<AppliedPayment> applied;
+  std::optional<TermFigures> term;
+  std::vector<ScheduleChange> changes;
+  double graphValue = 0;
+};
+
+// A row's block of applied payments, as the lower grid, the report and the command line's text lay it
+// out in two columns: the heading (the row number in 3 characters over the years, "  Row  " over the
+// amounts; the lower grid's heading cell joins them as "  Row     2"), then one entry per payment, its
+// year in 3 characters and its amount in 10 (an amount of a million or more is shown whole, never
+// cut), each cell with the value it stands for.
+struct AppliedBlockHeading {
+  std::string Year;
+  std::string Amount;
+};
+AppliedBlockHeading AppliedBlockHeadingOf(int rowNumber);
+struct AppliedEntryCells {
+  ResultCell Year;
+  ResultCell Amount;
+};
+AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment);
+
+// The comparison as fields for a spreadsheet, the one source of the comparison grid's copy and CSV
+// and of the command line's CSV: the headings on one line (single-spaced), then each row's cells, a
+// cell giving its plain value or, without one, its text without blanks. When any row has a term, five
+// columns follow: "Term in years" and the four figures TermFigureLines names, each row's as its term
+// grid row gives them (a loan paid off within its term says so; all empty for a row without a term).
+// The additional payments applied are a grid of their own and are left out.
+ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
+                                std::string_view currencySymbol);
 
 }  // namespace hallbrook

@@ -1,38 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "engine/choices.h"
-#include "engine/dates.h"
-#include "engine/money.h"
+#include "engine/loan_entries.h"
 #include "engine/rate_model.h"
 #include "engine/schedule.h"
 #include "engine/tables.h"
 
 namespace hallbrook {
 
-// Which table screen a calculation belongs to: the personal loan tells its term and the time to its
-// final payment in months, and names its graph and its applied-payment rows differently.
-enum class LoanKind { Mortgage, PersonalLoan };
-
-// Everything a table calculation reads: the entries of the screen and the settings in force.
+// Everything a table calculation reads: the loan as typed and the settings in force. The result keeps
+// its own copy, so it stays true to what was calculated.
 struct TableEntries {
-  LoanKind kind = LoanKind::Mortgage;
-  Money principal;
-  Money ratePercent;
-  Money termYears;  // in years, also on the loan screen
-  Compounding compounding = Compounding::Monthly;
-  PaymentFrequency frequency = PaymentFrequency::Monthly;
-  DayCount dayCount;
-  TableView view = TableView::Annual;
-  bool showDates = false;
-  Date firstPaymentDate{};
-  ExtraPayments extraPayments;         // a copy: the result stays true to what was calculated
-  std::int16_t extraPaymentCount = 0;  // ExtraPaymentCount: above 0, the applied payments are listed
-  Renewals renewals;                   // the term, rate changes and payment increases; often empty
+  LoanEntries loan;
+  TableSettings settings;
 };
+
+TableEntries TableEntriesOf(const LoanEntries& loan, const TableSettings& settings);
 
 // One table result: what the screen shows, the report prints and the graph draws. Large (it holds
 // the payment rows), so it is made once and shared. Its counters (PaymentCount, ResultRowCount,

@@ -1,5 +1,9 @@
 #include "plans/plan.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -7,11 +11,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QSaveFile>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -21,10 +22,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/comparison.h"  // the row limit
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
 #include "engine/number_format.h"
+#include "engine/refusal.h"
+#include "engine/renewals.h"
 #include "engine/tables.h"
 
 namespace hallbrook {
@@ -153,10 +157,8 @@ OrderedObject LoanObject(const PlanLoan& loan) {
 
 // ---------------------------------------------------------------- reading
 
-// A refusal on its way out of the reader; `ReadPlan` turns it into a PlanRefusal.
-struct Refused {
-  std::string reason;
-};
+// The reader throws its refusals (a Refusal: the field it concerns where there is one, and the reason)
+// on their way out; `ReadPlan` turns the reason into a PlanRefusal.
 
 // Anything read from the file, as a refusal quotes it: at most kQuoteLength characters, cut with "…",
 // and control characters (which JSON can only hold escaped) shown as the file writes them, so that a
@@ -195,19 +197,19 @@ std::string Quoted(const std::string& text) { return std::string(1, '"').append(
 void CheckMembers(const QJsonObject& object, std::initializer_list<const char*> known, const std::string& where) {
   for (const QString& key : object.keys()) {
     if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == QLatin1String(name); })) {
-      throw Refused{where + "unknown field " + Quoted(key.toStdString())};
+      throw Refusal{Field::None, where + "unknown field " + Quoted(key.toStdString())};
     }
   }
 }
 
 QJsonValue Required(const QJsonObject& object, const char* key, const std::string& where) {
   const QJsonValue value = object.value(QLatin1String(key));
-  if (value.isUndefined()) throw Refused{where + Quoted(key) + " is missing"};
+  if (value.isUndefined()) throw Refusal{Field::None, where + Quoted(key) + " is missing"};
   return value;
 }
 
 std::string Text(const QJsonValue& value, const char* key, const std::string& where) {
-  if (!value.isString()) throw Refused{where + Quoted(key) + " must be text"};
+  if (!value.isString()) throw Refusal{Field::None, where + Quoted(key) + " must be text"};
   return value.toString().toStdString();
 }
 
@@ -216,7 +218,7 @@ std::string Text(const QJsonValue& value, const char* key, const std::string& wh
 Money DecimalValue(const QJsonValue& value, const char* key, const std::string& where,
                    qsizetype longest = 0) {
   if (value.isDouble()) {
-    throw Refused{where + Quoted(key) + " must be written as text, e.g. \"250000\" or \"5.29\""};
+    throw Refusal{Field::None, where + Quoted(key) + " must be written as text, e.g. \"250000\" or \"5.29\""};
   }
   const std::string text = Text(value, key, where);
   const std::string refusal = where + Quoted(key) + " " + Quoted(text) + " is not a number (digits and one point)";
@@ -232,25 +234,25 @@ Money DecimalValue(const QJsonValue& value, const char* key, const std::string& 
       digit = true;
       if (point) {
         if (++decimalCount > kMoneyDecimals) {
-          throw Refused{where + Quoted(key) + " " + Quoted(text) + " has more than 4 decimals"};
+          throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " has more than 4 decimals"};
         }
         decimals = decimals * 10 + (c - '0');
       } else if (__builtin_mul_overflow(whole, 10, &whole) || __builtin_add_overflow(whole, c - '0', &whole)) {
-        throw Refused{where + kWrongEntryMessage};
+        throw Refusal{Field::None, where + kWrongEntryMessage};
       }
     } else {
-      throw Refused{refusal};
+      throw Refusal{Field::None, refusal};
     }
   }
-  if (!digit) throw Refused{refusal};
+  if (!digit) throw Refusal{Field::None, refusal};
   if (longest > 0 && static_cast<qsizetype>(text.size()) > longest) {
-    throw Refused{where + Quoted(key) + " " + Quoted(text) + " is longer than its field (" +
+    throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " is longer than its field (" +
                   std::to_string(longest) + " characters)"};
   }
   for (int i = decimalCount; i < kMoneyDecimals; ++i) decimals *= 10;
   std::int64_t units = 0;
   if (__builtin_mul_overflow(whole, Money::kScale, &units) || __builtin_add_overflow(units, decimals, &units)) {
-    throw Refused{where + kWrongEntryMessage};
+    throw Refusal{Field::None, where + kWrongEntryMessage};
   }
   return Money::FromUnits(units);
 }
@@ -260,7 +262,7 @@ int WholeValue(const QJsonValue& value, const char* key, const std::string& wher
   const double number = value.toDouble(-1.5);
   // The range first: a cast of a number beyond int's range is undefined.
   if (!value.isDouble() || !(number >= -1000 && number <= 1000) || number != std::floor(number)) {
-    throw Refused{where + Quoted(key) + " must be a whole number"};
+    throw Refusal{Field::None, where + Quoted(key) + " must be a whole number"};
   }
   return static_cast<int>(number);
 }
@@ -272,18 +274,18 @@ auto ChosenValue(const QJsonValue& value, const std::array<Choice, N>& choices, 
   for (const Choice& choice : choices) {
     if (text == choice.word) return choice.value;
   }
-  throw Refused{where + Quoted(key) + " " + Quoted(text) + " is not one of " + WordList(choices)};
+  throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " is not one of " + WordList(choices)};
 }
 
 QJsonArray ArrayValue(const QJsonObject& object, const char* key, const std::string& where) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (value.isUndefined()) return {};
-  if (!value.isArray()) throw Refused{where + Quoted(key) + " must be a list"};
+  if (!value.isArray()) throw Refusal{Field::None, where + Quoted(key) + " must be a list"};
   return value.toArray();
 }
 
 QJsonObject ObjectValue(const QJsonValue& value, const char* key, const std::string& where) {
-  if (!value.isObject()) throw Refused{where + Quoted(key) + " must be an object"};
+  if (!value.isObject()) throw Refusal{Field::None, where + Quoted(key) + " must be an object"};
   return value.toObject();
 }
 
@@ -295,9 +297,9 @@ Money AmortizationYears(const PlanLoan& loan) {
 // The term as the term field takes it: a whole number, 1 to the screen's limit.
 Money TermValue(const QJsonValue& value, bool months, const std::string& where) {
   const Money term = DecimalValue(value, "term", where);
-  if (term > Money::FromWhole(LongestTerm(months))) throw Refused{where + TermLimitMessage(months)};
-  if (term.Units() % Money::kScale != 0) throw Refused{where + "\"term\" must be a whole number"};
-  if (term <= Money()) throw Refused{where + kWrongEntryMessage};
+  if (term > Money::FromWhole(LongestTerm(months))) throw Refusal{Field::Term, where + TermLimitMessage(months)};
+  if (term.Units() % Money::kScale != 0) throw Refusal{Field::Term, where + "\"term\" must be a whole number"};
+  if (term <= Money()) throw Refusal{Field::Term, where + kWrongEntryMessage};
   return term;
 }
 
@@ -308,14 +310,14 @@ void ReadAdditionalPayments(const QJsonObject& object, PlanLoan& loan, const std
     const QJsonObject payment = ObjectValue(item, "additionalPayments", where);
     CheckMembers(payment, {"year", "amount"}, where + "additional payment: ");
     const int year = WholeValue(Required(payment, "year", where), "year", where);
-    if (year > years || year < 0) throw Refused{where + "Year number does not exist."};
-    if (year == 0) throw Refused{where + "Must have a valid year number."};
+    if (year > years || year < 0) throw Refusal{Field::Year, where + "Year number does not exist."};
+    if (year == 0) throw Refusal{Field::Year, where + "Must have a valid year number."};
     const std::string inYear = where + "additional payment of year " + std::to_string(year) + ": ";
     const Money amount = DecimalValue(Required(payment, "amount", inYear), "amount", inYear, kPaymentLength);
-    if (amount <= Money()) throw Refused{inYear + "the amount must be above 0"};
+    if (amount <= Money()) throw Refusal{Field::Amount, inYear + "the amount must be above 0"};
     const auto same = [year](const auto& entry) { return entry.first == year; };
     if (std::any_of(loan.additionalPayments.begin(), loan.additionalPayments.end(), same)) {
-      throw Refused{where + "year " + std::to_string(year) + " has two additional payments"};
+      throw Refusal{Field::Year, where + "year " + std::to_string(year) + " has two additional payments"};
     }
     loan.additionalPayments.emplace_back(year, amount);
   }
@@ -331,30 +333,33 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
   const Money amortization = AmortizationYears(loan);
   if (renewals.contains(QLatin1String("term"))) {
     const int term = WholeValue(renewals.value(QLatin1String("term")), "term", where + "renewals: ");
-    const auto years = ReadTermYears(std::to_string(term), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&years)) throw Refused{where + *refusal};
-    loan.renewals.TermYears = std::get<int>(years);
+    if (std::optional<Refusal> refusal = TermYearsRefusal(term, amortization)) {
+      throw Refusal{refusal->field, where + refusal->message};
+    }
+    loan.renewals.TermYears = term;
   }
-  const auto yearText = [&](const QJsonObject& entry, const std::string& in) {
-    return std::to_string(WholeValue(Required(entry, "year", in), "year", in));
+  const auto year = [&](const QJsonObject& entry, const std::string& in) {
+    return WholeValue(Required(entry, "year", in), "year", in);
   };
   for (const QJsonValue& item : ArrayValue(renewals, "rateChanges", where)) {
     const QJsonObject entry = ObjectValue(item, "rateChanges", where);
     const std::string in = where + "rate change: ";
     CheckMembers(entry, {"year", "rate"}, in);
-    const Money rate = DecimalValue(Required(entry, "rate", in), "rate", in);
-    const auto change = ReadRateChange(loan.renewals, yearText(entry, in), DecimalText(rate), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&change)) throw Refused{where + *refusal};
-    AddRateChange(loan.renewals, RateChange{std::get<RateChange>(change).Year, rate});
+    const RateChange change{year(entry, in), DecimalValue(Required(entry, "rate", in), "rate", in)};
+    if (std::optional<Refusal> refusal = RateChangeRefusal(loan.renewals, change, amortization)) {
+      throw Refusal{refusal->field, where + refusal->message};
+    }
+    AddRateChange(loan.renewals, change);
   }
   for (const QJsonValue& item : ArrayValue(renewals, "increases", where)) {
     const QJsonObject entry = ObjectValue(item, "increases", where);
     const std::string in = where + "payment increase: ";
     CheckMembers(entry, {"year", "percent"}, in);
-    const Money percent = DecimalValue(Required(entry, "percent", in), "percent", in);
-    const auto raise = ReadPaymentIncrease(loan.renewals, yearText(entry, in), DecimalText(percent), amortization);
-    if (const auto* refusal = std::get_if<std::string>(&raise)) throw Refused{where + *refusal};
-    AddPaymentIncrease(loan.renewals, PaymentIncrease{std::get<PaymentIncrease>(raise).Year, percent});
+    const PaymentIncrease raise{year(entry, in), DecimalValue(Required(entry, "percent", in), "percent", in)};
+    if (std::optional<Refusal> refusal = PaymentIncreaseRefusal(loan.renewals, raise, amortization)) {
+      throw Refusal{refusal->field, where + refusal->message};
+    }
+    AddPaymentIncrease(loan.renewals, raise);
   }
 }
 
@@ -365,7 +370,7 @@ PlanLoan ReadLoan(const QJsonObject& object, bool termInMonths, const std::strin
   loan.termInMonths = termInMonths;
   loan.principal = DecimalValue(Required(object, "principal", where), "principal", where, kPrincipalLength);
   loan.ratePercent = DecimalValue(Required(object, "rate", where), "rate", where);
-  if (loan.ratePercent <= Money()) throw Refused{where + kWrongEntryMessage};
+  if (loan.ratePercent <= Money()) throw Refusal{Field::Rate, where + kWrongEntryMessage};
   loan.term = TermValue(Required(object, "term", where), termInMonths, where);
   loan.compounding =
       ChosenValue(Required(object, "compounding", where), kCompoundingChoices, "compounding", where);
@@ -386,7 +391,7 @@ float DaysInYear(const QJsonObject& object) {
     if (text == choice.number) return choice.days.DaysInYear;
     numbers += (numbers.empty() ? "" : ", ") + std::string(choice.number);
   }
-  throw Refused{"\"daysInYear\" " + Quoted(text) + " is not one of " + numbers};
+  throw Refusal{Field::None, "\"daysInYear\" " + Quoted(text) + " is not one of " + numbers};
 }
 
 TablePlan ReadTablePlan(const QJsonObject& object) {
@@ -401,7 +406,7 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
   } else if (screen == "personal-loan") {
     plan.kind = LoanKind::PersonalLoan;
   } else {
-    throw Refused{"\"screen\" " + Quoted(screen) + " is not one of mortgage, personal-loan"};
+    throw Refusal{Field::None, "\"screen\" " + Quoted(screen) + " is not one of mortgage, personal-loan"};
   }
   plan.loan = ReadLoan(ObjectValue(Required(object, "loan", ""), "loan", ""),
                        plan.kind == LoanKind::PersonalLoan, "");
@@ -412,20 +417,20 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
     } else if (view == "all") {
       plan.view = TableView::AllPayments;
     } else {
-      throw Refused{"\"view\" " + Quoted(view) + " is not one of annual, all"};
+      throw Refusal{Field::None, "\"view\" " + Quoted(view) + " is not one of annual, all"};
     }
   }
   if (object.contains(QLatin1String("showDates"))) {
     const QJsonValue value = object.value(QLatin1String("showDates"));
-    if (!value.isBool()) throw Refused{"\"showDates\" must be true or false"};
+    if (!value.isBool()) throw Refusal{Field::None, "\"showDates\" must be true or false"};
     plan.showDates = value.toBool();
   }
   if (object.contains(QLatin1String("firstPaymentDate"))) {
     const std::string text = Text(object.value(QLatin1String("firstPaymentDate")), "firstPaymentDate", "");
     plan.firstPaymentDate = ReadIsoDate(text);
-    if (!plan.firstPaymentDate) throw Refused{"\"firstPaymentDate\" " + Quoted(text) + " is not a date written yyyy-mm-dd"};
+    if (!plan.firstPaymentDate) throw Refusal{Field::None, "\"firstPaymentDate\" " + Quoted(text) + " is not a date written yyyy-mm-dd"};
   }
-  if (plan.showDates && !plan.firstPaymentDate) throw Refused{"\"showDates\" needs a \"firstPaymentDate\""};
+  if (plan.showDates && !plan.firstPaymentDate) throw Refusal{Field::None, "\"showDates\" needs a \"firstPaymentDate\""};
   return plan;
 }
 
@@ -434,13 +439,89 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   ComparisonPlan plan;
   plan.daysInYear = DaysInYear(object);
   const QJsonValue rows = Required(object, "rows", "");
-  if (!rows.isArray()) throw Refused{"\"rows\" must be a list"};
+  if (!rows.isArray()) throw Refusal{Field::None, "\"rows\" must be a list"};
   const QJsonArray list = rows.toArray();
-  if (list.isEmpty()) throw Refused{"a comparison needs at least one row"};
-  if (list.size() > kComparisonRowLimit) throw Refused{kRowLimitMessage};
+  if (list.isEmpty()) throw Refusal{Field::None, "a comparison needs at least one row"};
+  if (list.size() > kComparisonRowLimit) throw Refusal{Field::None, kRowLimitMessage};
   for (qsizetype i = 0; i < list.size(); ++i) {
     const std::string where = "row " + std::to_string(i + 1) + ": ";
     plan.rows.push_back(ReadLoan(ObjectValue(list[i], "rows", where), false, where));
+  }
+  return plan;
+}
+
+// The affordability members, each with the entry whose refusal names it.
+constexpr std::array<std::pair<const char*, Field>, 13> kAffordabilityMembers{{
+    {"income", Field::Income},
+    {"propertyTax", Field::PropertyTax},
+    {"heating", Field::Heating},
+    {"condoFees", Field::CondoFees},
+    {"debts", Field::Debts},
+    {"rate", Field::Rate},
+    {"amortization", Field::Term},
+    {"compounding", Field::Compounding},
+    {"downPayment", Field::DownPayment},
+    {"price", Field::Price},
+    {"province", Field::None},
+    {"firstTimeBuyer", Field::None},
+    {"newBuild", Field::None},
+}};
+
+std::string ProvinceCodes() {
+  std::string codes;
+  for (const ProvincePremiumTax& tax : kLendingRules.PremiumTaxes)
+    codes += (codes.empty() ? "" : ", ") + std::string(tax.Code);
+  return codes;
+}
+
+bool FlagValue(const QJsonObject& object, const char* key) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (value.isUndefined()) return false;
+  if (!value.isBool()) throw Refusal{Field::None, Quoted(key) + " must be true or false"};
+  return value.toBool();
+}
+
+// Each amount read as typed, then the entries checked together as the screen's Calculate checks them;
+// a refusal names the member it concerns.
+AffordabilityPlan ReadAffordabilityPlan(const QJsonObject& object) {
+  CheckMembers(
+      object,
+      {"format", "version", "plan", "income", "propertyTax", "heating", "condoFees", "debts", "rate",
+       "amortization", "compounding", "downPayment", "price", "province", "firstTimeBuyer", "newBuild"},
+      "");
+  const auto amount = [&](const char* key) { return DecimalValue(Required(object, key, ""), key, ""); };
+  AffordabilityPlan plan;
+  plan.yearlyIncome = amount("income");
+  plan.yearlyPropertyTax = amount("propertyTax");
+  plan.monthlyHeating = amount("heating");
+  plan.monthlyCondoFees = amount("condoFees");
+  plan.monthlyDebts = amount("debts");
+  plan.ratePercent = amount("rate");
+  const Money years = amount("amortization");
+  if (years.Units() % Money::kScale != 0)
+    throw Refusal{Field::Term, "\"amortization\" must be a whole number"};
+  // Any count beyond the limit is refused as the limit's own; a count beyond int's is never cast.
+  const std::int64_t whole = years.Units() / Money::kScale;
+  plan.amortizationYears =
+      static_cast<int>(std::min<std::int64_t>(whole, kLendingRules.LongestAmortizationYears + 1));
+  plan.compounding = ChosenValue(Required(object, "compounding", ""), kCompoundingChoices, "compounding", "");
+  if (object.contains(QLatin1String("downPayment"))) plan.downPayment = amount("downPayment");
+  if (object.contains(QLatin1String("price"))) plan.price = amount("price");
+  if (object.contains(QLatin1String("province"))) {
+    const std::string code = Text(object.value(QLatin1String("province")), "province", "");
+    plan.province = ProvinceFromCode(code);
+    if (!plan.province)
+      throw Refusal{Field::None, "\"province\" " + Quoted(code) + " is not one of " + ProvinceCodes()};
+  }
+  plan.firstTimeBuyer = FlagValue(object, "firstTimeBuyer");
+  plan.newBuild = FlagValue(object, "newBuild");
+  if (std::optional<Refusal> refusal = AffordabilityRefusal(AffordabilityEntriesOf(plan))) {
+    for (const auto& [member, field] : kAffordabilityMembers) {
+      if (field == refusal->field && field != Field::None) {
+        throw Refusal{field, std::string(member) + ": " + refusal->message};
+      }
+    }
+    throw *std::move(refusal);
   }
   return plan;
 }
@@ -533,7 +614,7 @@ class MemberNames {
     if (before) {
       const std::string lines = *before == line ? "twice on line " + std::to_string(line)
                                                 : "lines " + std::to_string(*before) + " and " + std::to_string(line);
-      throw Refused{Where() + Quoted(std::string(name)) + " is named twice (" + lines + ")"};
+      throw Refusal{Field::None, Where() + Quoted(std::string(name)) + " is named twice (" + lines + ")"};
     }
     level.lastName = name;
   }
@@ -570,19 +651,20 @@ class MemberNames {
 };
 
 Plan ReadPlanObject(const QJsonObject& object) {
-  if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refused{"not a Hallbrook plan"};
+  if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refusal{Field::None, "not a Hallbrook plan"};
   const QJsonValue version = object.value(QLatin1String("version"));
   const double number = version.toDouble(0);
   if (!version.isDouble() || !(number >= 1) || number != std::floor(number)) {
-    throw Refused{"\"version\" must be a whole number from 1"};
+    throw Refusal{Field::None, "\"version\" must be a whole number from 1"};
   }
   if (number > kPlanVersion) {
-    throw Refused{"written by a newer Hallbrook (version " + QString::number(number, 'g', 16).toStdString() + ")"};
+    throw Refusal{Field::None, "written by a newer Hallbrook (version " + QString::number(number, 'g', 16).toStdString() + ")"};
   }
   const std::string kind = Text(Required(object, "plan", ""), "plan", "");
   if (kind == "table") return ReadTablePlan(object);
   if (kind == "comparison") return ReadComparisonPlan(object);
-  throw Refused{"\"plan\" " + Quoted(kind) + " is not one of table, comparison"};
+  if (kind == "affordability") return ReadAffordabilityPlan(object);
+  throw Refusal{Field::None, "\"plan\" " + Quoted(kind) + " is not one of table, comparison, affordability"};
 }
 
 }  // namespace
@@ -599,13 +681,27 @@ QByteArray WritePlan(const Plan& plan) {
         .Add("showDates", table->showDates);
     if (table->firstPaymentDate)
       object.Add("firstPaymentDate", QString::fromStdString(IsoDateText(*table->firstPaymentDate)));
-  } else {
-    const auto& comparison = std::get<ComparisonPlan>(plan);
+  } else if (const auto* comparison = std::get_if<ComparisonPlan>(&plan)) {
     std::vector<OrderedObject> rows;
-    for (const PlanLoan& row : comparison.rows) rows.push_back(LoanObject(row));
+    for (const PlanLoan& row : comparison->rows) rows.push_back(LoanObject(row));
     object.Add("plan", "comparison")
-        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(comparison.daysInYear).number))
+        .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(comparison->daysInYear).number))
         .Add("rows", rows, false);
+  } else {
+    const auto& afford = std::get<AffordabilityPlan>(plan);
+    object.Add("plan", "affordability")
+        .Add("income", Decimal(afford.yearlyIncome))
+        .Add("propertyTax", Decimal(afford.yearlyPropertyTax))
+        .Add("heating", Decimal(afford.monthlyHeating))
+        .Add("condoFees", Decimal(afford.monthlyCondoFees))
+        .Add("debts", Decimal(afford.monthlyDebts))
+        .Add("rate", Decimal(afford.ratePercent))
+        .Add("amortization", Decimal(Money::FromWhole(afford.amortizationYears)))
+        .Add("compounding", QString::fromUtf8(WordOf(kCompoundingChoices, afford.compounding)))
+        .Add("downPayment", Decimal(afford.downPayment));
+    if (afford.price) object.Add("price", Decimal(*afford.price));
+    if (afford.province) object.Add("province", QString::fromUtf8(PremiumTaxOf(*afford.province).Code));
+    object.Add("firstTimeBuyer", afford.firstTimeBuyer).Add("newBuild", afford.newBuild);
   }
   return object.Text() + "\n";
 }
@@ -618,8 +714,8 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
   try {
     MemberNames(bytes).Check();
     return ReadPlanObject(document.object());
-  } catch (const Refused& refused) {
-    return PlanRefusal{refused.reason};
+  } catch (const Refusal& refused) {
+    return PlanRefusal{refused.message};
   } catch (const EngineError&) {
     return PlanRefusal{kWrongEntryMessage};
   }
@@ -769,18 +865,40 @@ TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings) {
   return plan;
 }
 
-TablePlan TablePlanOf(const TableEntries& entries) {
-  LoanEntries loan;
-  loan.principal = entries.principal;
-  loan.ratePercent = entries.ratePercent;
-  loan.termYears = entries.termYears;
-  loan.compounding = entries.compounding;
-  loan.frequency = entries.frequency;
-  loan.extraPayments = entries.extraPayments;
-  loan.extraPaymentCount = entries.extraPaymentCount;
-  loan.renewals = entries.renewals;
-  return TablePlanOf(
-      loan, {entries.kind, entries.dayCount, entries.view, entries.showDates, entries.firstPaymentDate});
+AffordabilityEntries AffordabilityEntriesOf(const AffordabilityPlan& plan) {
+  AffordabilityEntries entries;
+  entries.yearlyIncome = plan.yearlyIncome;
+  entries.yearlyPropertyTax = plan.yearlyPropertyTax;
+  entries.monthlyHeating = plan.monthlyHeating;
+  entries.monthlyCondoFees = plan.monthlyCondoFees;
+  entries.monthlyDebts = plan.monthlyDebts;
+  entries.contractRatePercent = plan.ratePercent;
+  entries.amortizationYears = plan.amortizationYears;
+  entries.compounding = plan.compounding;
+  entries.downPayment = plan.downPayment;
+  entries.price = plan.price;
+  entries.province = plan.province;
+  entries.firstTimeBuyer = plan.firstTimeBuyer;
+  entries.newBuild = plan.newBuild;
+  return entries;
+}
+
+AffordabilityPlan AffordabilityPlanOf(const AffordabilityEntries& entries) {
+  AffordabilityPlan plan;
+  plan.yearlyIncome = entries.yearlyIncome;
+  plan.yearlyPropertyTax = entries.yearlyPropertyTax;
+  plan.monthlyHeating = entries.monthlyHeating;
+  plan.monthlyCondoFees = entries.monthlyCondoFees;
+  plan.monthlyDebts = entries.monthlyDebts;
+  plan.ratePercent = entries.contractRatePercent;
+  plan.amortizationYears = entries.amortizationYears;
+  plan.compounding = entries.compounding;
+  plan.downPayment = entries.downPayment;
+  plan.price = entries.price;
+  plan.province = entries.province;
+  plan.firstTimeBuyer = entries.firstTimeBuyer;
+  plan.newBuild = entries.newBuild;
+  return plan;
 }
 
 }  // namespace hallbrook

@@ -6,15 +6,16 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/affordability.h"  // AffordabilityEntries
 #include "engine/choices.h"
 #include "engine/dates.h"
-#include "engine/day_counts.h"  // DayCountOf
+#include "engine/day_counts.h"    // DayCountOf
+#include "engine/loan_entries.h"  // LoanKind, LoanEntries, TableSettings
 #include "engine/money.h"
 #include "engine/renewals.h"
 #include "engine/schedule.h"      // TableView
-#include "engine/table_result.h"  // LoanKind, TableEntries
-#include "engine/comparison.h"    // ComparisonEntries
-#include "engine/loan_entries.h"  // LoanEntries, TableSettings
+#include "engine/table_result.h"  // TableEntries
 
 namespace hallbrook {
 
@@ -52,7 +53,25 @@ struct ComparisonPlan {
   friend bool operator==(const ComparisonPlan&, const ComparisonPlan&) = default;
 };
 
-using Plan = std::variant<TablePlan, ComparisonPlan>;
+// What a buyer typed into the affordability entries: money as yearly or monthly as each is named.
+struct AffordabilityPlan {
+  Money yearlyIncome;
+  Money yearlyPropertyTax;
+  Money monthlyHeating = kLendingRules.DefaultMonthlyHeating;
+  Money monthlyCondoFees;
+  Money monthlyDebts;
+  Money ratePercent;  // the contract rate
+  int amortizationYears = kLendingRules.StandardAmortizationYears;
+  Compounding compounding = Compounding::Semiannual;
+  Money downPayment;
+  std::optional<Money> price;
+  std::optional<Province> province;
+  bool firstTimeBuyer = false;
+  bool newBuild = false;
+  friend bool operator==(const AffordabilityPlan&, const AffordabilityPlan&) = default;
+};
+
+using Plan = std::variant<TablePlan, ComparisonPlan, AffordabilityPlan>;
 
 // Why a plan was refused: one line for a person, e.g. "written by a newer Hallbrook (version 2)",
 // "not a Hallbrook plan", "row 7: Wrong entry, 40 Years limit." (the field's own message).
@@ -85,10 +104,13 @@ LoanEntries LoanEntriesOf(const PlanLoan& loan);
 // Between table plans and what the engine calculates, with the plan's own day count.
 TableSettings TableSettingsOf(const TablePlan& plan);
 TableEntries TableEntriesOf(const TablePlan& plan);
-// The plan of a table screen's loan and settings: the date only when dates are shown, the view
-// annual unless all payments are shown. The command line's --save-plan gives its entries.
+// The plan of a table screen's (or the command line's) loan and settings: the date only when dates
+// are shown, the view annual unless all payments are shown.
 TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings);
-TablePlan TablePlanOf(const TableEntries& entries);
+
+// Between an affordability plan and the entries the engine calculates, value for value.
+AffordabilityEntries AffordabilityEntriesOf(const AffordabilityPlan& plan);
+AffordabilityPlan AffordabilityPlanOf(const AffordabilityEntries& entries);
 
 // The plan's text, and the same text read back by the rules a person typing it would meet: a plan
 // that could not be opened again (a rate of 0 typed and never calculated) gives the reader's refusal.

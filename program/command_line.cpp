@@ -1,16 +1,16 @@
 #include "program/command_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStringList>
 #include <QPrinter>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -22,10 +22,12 @@
 #include <vector>
 
 #include "app/app_globals.h"
-#include "engine/day_counts.h"
 #include "app/settings_file.h"
+#include "engine/comparison.h"
+#include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "plans/plan.h"
+#include "program/afford_options.h"
 #include "program/loan_options.h"
 #include "program/schedule_output.h"
 #include "reports/report_frame.h"
@@ -149,17 +151,22 @@ std::string PlanName(const std::string& path) { return QFileInfo(QString::fromSt
 // The plan --plan names, read before the options so that they can override it; a comparison plan for
 // the compare command, a table plan for the others. A plan that cannot be used ends the run here.
 std::variant<std::optional<Plan>, int> PlanBeforeOptions(const std::vector<std::string>& arguments) {
-  const std::optional<std::string> path = PlanOption(arguments);
+  const std::optional<std::string> path =
+      arguments.front() == "afford" ? AffordPlanOption(arguments) : PlanOption(arguments);
   if (!path || path->empty()) return std::optional<Plan>();
   auto read = ReadPlanFile(QString::fromStdString(*path));
   if (const auto* refusal = std::get_if<PlanRefusal>(&read)) return Refuse("hallbrook: " + refusal->reason);
-  const bool compare = arguments.front() == "compare";
   const Plan& plan = std::get<Plan>(read);
-  if (compare && !std::holds_alternative<ComparisonPlan>(plan)) {
-    return Refuse("hallbrook: " + PlanName(*path) + ": a table plan (run it with hallbrook schedule --plan)");
-  }
-  if (!compare && !std::holds_alternative<TablePlan>(plan)) {
-    return Refuse("hallbrook: " + PlanName(*path) + ": a comparison plan (run it with hallbrook compare --plan)");
+  // Each kind by the plan's alternative, and the command that runs it; every other command takes a table.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kRunBy{
+      {{"a table plan", "schedule"}, {"a comparison plan", "compare"}, {"an affordability plan", "afford"}}};
+  static_assert(kRunBy.size() == std::variant_size_v<Plan>);
+  const std::string& command = arguments.front();
+  const std::size_t wanted = command == "compare" ? 1 : command == "afford" ? 2 : 0;
+  if (plan.index() != wanted) {
+    const auto& [kind, runner] = kRunBy[plan.index()];
+    return Refuse("hallbrook: " + PlanName(*path) + ": " + std::string(kind) + " (run it with hallbrook " +
+                  std::string(runner) + " --plan)");
   }
   return std::optional<Plan>(plan);
 }
@@ -195,7 +202,7 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
       break;
   }
   try {
-    calculated.result = CalculateTable(calculated.request.entries);
+    calculated.result = CalculateTable(TableEntriesOf(calculated.request.loan, calculated.request.settings));
   } catch (const EngineError& error) {
     return Refuse(std::string("hallbrook: ") + error.what());
   }
@@ -213,7 +220,7 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
         CalculateComparison(state, ComparisonEntriesOf(LoanEntriesOf(plan.rows[r]), dayCount, symbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
       return Refuse("hallbrook: " + PlanName(request.planPath) + ": row " + std::to_string(r + 1) + ": " +
-                    refusal->Message);
+                    refusal->Reason.message);
     }
   }
   if (request.format == OutputFormat::Csv) return Print(ComparisonCsv(state, symbol));
@@ -224,7 +231,7 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
 // as they are, so that the file always opens again to the same loan.
 int SavePlan(const LoanRequest& request) {
   const std::string name = PlanName(request.savePlanPath);
-  const auto text = CheckedPlanText(TablePlanOf(request.entries));
+  const auto text = CheckedPlanText(TablePlanOf(request.loan, request.settings));
   if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     return Refuse("hallbrook: --save-plan: " + name + ": a plan cannot hold this loan: " + refusal->reason);
   }
@@ -236,11 +243,45 @@ int SavePlan(const LoanRequest& request) {
   return kDone;
 }
 
+// afford: the entries read and checked, calculated, then (--save-plan) kept as a plan and printed. A
+// refused line or calculation ends the run with status 2 and writes nothing.
+int RunAfford(const std::vector<std::string>& arguments) {
+  LoadProgramSettings();
+  std::optional<AffordabilityEntries> planned;
+  auto read = PlanBeforeOptions(arguments);
+  if (const int* status = std::get_if<int>(&read)) return *status;
+  if (const std::optional<Plan>& plan = std::get<std::optional<Plan>>(read)) {
+    planned = AffordabilityEntriesOf(std::get<AffordabilityPlan>(*plan));
+  }
+  auto parsed = ParseAffordOptions(arguments, planned);
+  if (const auto* error = std::get_if<OptionError>(&parsed)) return Refuse(error->message);
+  const AffordRequest& request = std::get<AffordRequest>(parsed);
+  if (request.help) return Print(UsageText());
+  const AffordabilityOutcome outcome = CalculateAffordability(request.entries);
+  if (const auto* refusal = std::get_if<Refusal>(&outcome)) return Refuse("hallbrook: " + refusal->message);
+  if (!request.savePlanPath.empty()) {
+    const std::string name = PlanName(request.savePlanPath);
+    const auto text = CheckedPlanText(AffordabilityPlanOf(request.entries));
+    if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
+      return Refuse("hallbrook: --save-plan: " + name +
+                    ": a plan cannot hold these entries: " + refusal->reason);
+    }
+    if (const std::optional<PlanRefusal> failed =
+            WritePlanText(QString::fromStdString(request.savePlanPath), std::get<QByteArray>(text))) {
+      std::cerr << "hallbrook: --save-plan: " << failed->reason << '\n';
+      return kCannotWrite;
+    }
+  }
+  const std::vector<AffordabilityLine> lines =
+      AffordabilityLines(std::get<AffordabilityResult>(outcome), Globals().CurrencySymbol);
+  return Print(request.format == OutputFormat::Csv ? AffordCsv(lines) : AffordText(lines));
+}
+
 // A plain file argument rather than a command: a name ending in the plan's suffix, or any file that
 // exists under a name that is no command (a file manager may hand over a plan saved without it); the
 // plan reader refuses, with its reason, whatever is no plan.
 bool IsPlanFileName(const QString& argument) {
-  static const QStringList kCommands{"schedule", "report", "compare", "help"};
+  static const QStringList kCommands{"schedule", "report", "compare", "afford", "help"};
   if (argument.isEmpty() || argument.startsWith('-') || kCommands.contains(argument)) return false;
   if (argument.endsWith(QStringLiteral(".") + QLatin1String(kPlanSuffix))) return true;
   return QFileInfo::exists(argument);
@@ -311,6 +352,7 @@ int RunCommandLine(int argc, char* argv[]) {
   int qtArgc = 1;  // the options are ours, not Qt's
   auto core = std::make_unique<QCoreApplication>(qtArgc, argv);
   NameTheProgram();
+  if (!arguments.empty() && arguments.front() == "afford") return RunAfford(arguments);
   auto calculated = Calculate(arguments);
   if (const int* status = std::get_if<int>(&calculated)) return *status;
   const Calculated& loan = std::get<Calculated>(calculated);

@@ -7,8 +7,8 @@
 namespace hallbrook {
 
 // True when the program was started with anything but its windows in mind: a command ("schedule",
-// "report", "compare"), --help or --version, or an argument it does not know, which the command line
-// refuses. Qt's own options (-platform NAME, -style=NAME, -reverse ...) are set aside first: with
+// "report", "compare", "afford"), --help or --version, or an argument it does not know, which the command
+// line refuses. Qt's own options (-platform NAME, -style=NAME, -reverse ...) are set aside first: with
 // nothing else, or with one plan file (see PlanFileArgument), the windows start.
 bool WantsCommandLine(int argc, char* argv[]);
 

@@ -10,6 +10,7 @@
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
+#include "engine/lending_rules.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
 
@@ -122,15 +123,38 @@ class Arguments {
   std::optional<std::string> inlineValue_;
 };
 
-OptionError Refuse(std::string_view option, std::string_view why) {
-  return {"hallbrook: " + std::string(option) + ": " + std::string(why)};
+// The field an option types into; an option of no one field is the option itself.
+Field FieldOfOption(std::string_view option) {
+  constexpr std::array<std::pair<std::string_view, Field>, 11> kFields{{
+      {"--principal", Field::Principal},
+      {"--rate", Field::Rate},
+      {"--years", Field::Term},
+      {"--months", Field::Term},
+      {"--compounding", Field::Compounding},
+      {"--frequency", Field::Frequency},
+      {"--first-payment", Field::Date},
+      {"--extra", Field::Amount},
+      {"--term", Field::RenewalTerm},
+      {"--renew", Field::NewRate},
+      {"--raise", Field::Increase},
+  }};
+  for (const auto& [name, field] : kFields) {
+    if (name == option) return field;
+  }
+  return Field::Option;
+}
+
+// A refusal that names the option; `field`, when given, is the one a reader's own refusal named.
+OptionError Refuse(std::string_view option, std::string_view why, std::optional<Field> field = std::nullopt) {
+  return {field.value_or(FieldOfOption(option)),
+          "hallbrook: " + std::string(option) + ": " + std::string(why)};
 }
 
 // Appended rather than `"\"" + text`, which g++ 12 at -O3 wrongly warns about (-Wrestrict).
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 // A refusal of the command line, or nothing when the part read was good.
-using Refusal = std::optional<OptionError>;
+using OptionCheck = std::optional<OptionError>;
 
 // A typed number as the field stores it, or nothing when it is beyond what money holds.
 std::optional<Money> AsMoney(double number) {
@@ -170,7 +194,7 @@ bool IsKnownOption(std::string_view name) {
 }
 
 // The first argument: a command, or a request for the usage or the version.
-Refusal ReadCommand(const std::string& first, LoanRequest& request) {
+OptionCheck ReadCommand(const std::string& first, LoanRequest& request) {
   if (first == "--help" || first == "-h" || first == "help") {
     request.command = Command::Help;
   } else if (first == "--version") {
@@ -184,24 +208,26 @@ Refusal ReadCommand(const std::string& first, LoanRequest& request) {
   } else if (first.starts_with('-')) {
     const std::string name = first.substr(0, first.find('='));
     if (IsKnownOption(name)) return Refuse(name, "comes after the command (hallbrook schedule|report|compare ...)");
-    return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+    return OptionError{Field::Option,
+                       "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
   } else {
-    return OptionError{"hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
+    return OptionError{Field::Option,
+                       "hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
   }
   return std::nullopt;
 }
 
 // What a loan holds before any option: the settings' compounding, the run's day count and today.
-void StartEntries(const LoanDefaults& defaults, TableEntries& entries) {
-  entries.compounding =
+void StartEntries(const LoanDefaults& defaults, LoanRequest& request) {
+  request.loan.compounding =
       kCompoundingChoices[static_cast<std::size_t>(std::clamp<int>(defaults.compoundingChoice, 0, 4))].value;
-  entries.dayCount = defaults.dayCount;
-  entries.firstPaymentDate = defaults.today;
+  request.settings.dayCount = defaults.dayCount;
+  request.settings.firstPaymentDate = defaults.today;
 }
 
 // --principal, --rate, --years and --months, refused as the screen's fields refuse them.
-Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
-                       TableEntries& entries) {
+OptionCheck ReadLoanFigure(const std::string& name, const std::string& value, TypedLoan& loan,
+                           TableSettings& settings) {
   if (name == "--principal") {
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
       return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most " +
@@ -223,7 +249,7 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
     const double number = ReadFieldNumber(value);
     if (number > LongestTerm(months)) return Refuse(name, TermLimitMessage(months));
     if (number <= 0) return Refuse(name, kWrongEntryMessage);
-    entries.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
+    settings.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
     loan.termYears = AsMoney(months ? StoredYears(number) : number);
     if (!loan.termYears) return Refuse(name, kWrongEntryMessage);
     loan.termTyped = true;
@@ -232,8 +258,8 @@ Refusal ReadLoanFigure(const std::string& name, const std::string& value, TypedL
 }
 
 template <typename Value, std::size_t N>
-Refusal ReadWord(const std::array<Word<Value>, N>& words, const std::string& name, const std::string& value,
-                 Value& chosen) {
+OptionCheck ReadWord(const std::array<Word<Value>, N>& words, const std::string& name,
+                     const std::string& value, Value& chosen) {
   const std::optional<Value> choice = FromWord(words, value);
   if (!choice) return Refuse(name, Quoted(value) + " is not one of " + WordList(words));
   chosen = *choice;
@@ -241,28 +267,27 @@ Refusal ReadWord(const std::array<Word<Value>, N>& words, const std::string& nam
 }
 
 // --compounding, --frequency, --days, --view and --format: one word from each option's list.
-Refusal ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
-  TableEntries& entries = request.entries;
-  if (name == "--compounding") return ReadWord(kCompoundingWords, name, value, entries.compounding);
-  if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, entries.frequency);
-  if (name == "--view") return ReadWord(kViewWords, name, value, entries.view);
+OptionCheck ReadChoice(const std::string& name, const std::string& value, LoanRequest& request) {
+  if (name == "--compounding") return ReadWord(kCompoundingWords, name, value, request.loan.compounding);
+  if (name == "--frequency") return ReadWord(kFrequencyWords, name, value, request.loan.frequency);
+  if (name == "--view") return ReadWord(kViewWords, name, value, request.settings.view);
   if (name == "--format") return ReadWord(kFormatWords, name, value, request.format);
   std::int16_t dayChoice = 0;
-  if (Refusal refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
-  entries.dayCount = DayCountChoiceAt(dayChoice).days;
+  if (OptionCheck refused = ReadWord(kDayWords, name, value, dayChoice)) return refused;
+  request.settings.dayCount = DayCountChoiceAt(dayChoice).days;
   return std::nullopt;
 }
 
-Refusal ReadFirstPayment(const std::string& name, const std::string& value, TableEntries& entries) {
+OptionCheck ReadFirstPayment(const std::string& name, const std::string& value, TableSettings& settings) {
   const std::optional<Date> date = ReadIsoDate(value);
   if (!date) return Refuse(name, Quoted(value) + " is not a date written yyyy-mm-dd");
-  entries.firstPaymentDate = *date;
-  entries.showDates = true;
+  settings.firstPaymentDate = *date;
+  settings.showDates = true;
   return std::nullopt;
 }
 
 // YEAR=AMOUNT; whether the year lies in the term is known only when every option has been read.
-Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& loan) {
+OptionCheck ReadExtra(const std::string& name, const std::string& value, TypedLoan& loan) {
   const std::size_t equals = value.find('=');
   const std::string year = value.substr(0, equals);
   const std::string amount = equals == std::string::npos ? std::string() : value.substr(equals + 1);
@@ -277,7 +302,7 @@ Refusal ReadExtra(const std::string& name, const std::string& value, TypedLoan& 
 }
 
 // --pdf, --header and --paper, which only the report takes (checked once every option has been read).
-Refusal ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
+OptionCheck ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
   if (name == "--paper") return ReadWord(kPaperWords, name, value, request.paper);
   if (name == "--pdf") {
     if (value.empty()) return Refuse(name, "needs a file name");
@@ -291,50 +316,52 @@ Refusal ReadReportOption(const std::string& name, const std::string& value, Loan
 }
 
 // --plan: the plan's loan replaces what the options before it gave; the options after it override it.
-Refusal ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
-                  LoanRequest& request, TypedLoan& loan) {
+OptionCheck ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                      LoanRequest& request, TypedLoan& loan) {
   if (!request.planPath.empty()) return Refuse(name, "give the plan once");
   if (value.empty()) return Refuse(name, "needs a file name");
   request.planPath = value;
   if (request.command == Command::Compare) return std::nullopt;  // the comparison is read by its runner
   if (!defaults.plan) return Refuse(name, Quoted(value) + " was not read");
-  const TableEntries& plan = *defaults.plan;
-  TableEntries& entries = request.entries;
-  entries.kind = plan.kind;
-  entries.compounding = plan.compounding;
-  entries.frequency = plan.frequency;
-  entries.view = plan.view;
-  entries.dayCount = plan.dayCount;
-  if (plan.showDates) {
-    entries.showDates = true;
-    entries.firstPaymentDate = plan.firstPaymentDate;
+  const LoanEntries& planLoan = defaults.plan->loan;
+  const TableSettings& planSettings = defaults.plan->settings;
+  TableSettings& settings = request.settings;
+  settings.kind = planSettings.kind;
+  settings.view = planSettings.view;
+  settings.dayCount = planSettings.dayCount;
+  if (planSettings.showDates) {
+    settings.showDates = true;
+    settings.firstPaymentDate = planSettings.firstPaymentDate;
   }
+  request.loan.compounding = planLoan.compounding;
+  request.loan.frequency = planLoan.frequency;
+  // The figures stay open to the options after the plan, and are checked with them at the end.
   loan = TypedLoan{};
-  loan.principal = plan.principal;
-  loan.rate = plan.ratePercent;
-  loan.termYears = plan.termYears;
-  const int years = ToInt16(plan.termYears.ToDouble());
+  loan.principal = planLoan.principal;
+  loan.rate = planLoan.ratePercent;
+  loan.termYears = planLoan.termYears;
+  const int years = ToInt16(planLoan.termYears.ToDouble());
   for (int year = 1; year <= years; ++year) {
-    const Money amount = plan.extraPayments.at(year, kExtraAmountColumn);
+    const Money amount = planLoan.extraPayments.at(year, kExtraAmountColumn);
     if (amount > Money()) loan.extras.push_back({std::string(), year, amount});
   }
-  loan.planRenewals = plan.renewals;
+  loan.planRenewals = planLoan.renewals;
   return std::nullopt;
 }
 
 // The compare command runs a comparison plan: it takes nothing but the plan and the output's format.
-Refusal CheckCompareOption(const std::string& name) {
+OptionCheck CheckCompareOption(const std::string& name) {
   if (name == "--plan" || name == "--format") return std::nullopt;
   return Refuse(name, "belongs to the schedule and report commands (compare takes --plan and --format)");
 }
 
 // One known option and its value.
-Refusal ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
-                   LoanRequest& request, TypedLoan& loan) {
+OptionCheck ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
+                       LoanRequest& request, TypedLoan& loan) {
   if (name == "--principal" || name == "--rate" || name == "--years" || name == "--months") {
-    return ReadLoanFigure(name, value, loan, request.entries);
+    return ReadLoanFigure(name, value, loan, request.settings);
   }
-  if (name == "--first-payment") return ReadFirstPayment(name, value, request.entries);
+  if (name == "--first-payment") return ReadFirstPayment(name, value, request.settings);
   if (name == "--extra") return ReadExtra(name, value, loan);
   if (name == "--plan") return ApplyPlan(name, value, defaults, request, loan);
   if (name == "--save-plan") {
@@ -362,7 +389,7 @@ Refusal ReadOption(const std::string& name, const std::string& value, const Loan
 }
 
 // What the command needs and what it cannot take, once every option has been read.
-Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
+OptionCheck CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
   if (request.command == Command::Compare) {
     if (request.planPath.empty()) return Refuse("--plan", "is required");
     return std::nullopt;
@@ -384,22 +411,25 @@ Refusal CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
 
 // A plan's rate changes and increases in the years the options left alone, checked against the
 // amortization in force (which an option after the plan may have changed).
-Refusal AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& renewals) {
+OptionCheck AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& renewals) {
   const auto yearTaken = [](const auto& entries, int year) {
     return std::any_of(entries.begin(), entries.end(), [year](const auto& e) { return e.Year == year; });
   };
   for (const RateChange& change : plan.RateChanges) {
     if (yearTaken(renewals.RateChanges, change.Year)) continue;
     // The plan's reader has checked its rate; only the amortization may have changed since.
-    if (const std::optional<std::string> refusal = ChangeYearRefusal(change.Year, amortizationYears)) {
-      return Refuse("--plan", "rate change in year " + std::to_string(change.Year) + ": " + *refusal);
+    if (const std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) {
+      return Refuse("--plan", "rate change in year " + std::to_string(change.Year) + ": " + refusal->message,
+                    refusal->field);
     }
     AddRateChange(renewals, change);
   }
   for (const PaymentIncrease& raise : plan.Increases) {
     if (yearTaken(renewals.Increases, raise.Year)) continue;
-    if (const std::optional<std::string> refusal = ChangeYearRefusal(raise.Year, amortizationYears)) {
-      return Refuse("--plan", "payment increase in year " + std::to_string(raise.Year) + ": " + *refusal);
+    if (const std::optional<Refusal> refusal = ChangeYearRefusal(raise.Year, amortizationYears)) {
+      return Refuse("--plan",
+                    "payment increase in year " + std::to_string(raise.Year) + ": " + refusal->message,
+                    refusal->field);
     }
     AddPaymentIncrease(renewals, raise);
   }
@@ -407,17 +437,18 @@ Refusal AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewals& 
 }
 
 // The term, the rate changes and the increases, each checked as the Renewals dialog checks it.
-Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleRenewals(const TypedLoan& loan, LoanEntries& entries) {
   Renewals& renewals = entries.renewals;
   if (loan.term) {
     const auto years = ReadTermYears(*loan.term, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&years)) return Refuse("--term", Quoted(*loan.term) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&years))
+      return Refuse("--term", Quoted(*loan.term) + ": " + refusal->message, refusal->field);
     renewals.TermYears = std::get<int>(years);
   } else if (loan.planRenewals.TermYears != 0) {
     // Checked again: a --years after the plan may have shortened the amortization below its term.
     const int term = loan.planRenewals.TermYears;
-    if (const std::optional<std::string> refusal = TermYearsRefusal(term, entries.termYears)) {
-      return Refuse("--plan", "term " + std::to_string(term) + ": " + *refusal);
+    if (const std::optional<Refusal> refusal = TermYearsRefusal(term, entries.termYears)) {
+      return Refuse("--plan", "term " + std::to_string(term) + ": " + refusal->message, refusal->field);
     }
     renewals.TermYears = term;
   }
@@ -428,20 +459,22 @@ Refusal AssembleRenewals(const TypedLoan& loan, TableEntries& entries) {
   for (const std::string& typed : loan.renewals) {
     const auto [year, rate] = split(typed);
     const auto change = ReadRateChange(renewals, year, rate, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&change)) return Refuse("--renew", Quoted(typed) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&change))
+      return Refuse("--renew", Quoted(typed) + ": " + refusal->message, refusal->field);
     AddRateChange(renewals, std::get<RateChange>(change));
   }
   for (const std::string& typed : loan.raises) {
     const auto [year, percent] = split(typed);
     const auto raise = ReadPaymentIncrease(renewals, year, percent, entries.termYears);
-    if (const auto* refusal = std::get_if<std::string>(&raise)) return Refuse("--raise", Quoted(typed) + ": " + *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&raise))
+      return Refuse("--raise", Quoted(typed) + ": " + refusal->message, refusal->field);
     AddPaymentIncrease(renewals, std::get<PaymentIncrease>(raise));
   }
   return AddPlanChanges(loan.planRenewals, entries.termYears, renewals);
 }
 
 // The figures as money, and the additional payments in the years the term offers.
-Refusal AssembleEntries(const TypedLoan& loan, TableEntries& entries) {
+OptionCheck AssembleEntries(const TypedLoan& loan, LoanEntries& entries) {
   entries.principal = *loan.principal;
   entries.ratePercent = *loan.rate;
   entries.termYears = *loan.termYears;
@@ -468,10 +501,10 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
                                                         const LoanDefaults& defaults) {
   LoanRequest request;
   if (arguments.empty()) return request;
-  if (Refusal refused = ReadCommand(arguments.front(), request)) return *refused;
+  if (OptionCheck refused = ReadCommand(arguments.front(), request)) return *refused;
   if (request.command == Command::Help || request.command == Command::Version) return request;
 
-  StartEntries(defaults, request.entries);
+  StartEntries(defaults, request);
   TypedLoan loan;
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   Arguments walk(rest);
@@ -482,19 +515,20 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
       return request;
     }
     if (!IsKnownOption(name)) {
-      return OptionError{"hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+      return OptionError{Field::Option,
+                         "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
     }
     if (request.command == Command::Compare) {
-      if (Refusal refused = CheckCompareOption(name)) return *refused;
+      if (OptionCheck refused = CheckCompareOption(name)) return *refused;
     }
     const std::optional<std::string> value = walk.Value();
     if (!value) return Refuse(name, "needs a value");
-    if (Refusal refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
+    if (OptionCheck refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
   }
 
-  if (Refusal refused = CheckCompleteness(loan, request)) return *refused;
+  if (OptionCheck refused = CheckCompleteness(loan, request)) return *refused;
   if (request.command == Command::Compare) return request;
-  if (Refusal refused = AssembleEntries(loan, request.entries)) return *refused;
+  if (OptionCheck refused = AssembleEntries(loan, request.loan)) return *refused;
   return request;
 }
 
@@ -512,6 +546,20 @@ std::optional<std::string> PlanOption(const std::vector<std::string>& arguments)
   return plan;
 }
 
+namespace {
+
+// The date of the lending rules, yyyy-mm-dd.
+std::string RulesDate() { return IsoDateText(Date(kLendingRules.AsOf)); }
+
+std::string ProvinceCodes() {
+  std::string codes;
+  for (const ProvincePremiumTax& tax : kLendingRules.PremiumTaxes)
+    codes += (codes.empty() ? "" : ", ") + std::string(tax.Code);
+  return codes;
+}
+
+}  // namespace
+
 std::string UsageText() {
   return "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
@@ -522,6 +570,10 @@ std::string UsageText() {
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
          "                      [--paper letter|a4]\n"
          "  hallbrook compare --plan FILE [--format text|csv]\n"
+         "  hallbrook afford --income N --property-tax N --heating N --condo-fees N --debts N\n"
+         "                      --rate R --years Y [--compounding C] [--down N] [--price N]\n"
+         "                      [--province XX] [--first-time|--new-build] [--format text|csv]\n"
+         "                      [--plan FILE] [--save-plan FILE]\n"
          "  hallbrook --help | --version\n"
          "\n"
          "LOAN:\n"
@@ -531,11 +583,17 @@ std::string UsageText() {
          "  --rate PERCENT                 annual interest rate, e.g. 5.29\n"
          "  --years N | --months N         a mortgage in years (up to 40), or a personal loan in months\n"
          "                                 (up to 480)\n"
-         "  --compounding WORD             " + WordList(kCompoundingWords) + "\n"
+         "  --compounding WORD             " +
+         WordList(kCompoundingWords) +
+         "\n"
          "                                 (default: the one chosen in Personalize)\n"
-         "  --frequency WORD               " + WordList(kFrequencyWords) + "\n"
+         "  --frequency WORD               " +
+         WordList(kFrequencyWords) +
+         "\n"
          "                                 (default: monthly)\n"
-         "  --days N                       days in the year for weekly payments: " + WordList(kDayWords) + "\n"
+         "  --days N                       days in the year for weekly payments: " +
+         WordList(kDayWords) +
+         "\n"
          "                                 (default: 365)\n"
          "\n"
          "RENEWALS (as the Renewals dialog takes them):\n"
@@ -546,6 +604,30 @@ std::string UsageText() {
          "  --raise YEAR=PERCENT           from the first payment of YEAR the payment is raised by PERCENT\n"
          "                                 (0.01 to 100)\n"
          "\n"
+         "AFFORD (how much a household can borrow, by the lenders' rules as of " +
+         RulesDate() +
+         "):\n"
+         "  --income N                     gross yearly household income\n"
+         "  --property-tax N               yearly property tax\n"
+         "  --heating N                    monthly heating\n"
+         "  --condo-fees N                 monthly condominium fees (half of them count)\n"
+         "  --debts N                      other monthly debt payments (cars, cards, loans)\n"
+         "  --rate R                       the contract rate in percent (the loan qualifies at the\n"
+         "                                 federal minimum qualifying rate)\n"
+         "  --years Y                      amortization, 1 to " +
+         std::to_string(kLendingRules.LongestAmortizationYears) +
+         " years\n"
+         "  --compounding C                as above (default: semiannual)\n"
+         "  --down N                       the down payment (default: 0)\n"
+         "  --price N                      a price to judge; the figures are then of that price\n"
+         "  --province XX                  " +
+         ProvinceCodes() +
+         "\n"
+         "                                 (for the provincial sales tax on the insurance premium)\n"
+         "  --first-time, --new-build      a first-time buyer, a newly built home (the longest\n"
+         "                                 amortization is insured only for these)\n"
+         "  --plan FILE, --save-plan FILE  an affordability plan to start from, or to write\n"
+         "\n"
          "The schedule prints the summary and the table as the Tables screens show them; with\n"
          "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
          "The report writes the printed table report to a PDF file, on Letter paper where the locale's\n"
@@ -553,6 +635,9 @@ std::string UsageText() {
          "elsewhere, unless --paper names one. --save-plan also writes the loan as a plan file. The\n"
          "compare command calculates a comparison plan's rows in order and prints the Mortgage\n"
          "Comparisons grid, the additional payments the rows applied and each row's term figures.\n"
+         "afford prints the qualifying rate, the maximum mortgage and the ratio that binds it, the\n"
+         "maximum price, and the figures of the price entered (or else of the maximum price), one a\n"
+         "line; --format csv gives label,value lines with plain numbers.\n"
          "An argument, value or plan that cannot be used ends the run with a message and exit status 2;\n"
          "nothing is written.\n";
 }

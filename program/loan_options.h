@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/refusal.h"
 #include "engine/table_result.h"
 
 namespace hallbrook {
@@ -20,7 +21,8 @@ enum class Paper { Local, Letter, A4 };
 // Tables screen) would hold it after its fields were typed and left, and where the output goes.
 struct LoanRequest {
   Command command = Command::Help;
-  TableEntries entries;
+  LoanEntries loan;
+  TableSettings settings;
   OutputFormat format = OutputFormat::Text;
   std::string pdfPath;         // report: the PDF to write
   std::string header;          // report: the one-line header the printer's dialog would ask for
@@ -29,10 +31,9 @@ struct LoanRequest {
   std::string savePlanPath;    // schedule --save-plan: where the plan of these options is written
 };
 
-// What the command line cannot hold: one line that names the option.
-struct OptionError {
-  std::string message;
-};
+// What the command line cannot hold: one line that names the option, and the field it types into
+// (Field::Option for an option of no one field).
+using OptionError = Refusal;
 
 // What a loan takes from the program's state when the line does not say: the settings' compounding,
 // the day count every run starts with and today's date for the first payment.
@@ -41,8 +42,8 @@ struct LoanDefaults {
   DayCount dayCount;
   Date today{};
   // The table plan named by --plan, read before the options (reading a file needs Qt, which this
-  // reader does without): its entries take the place of the options before --plan, and the options
-  // after it override them.
+  // reader does without): its loan and settings take the place of the options before --plan, and the
+  // options after it override them.
   std::optional<TableEntries> plan;
 };
 

@@ -20,8 +20,10 @@ void RegisterScreens() {
     if (const auto* table = std::get_if<TablePlan>(&calculated.plan)) {
       return OpenTablePlan(*table, calculated.table, path, ShowMainMenu);
     }
-    return OpenComparisonPlan(std::get<ComparisonPlan>(calculated.plan), calculated.rows,
-                              calculated.comparison, path, ShowMainMenu);
+    if (const auto* comparison = std::get_if<ComparisonPlan>(&calculated.plan)) {
+      return OpenComparisonPlan(*comparison, calculated.rows, calculated.comparison, path, ShowMainMenu);
+    }
+    return nullptr;  // an affordability plan: OpenPlanFile refuses it before any screen is asked
   });
 }
 

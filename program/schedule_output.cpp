@@ -23,7 +23,8 @@ TextRow Texts(const TableRowCells& cells) {
 
 TextRow Headings(const TableResult& result) {
   TextRow headings;
-  headings[0] = SingleSpaced(FirstColumnHeading(result.Entries.view, result.Entries.showDates));
+  headings[0] =
+      SingleSpaced(FirstColumnHeading(result.Entries.settings.view, result.Entries.settings.showDates));
   for (int c = 1; c < kTableColumns; ++c) headings[c] = kFigureHeadings[c - 1];
   return headings;
 }
@@ -56,7 +57,7 @@ std::string SummaryLine(std::string_view caption, std::string_view value) {
 
 // The term's figures and the changes, only when the loan has them.
 std::string RenewalSummary(const TableResult& result, std::string_view currencySymbol) {
-  const Renewals& renewals = result.Entries.renewals;
+  const Renewals& renewals = result.Entries.loan.renewals;
   std::string text;
   if (const std::optional<TermFigures>& term = result.Schedule.Term) {
     const TermFigureTexts figures = TermTexts(*term, currencySymbol);
@@ -81,9 +82,10 @@ std::string RenewalSummary(const TableResult& result, std::string_view currencyS
 
 std::string ScheduleText(const TableResult& result, std::string_view currencySymbol,
                          const DateFormatter& formatDate) {
-  const bool loan = result.Entries.kind == LoanKind::PersonalLoan;
+  const bool loan = result.Entries.settings.kind == LoanKind::PersonalLoan;
   const TableReportFigures figures = TableReportSummary(result, currencySymbol);
-  const RateSummaryTexts rates = RateSummary(result.Terms, result.Entries.dayCount.DaysInYear, currencySymbol);
+  const RateSummaryTexts rates =
+      RateSummary(result.Terms, result.Entries.settings.dayCount.DaysInYear, currencySymbol);
   const ScheduleSummaryTexts summary = ScheduleSummary(result, currencySymbol);
 
   std::string text = loan ? "Personal loan\n" : "Mortgage\n";
@@ -136,13 +138,10 @@ Fields ComparisonHeadings() {
   return headings;
 }
 
-// The text the grid shows, or, for a copy, the value the cell stands for.
-Fields ComparisonFields(const ComparisonRowCells& cells, bool values) {
+// The texts the grid shows.
+Fields ComparisonFields(const ComparisonRowCells& cells) {
   Fields fields;
-  for (const ResultCell& cell : cells) {
-    const bool plain = values && !std::holds_alternative<std::monostate>(cell.value);
-    fields.push_back(plain ? PlainValue(cell.value) : TrimBlanks(cell.text));
-  }
+  for (const ResultCell& cell : cells) fields.push_back(TrimBlanks(cell.text));
   return fields;
 }
 
@@ -164,35 +163,34 @@ std::string AlignedFields(const std::vector<Fields>& rows) {
 
 // The payments the rows applied, as the screen's lower grid holds them: each row's block of years and
 // amounts under "Row n", at most five blocks side by side as the report prints them.
-std::string AppliedText(const ComparisonState& state) {
+std::string AppliedText(const std::vector<const ComparisonRowFigures*>& blocks) {
   constexpr std::size_t kBlocksAcross = 5;
   std::string text = std::string(kAppliedPaymentsTitle) + '\n';
-  for (std::size_t first = 0; first < state.Blocks.size(); first += kBlocksAcross) {
-    const std::size_t end = std::min(first + kBlocksAcross, state.Blocks.size());
-    std::size_t entries = 0;
-    for (std::size_t b = first; b < end; ++b) entries = std::max(entries, state.Blocks[b].Years.size());
+  for (std::size_t first = 0; first < blocks.size(); first += kBlocksAcross) {
+    const std::size_t end = std::min(first + kBlocksAcross, blocks.size());
+    std::size_t payments = 0;
+    for (std::size_t b = first; b < end; ++b) payments = std::max(payments, blocks[b]->applied.size());
     std::vector<Fields> lines;
-    for (std::size_t e = 0; e < entries; ++e) {
-      Fields line;
+    Fields& headings = lines.emplace_back();
+    for (std::size_t b = first; b < end; ++b) {
+      const AppliedBlockHeading heading = AppliedBlockHeadingOf(blocks[b]->figures.rowNumber);
+      headings.insert(headings.end(), {"", TrimBlanks(heading.Amount) + " " + TrimBlanks(heading.Year)});
+    }
+    for (std::size_t p = 0; p < payments; ++p) {
+      Fields& line = lines.emplace_back();
       for (std::size_t b = first; b < end; ++b) {
-        const AppliedBlock& block = state.Blocks[b];
-        if (e == 0) {
-          line.insert(line.end(), {"", TrimBlanks(block.Amounts[0]) + " " + TrimBlanks(block.Years[0])});
-        } else if (e < block.Years.size()) {
-          line.insert(line.end(), {TrimBlanks(block.Years[e]), TrimBlanks(block.Amounts[e])});
+        const std::vector<AppliedPayment>& applied = blocks[b]->applied;
+        if (p < applied.size()) {
+          const AppliedEntryCells entry = AppliedEntryOf(applied[p]);
+          line.insert(line.end(), {TrimBlanks(entry.Year.text), TrimBlanks(entry.Amount.text)});
         } else {
           line.insert(line.end(), 2, std::string());
         }
       }
-      lines.push_back(std::move(line));
     }
     text += (first == 0 ? "" : "\n") + AlignedFields(lines);
   }
   return text;
-}
-
-bool AnyTerm(const ComparisonState& state) {
-  return std::any_of(state.RowTerms.begin(), state.RowTerms.end(), [](const auto& term) { return term.has_value(); });
 }
 
 }  // namespace
@@ -204,44 +202,25 @@ std::string ComparisonText(const ComparisonState& state, float daysInYear, std::
   std::string text = std::string(kComparisonCaption) + "\n";
   text += SummaryLine("Days in year", daysText) + '\n';
   std::vector<Fields> rows{ComparisonHeadings()};
-  for (const ComparisonRowCells& cells : state.RowCells) rows.push_back(ComparisonFields(cells, false));
+  for (const ComparisonRowFigures& row : state.Rows) {
+    rows.push_back(ComparisonFields(ComparisonCells(row.figures, currencySymbol)));
+  }
   text += AlignedFields(rows);
-  if (!state.Blocks.empty()) text += '\n' + AppliedText(state);
-  for (std::size_t r = 0; r < state.RowTerms.size(); ++r) {
-    if (!state.RowTerms[r]) continue;
-    text += "\nRow " + std::to_string(r + 1) + ": term of " + TermTexts(*state.RowTerms[r], currencySymbol).Term + '\n';
-    for (const std::string& line : TermFigureLines(*state.RowTerms[r], currencySymbol)) text += "  " + line + '\n';
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state);
+  if (!blocks.empty()) text += '\n' + AppliedText(blocks);
+  for (const ComparisonRowFigures& row : state.Rows) {
+    if (!row.term) continue;
+    text += "\nRow " + std::to_string(row.figures.rowNumber) + ": term of " +
+            TermTexts(*row.term, currencySymbol).Term + '\n';
+    for (const std::string& line : TermFigureLines(*row.term, currencySymbol)) text += "  " + line + '\n';
   }
   return text;
 }
 
 std::string ComparisonCsv(const ComparisonState& state, std::string_view currencySymbol) {
-  const bool terms = AnyTerm(state);
-  Fields headings = ComparisonHeadings();
-  if (terms) {
-    headings.insert(headings.end(), {"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
-                                     kPrincipalPaidInTerm, kPaymentAtEndOfTerm});
-  }
-  std::string csv = CsvLine(headings);
-  for (std::size_t r = 0; r < state.RowCells.size(); ++r) {
-    Fields fields = ComparisonFields(state.RowCells[r], true);
-    if (terms) {
-      const std::optional<TermFigures>& term = r < state.RowTerms.size() ? state.RowTerms[r] : std::nullopt;
-      if (term) {
-        // The figures the texts show, as plain numbers; a loan paid off within the term says so.
-        const TermFigureTexts texts = TermTexts(*term, currencySymbol);
-        const auto shown = [&](const std::string& figure) {
-          if (term->PaidOff && figure == PaidOffText(*term)) return figure;
-          return PlainValue(CellValue{Money::FromDouble(ReadDisplayNumber(figure, currencySymbol))});
-        };
-        fields.insert(fields.end(), {std::to_string(term->TermYears), shown(texts.Balance), shown(texts.InterestPaid),
-                                     shown(texts.PrincipalPaid), shown(texts.Payment)});
-      } else {
-        fields.insert(fields.end(), 5, std::string());
-      }
-    }
+  std::string csv;
+  for (const std::vector<std::string>& fields : ComparisonExportRows(state.Rows, currencySymbol))
     csv += CsvLine(fields);
-  }
   return csv;
 }
 

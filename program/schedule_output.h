@@ -24,9 +24,9 @@ std::string ScheduleCsv(const TableResult& result, std::string_view currencySymb
 // figures of each row calculated with a term.
 std::string ComparisonText(const ComparisonState& state, float daysInYear, std::string_view currencySymbol);
 
-// The comparison grid as comma-separated values, as its copy reads the grid: the headings on one
-// line, then each row's values (amounts with a point and no symbol). When a row has a term, five
-// columns follow: the term and its four figures (empty for a row without a term).
+// The comparison as comma-separated values, the same bytes as its grid's "Save as CSV…": the rows of
+// ComparisonExportRows (amounts with a point and no symbol; the term and its four figures after the
+// row's cells when any row has a term).
 std::string ComparisonCsv(const ComparisonState& state, std::string_view currencySymbol);
 
 }  // namespace hallbrook

@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 3> kHeading{
     "Row       Amorti- Retired Number    Amount    Annual    Principal   Total",
     "Compound  zation  at end  Annual    of        Interest  + Interest  Interest",
     "Frequency Period  of Year Payments  Mortgage  Rate      Payment     Payment"};
-constexpr std::array<int, 5> kBlockColumns{1, 16, 32, 48, 64};
+constexpr int kBlocksAcross = 5;
+constexpr std::array<int, kBlocksAcross> kBlockColumns{1, 16, 32, 48, 64};
 constexpr std::string_view kTermTitle = "Figures at the End of the Term";
 constexpr std::array<std::string_view, 2> kTermHeading{
     "Row  Term              Balance at  Interest paid Principal paid   Payment at",
@@ -29,7 +30,10 @@ void PrintLine(ReportText& report, int column, std::string_view text) {
 class ComparisonReport {
  public:
   ComparisonReport(const ComparisonState& state, const ReportSettings& settings)
-      : state_(state), settings_(settings), report_(OpenReport(settings.header, settings.fontChoice)) {}
+      : state_(state),
+        settings_(settings),
+        blocks_(AppliedBlocks(state)),
+        report_(OpenReport(settings.header, settings.fontChoice)) {}
 
   ReportPages Print() {
     PrintLine(report_, 32, kTitle);
@@ -38,24 +42,42 @@ class ComparisonReport {
     for (std::string_view heading : kHeading) PrintLine(report_, 2, heading);
     PrintLine(report_, 2, kRule);
     report_.EndLine();
-    PrintLine(report_, 1, state_.ReportBody);
+    // The rows' lines as one text, each followed by a blank line.
+    std::string body;
+    for (const ComparisonRowFigures& row : state_.Rows) {
+      body += ComparisonReportLine(row.figures, settings_.currencySymbol);
+      body += "\r\n\r\n";
+    }
+    PrintLine(report_, 1, body);
     // The counter runs behind the printed lines: two on the first page, three on later ones.
-    counter_ = 12 + 2 * state_.ComparisonRowCount;
-    if (state_.AppliedMaxEntries != 0) PrintAppliedPayments();
+    counter_ = 12 + 2 * static_cast<int>(state_.Rows.size());
+    if (!blocks_.empty()) PrintAppliedPayments();
     PrintTermFigures();
     return EndReport(report_);
   }
 
  private:
+  // Blocks five side by side: 0-4, 5-9, 10-11.
   void PrintAppliedPayments() {
     PrintLine(report_, 25, kAppliedPaymentsTitle);
     PrintLine(report_, 2, kRule);
     report_.EndLine();
     counter_ += 2;
-    const int last = state_.AppliedLastBlock;
-    PrintGroup(0, std::min(last, 4), state_.AppliedGroup1Lines);
-    if (last > 4) PrintGroup(5, std::min(last, 9), state_.AppliedGroup2Lines);
-    if (last > 9) PrintGroup(10, last, state_.AppliedGroup3Lines);
+    const int last = static_cast<int>(blocks_.size()) - 1;
+    for (int first = 0; first <= last; first += kBlocksAcross) {
+      const int lastOfGroup = std::min(last, first + kBlocksAcross - 1);
+      PrintGroup(first, lastOfGroup, EntryLines(lastOfGroup));
+    }
+  }
+
+  // A group prints as many entry lines as the most payments any block up to its last one applied,
+  // those of the groups before it included.
+  int EntryLines(int lastBlock) const {
+    std::size_t most = 0;
+    for (int block = 0; block <= lastBlock; ++block) {
+      most = std::max(most, blocks_[static_cast<std::size_t>(block)]->applied.size());
+    }
+    return static_cast<int>(most);
   }
 
   void PrintGroup(int firstBlock, int lastBlock, int entryLines) {
@@ -63,7 +85,7 @@ class ComparisonReport {
       FieldLine line;
       for (int block = firstBlock; block <= lastBlock; ++block) {
         line.At(kBlockColumns[static_cast<std::size_t>(block - firstBlock)]);
-        AddEntry(line, block, entry);
+        AddEntry(line, *blocks_[static_cast<std::size_t>(block)], entry);
       }
       // The rule starts a new line unless the entry line printed nothing beyond column 1.
       report_.PrintAt(1, line.Line());
@@ -75,26 +97,32 @@ class ComparisonReport {
   }
 
   // Entry 0 is the block's heading (the row number and "  Row  "); later entries are a year and the
-  // amount applied, a figure that is never cut.
-  void AddEntry(FieldLine& line, int block, int entry) const {
-    const auto b = static_cast<std::size_t>(block);
-    const auto e = static_cast<std::size_t>(entry);
-    const std::string& amount = state_.AppliedAmounts[b][e];
-    line.Text(state_.AppliedYears[b][e]);
-    if (entry == 0 || amount.empty()) {
-      line.Text(amount);
-    } else {
-      line.Figure(amount, 10);
+  // amount applied, a figure that is never cut; a block with fewer payments leaves its place empty.
+  static void AddEntry(FieldLine& line, const ComparisonRowFigures& row, int entry) {
+    if (entry == 0) {
+      const AppliedBlockHeading heading = AppliedBlockHeadingOf(row.figures.rowNumber);
+      line.Text(heading.Year);
+      line.Text(heading.Amount);
+      return;
     }
+    const auto payment = static_cast<std::size_t>(entry - 1);
+    if (payment >= row.applied.size()) {
+      line.Text("");
+      line.Text("");
+      return;
+    }
+    const AppliedEntryCells cells = AppliedEntryOf(row.applied[payment]);
+    line.Text(cells.Year.text);
+    line.Figure(cells.Amount.text, 10);
   }
 
   // The rows calculated with a term, one line each under their own heading; the section starts a new
   // page when it would not fit whole on this one. Nothing without a term.
   void PrintTermFigures() {
     std::vector<std::string> lines;
-    for (std::size_t r = 0; r < state_.RowTerms.size(); ++r) {
-      if (!state_.RowTerms[r]) continue;
-      lines.push_back(TermReportLine(static_cast<int>(r + 1), *state_.RowTerms[r], settings_.currencySymbol));
+    for (const ComparisonRowFigures& row : state_.Rows) {
+      if (row.term)
+        lines.push_back(TermReportLine(row.figures.rowNumber, *row.term, settings_.currencySymbol));
     }
     if (lines.empty()) return;
     constexpr int kSectionLines = 8;  // a blank, the title, the rule, a blank, the heading, the rule
@@ -127,8 +155,9 @@ class ComparisonReport {
 
   const ComparisonState& state_;
   const ReportSettings& settings_;
+  const std::vector<const ComparisonRowFigures*> blocks_;
   ReportText report_;
-  int counter_ = 0;  // a
+  int counter_ = 0;  // lines printed on this page, as the page breaks count them
 };
 
 }  // namespace

@@ -6,9 +6,10 @@
 
 namespace hallbrook {
 
-// The comparison report of `state`: the opening, the head, the stored lines of every row and, when
-// any row applied additional payments, their blocks five side by side, continued on further pages
-// under the section's title. It prints what the calculations stored; nothing is recalculated.
+// The comparison report of `state`: the opening, the head, the line of every row and, when any row
+// applied additional payments, their blocks five side by side, continued on further pages under the
+// section's title, then the term figures of the rows with a term. It draws the rows' figures as the
+// calculations kept them; nothing is recalculated.
 ReportPages ComparisonReportPages(const ComparisonState& state, const ReportSettings& settings);
 
 }  // namespace hallbrook

@@ -76,7 +76,8 @@ ReportSettings ReportSettingsFor(const std::string& header) {
 }
 
 std::string TableReportName(const TableResult& result) {
-  return result.Entries.kind == LoanKind::PersonalLoan ? "Hallbrook personal loan table" : "Hallbrook mortgage table";
+  return result.Entries.settings.kind == LoanKind::PersonalLoan ? "Hallbrook personal loan table"
+                                                                : "Hallbrook mortgage table";
 }
 
 std::optional<std::string> AskReportHeader(QWidget* parent) {

@@ -41,9 +41,10 @@ constexpr std::string_view kSummaryHeading2 =
 constexpr std::string_view kColumnHeadingA =
     " Payment    Interest   Principal     Remaining    Cumulative     Cumulative";
 
-std::string_view ColumnHeadingB(const TableEntries& entries) {
-  if (entries.showDates) return "   Date      Payment     Payment       Balance      Interest      Principal";
-  if (entries.view == TableView::AllPayments) {
+std::string_view ColumnHeadingB(const TableSettings& settings) {
+  if (settings.showDates)
+    return "   Date      Payment     Payment       Balance      Interest      Principal";
+  if (settings.view == TableView::AllPayments) {
     return "No. Year     Payment     Payment       Balance      Interest      Principal";
   }
   return "  Year       Payment     Payment       Balance      Interest      Principal";
@@ -59,7 +60,7 @@ class TableReport {
   TableReport(const TableResult& result, const ReportSettings& settings)
       : result_(result),
         settings_(settings),
-        texts_(result.Entries.kind == LoanKind::PersonalLoan ? kLoanTexts : kMortgageTexts),
+        texts_(result.Entries.settings.kind == LoanKind::PersonalLoan ? kLoanTexts : kMortgageTexts),
         report_(OpenReport(settings.header, settings.fontChoice)) {}
 
   ReportPages Print() {
@@ -132,7 +133,7 @@ class TableReport {
 
   void PrintColumnHeadings() {
     PrintLine(report_, 2, kColumnHeadingA);
-    PrintLine(report_, 2, ColumnHeadingB(result_.Entries));
+    PrintLine(report_, 2, ColumnHeadingB(result_.Entries.settings));
     PrintLine(report_, 2, kRule);
   }
 
@@ -147,7 +148,7 @@ class TableReport {
 
   // One line of the table; the first column is the date as it is, or the numbers in the report's widths.
   void PrintTableLine(int row) {
-    const bool allPayments = result_.Entries.view == TableView::AllPayments;
+    const bool allPayments = result_.Entries.settings.view == TableView::AllPayments;
     const TableRowCells cells =
         TableRow(result_, row, settings_.formatDate, {.number = allPayments ? 4 : 5, .year = 3});
     FieldLine line;
@@ -185,7 +186,7 @@ class TableReport {
   // The renewals last, listed as the additional payments are: a heading, a blank line, a line each. The
   // list moves to a new page when it would not fit whole on this one.
   void PrintRenewals() {
-    const std::vector<std::string> lines = RenewalLines(result_.Entries.renewals);
+    const std::vector<std::string> lines = RenewalLines(result_.Entries.loan.renewals);
     if (lines.empty()) return;
     if (report_.LinesOnPage() + 3 + static_cast<int>(lines.size()) > report_.LinesPerPage()) BreakPage();
     report_.EndLine();

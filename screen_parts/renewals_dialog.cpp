@@ -111,8 +111,8 @@ class RenewalsDialog : public FixedDialog {
     int years = 0;
     if (!term_->text().isEmpty()) {
       const auto read = ReadTermYears(Text(term_), amortizationYears_);
-      if (const auto* refusal = std::get_if<std::string>(&read)) {
-        ShowMessage(this, "Help", QString::fromStdString(*refusal));
+      if (const auto* refusal = std::get_if<Refusal>(&read)) {
+        ShowMessage(this, "Help", QString::fromStdString(refusal->message));
         if (leaving) {
           RefuseEntry(term_);
         } else {
@@ -138,12 +138,12 @@ class RenewalsDialog : public FixedDialog {
     std::optional<PaymentIncrease> increase;
     if (rate) {
       auto read = ReadRateChange(renewals_, Text(year_), Text(rate_), amortizationYears_);
-      if (auto* refusal = std::get_if<std::string>(&read)) return Refuse(*refusal, FieldOf(*refusal, rate_));
+      if (auto* refusal = std::get_if<Refusal>(&read)) return Refuse(refusal->message, FieldOf(*refusal));
       change = std::get<RateChange>(read);
     }
     if (raise) {
       auto read = ReadPaymentIncrease(renewals_, Text(year_), Text(raise_), amortizationYears_);
-      if (auto* refusal = std::get_if<std::string>(&read)) return Refuse(*refusal, FieldOf(*refusal, raise_));
+      if (auto* refusal = std::get_if<Refusal>(&read)) return Refuse(refusal->message, FieldOf(*refusal));
       increase = std::get<PaymentIncrease>(read);
     }
     if (change) AddRateChange(renewals_, *change);
@@ -155,9 +155,18 @@ class RenewalsDialog : public FixedDialog {
     year_->setFocus(Qt::OtherFocusReason);
   }
 
-  // A refusal about the year sends the person back to the year.
-  QLineEdit* FieldOf(const std::string& refusal, QLineEdit* valueField) const {
-    return refusal.starts_with("Year") ? year_ : valueField;
+  // The field a refusal names, for the person to correct.
+  QLineEdit* FieldOf(const Refusal& refusal) const {
+    switch (refusal.field) {
+      case Field::Year:
+        return year_;
+      case Field::Increase:
+        return raise_;
+      case Field::RenewalTerm:
+        return term_;
+      default:
+        return rate_;
+    }
   }
 
   // A refusal of the Add command: the person corrects the field and adds again.

@@ -42,7 +42,7 @@ void BM_ReadAndCalculateTwelveRowPlan(benchmark::State& state) {
     for (const PlanLoan& row : comparison.rows) {
       benchmark::DoNotOptimize(CalculateComparison(rows, ComparisonEntriesOf(LoanEntriesOf(row), days, "$")));
     }
-    if (rows.ComparisonRowCount != kComparisonRowLimit) {
+    if (rows.Rows.size() != static_cast<std::size_t>(kComparisonRowLimit)) {
       state.SkipWithError("a row was refused");
       break;
     }

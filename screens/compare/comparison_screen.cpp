@@ -47,6 +47,8 @@ const QString kTermCaption = " Amortization period    in years.";
 
 // The comparison grid: a heading row and one row per alternative.
 constexpr int kComparisonGridRows = 13;
+// The lower grid never has fewer columns or rows than this.
+constexpr int kAppliedGridMinimum = 10;
 // The renewals area under the command strip: the Renewals button, the renewals in force for the next
 // row, and the term figures of the rows calculated with a term. The window grows by it; everything
 // above stands where it always stood.
@@ -106,12 +108,13 @@ class ComparisonScreen : public WorkingScreen {
   void SetTabOrder();
   void Load();
   void SetUpComparisonGrid();
-  void SetUpAppliedGrid();
+  void SetUpAppliedGrid(int cols, int rows);
   void ClearComparisonGrid();
   void ResetComparisonScreen();
   void Calculate();
   void StartCalculation();
   void ShowRow(const ComparisonRow& row);
+  void ShowApplied();
   std::vector<ResultCell> AppliedLine(int line) const;
   void ShowComparisonHelp();
   void OpenAdditionalPayments();
@@ -151,7 +154,7 @@ class ComparisonScreen : public WorkingScreen {
   QPushButton* renewals_ = nullptr;
   QLabel* renewalsInForce_ = nullptr;
   Grid* terms_ = nullptr;  // the term figures of the rows calculated with a term
-  std::vector<int> termRows_;  // their row numbers, in order
+  std::vector<std::size_t> termRows_;  // the indexes of those rows in the state, in order
   PlanKeeper* plans_ = nullptr;
   QuickHelp quickHelp_;
 };
@@ -256,9 +259,7 @@ void ComparisonScreen::Load() {
   working.QuickHelpShown = false;
   globals.EntryChanged = false;
   SetUpComparisonGrid();
-  state_.AppliedGridCols = 5;
-  state_.AppliedGridRows = 9;
-  SetUpAppliedGrid();
+  SetUpAppliedGrid(5, 9);
 
   setWindowTitle(kCaption);
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
@@ -290,19 +291,22 @@ void ComparisonScreen::SetUpComparisonGrid() {
     rows_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
   }
   rows_->SetSelectionEnd(1, 0);
+  // Copies and CSV files take the rows from the state, as the command line's CSV does.
+  rows_->SetExportSource([this] { return ComparisonExportRows(state_.Rows, Globals().CurrencySymbol); });
 }
 
-void ComparisonScreen::SetUpAppliedGrid() {
-  state_.AppliedGridCols = std::max(state_.AppliedGridCols, kAppliedGridMinimum);
-  state_.AppliedGridRows = std::max(state_.AppliedGridRows, kAppliedGridMinimum);
-  applied_->SetCols(state_.AppliedGridCols);
-  applied_->SetRows(state_.AppliedGridRows);
+// The lower grid at least `cols` × `rows`, never below its minimum.
+void ComparisonScreen::SetUpAppliedGrid(int cols, int rows) {
+  cols = std::max(cols, kAppliedGridMinimum);
+  rows = std::max(rows, kAppliedGridMinimum);
+  applied_->SetCols(cols);
+  applied_->SetRows(rows);
   applied_->SetHeadingHeight(220);
-  for (int column = 1; column < state_.AppliedGridCols; column += 2) {
+  for (int column = 1; column < cols; column += 2) {
     applied_->SetColWidth(column - 1, 400);
     applied_->SetColWidth(column, 1000);
   }
-  for (int column = 0; column < state_.AppliedGridCols; ++column) {
+  for (int column = 0; column < cols; ++column) {
     applied_->SetColAlignment(column, Qt::AlignRight);
     applied_->SetFixedAlignment(column, Qt::AlignHCenter);
   }
@@ -332,16 +336,17 @@ void ComparisonScreen::ShowTerms() {
   termRows_.clear();
   QStringList sentences;
   const std::string& symbol = Globals().CurrencySymbol;
-  for (std::size_t r = 0; r < state_.RowTerms.size(); ++r) {
-    if (!state_.RowTerms[r]) continue;
-    termRows_.push_back(static_cast<int>(r + 1));
-    sentences << Text(TermSentence(static_cast<int>(r + 1), *state_.RowTerms[r], symbol));
+  for (std::size_t r = 0; r < state_.Rows.size(); ++r) {
+    const ComparisonRowFigures& row = state_.Rows[r];
+    if (!row.term) continue;
+    termRows_.push_back(r);
+    sentences << Text(TermSentence(row.figures.rowNumber, *row.term, symbol));
   }
   if (termRows_.empty()) return;
   terms_->ShowBody([this, symbol](int line) -> std::vector<ResultCell> {
     if (line < 1 || line > static_cast<int>(termRows_.size())) return {};
-    const int row = termRows_[static_cast<std::size_t>(line - 1)];
-    const TermRowCells cells = TermCells(row, *state_.RowTerms[static_cast<std::size_t>(row - 1)], symbol);
+    const ComparisonRowFigures& row = state_.Rows[termRows_[static_cast<std::size_t>(line - 1)]];
+    const TermRowCells cells = TermCells(row.figures.rowNumber, *row.term, symbol);
     return {cells.begin(), cells.end()};
   });
   terms_->setAccessibleDescription(sentences.join(". ") + ".");
@@ -364,7 +369,7 @@ void ComparisonScreen::ResetComparisonScreen() {
   if (working.QuickHelpShown) return;  // the help text stays up
 
   helpText_->clear();
-  if (state_.ComparisonRowCount == 0) rows_->ClearBody();
+  if (state_.Rows.empty()) rows_->ClearBody();
   if (quickHelp_.Close()) globals.EntryChanged = false;
   working.QuickHelpShown = false;
   working.ResultRowCount = 0;
@@ -392,7 +397,7 @@ void ComparisonScreen::Calculate() {
   if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
     working.ResultRowCount = refusal->ResultRowCount;
     busy.Restore();
-    ShowMessage(this, Text(refusal->Title), Text(refusal->Message));
+    ShowMessage(this, Text(refusal->Title), Text(refusal->Reason.message));
     return;
   }
   planRows_.push_back(PlanLoanOf(*working.Loan, false));
@@ -403,38 +408,54 @@ void ComparisonScreen::Calculate() {
 // sees them filled.
 void ComparisonScreen::ShowRow(const ComparisonRow& row) {
   WorkingEntries& working = Working();
-  working.ResultRowCount = row.ResultRowCount;
+  const ComparisonRowFigures& figures = row.Figures;
+  working.ResultRowCount = static_cast<std::int16_t>(figures.figures.rowNumber);
 
-  if (row.Number == 1) {
+  if (figures.figures.rowNumber == 1) {
     ClearComparisonGrid();
     SetUpTermGrid();
   }
-  // Both grids show the state's rows and blocks as the view asks for them; asking again makes them
-  // read the row just added.
+  // The grids draw the state's rows as the view asks for them; asking again makes them read the row
+  // just added.
   rows_->ShowBody([this](int line) -> std::vector<ResultCell> {
-    if (line < 1 || line > static_cast<int>(state_.RowCells.size())) return {};
-    const ComparisonRowCells& cells = state_.RowCells[static_cast<std::size_t>(line - 1)];
+    if (line < 1 || line > static_cast<int>(state_.Rows.size())) return {};
+    const ComparisonRowCells cells =
+        ComparisonCells(state_.Rows[static_cast<std::size_t>(line - 1)].figures, Globals().CurrencySymbol);
     return {cells.begin(), cells.end()};
   });
 
-  if (row.Block) {
-    SetUpAppliedGrid();
-    applied_->SetText(0, 2 * row.Block->Index + 1, Text(row.Block->Amounts[0] + " " + row.Block->Years[0]));
-    applied_->ShowBody([this](int line) { return AppliedLine(line); });
-  }
-  if (row.Term) ShowTerms();
+  if (!figures.applied.empty()) ShowApplied();
+  if (figures.term) ShowTerms();
   rows_->SetSelectionEnd(1, 0);
 }
 
-// Line `line` of the lower grid: each block's year and amount of that entry in its two columns.
+// The lower grid after a row that applied payments: two columns a block, and a line for each entry of
+// the longest block and one more, each block's heading written into the heading row.
+void ComparisonScreen::ShowApplied() {
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state_);
+  std::size_t mostPayments = 0;
+  for (const ComparisonRowFigures* row : blocks) mostPayments = std::max(mostPayments, row->applied.size());
+  SetUpAppliedGrid(2 * static_cast<int>(blocks.size()), static_cast<int>(mostPayments) + 2);
+  for (std::size_t block = 0; block < blocks.size(); ++block) {
+    const AppliedBlockHeading heading = AppliedBlockHeadingOf(blocks[block]->figures.rowNumber);
+    applied_->SetText(0, 2 * static_cast<int>(block) + 1, Text(heading.Amount + " " + heading.Year));
+  }
+  applied_->ShowBody([this](int line) { return AppliedLine(line); });
+}
+
+// Line `line` of the lower grid: each block's payment `line` as its year and amount in its two columns.
 std::vector<ResultCell> ComparisonScreen::AppliedLine(int line) const {
-  std::vector<ResultCell> cells(static_cast<std::size_t>(state_.AppliedGridCols));
-  const auto entry = static_cast<std::size_t>(line);
-  for (const AppliedBlock& block : state_.Blocks) {
-    const auto column = static_cast<std::size_t>(2 * block.Index);
-    if (line < 1 || entry >= block.Years.size() || column + 1 >= cells.size()) continue;
-    cells[column] = {block.Years[entry], block.YearValues[entry]};
-    cells[column + 1] = {block.Amounts[entry], block.AmountValues[entry]};
+  std::vector<ResultCell> cells(static_cast<std::size_t>(applied_->Cols()));
+  if (line < 1) return cells;
+  const auto payment = static_cast<std::size_t>(line - 1);
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state_);
+  for (std::size_t block = 0; block < blocks.size(); ++block) {
+    const std::vector<AppliedPayment>& applied = blocks[block]->applied;
+    const std::size_t column = 2 * block;
+    if (payment >= applied.size() || column + 1 >= cells.size()) continue;
+    const AppliedEntryCells entry = AppliedEntryOf(applied[payment]);
+    cells[column] = entry.Year;
+    cells[column + 1] = entry.Amount;
   }
   return cells;
 }

@@ -425,7 +425,8 @@ std::vector<ResultCell> Shown(const TableRowCells& cells) {
 // The grid shows the result itself: body line n (TableBody) on grid row n.
 void TableScreen::FillRows(const std::shared_ptr<const TableResult>& result) {
   grid_->SetText(0, 0,
-                 QString::fromStdString(FirstColumnHeading(result->Entries.view, result->Entries.showDates)));
+                 QString::fromStdString(
+                     FirstColumnHeading(result->Entries.settings.view, result->Entries.settings.showDates)));
   auto body = std::make_shared<const std::vector<BodyLine>>(TableBody(*result));
   const auto lines = static_cast<int>(body->size());
   // Every listed payment gets its row, even when more years were applied than the dialog counted.
@@ -487,7 +488,7 @@ void TableScreen::OpenRenewals() {
 
 // The strip says what the renewals are before a calculation, and the term figures after one.
 void TableScreen::ShowRenewals(const TableResult* result) {
-  const Renewals& renewals = result           ? result->Entries.renewals
+  const Renewals& renewals = result           ? result->Entries.loan.renewals
                              : Working().Loan ? Working().Loan->renewals
                                               : Renewals{};
   QStringList lines;

@@ -106,12 +106,12 @@ TEST(BalanceGraphContent, BarsAreTheYearStartsNumberedFromOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries;
-    entries.kind = c.kind;
-    entries.principal = Money::FromWhole(5000);
-    entries.ratePercent = Money::FromWhole(12);
-    entries.termYears = Money::FromDouble(c.termYears);
-    entries.dayCount = DayCountOf(365);
-    entries.view = c.view;
+    entries.settings.kind = c.kind;
+    entries.loan.principal = Money::FromWhole(5000);
+    entries.loan.ratePercent = Money::FromWhole(12);
+    entries.loan.termYears = Money::FromDouble(c.termYears);
+    entries.settings.dayCount = DayCountOf(365);
+    entries.settings.view = c.view;
     const auto result = CalculateTable(entries);
     const ResultGraph graph = BalanceGraphContent(*result, "£");
 
@@ -155,13 +155,13 @@ TEST(BalanceGraphContent, MarksTheYearsWhoseRateChanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
-    entries.view = c.view;
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.settings.view = c.view;
     const ResultGraph plain = BalanceGraphContent(*CalculateTable(entries), "$");
-    entries.renewals.RateChanges = c.changes;
-    entries.renewals.Increases = c.increases;
+    entries.loan.renewals.RateChanges = c.changes;
+    entries.loan.renewals.Increases = c.increases;
     const auto result = CalculateTable(entries);
     const ResultGraph graph = BalanceGraphContent(*result, "$");
 

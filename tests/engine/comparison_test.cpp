@@ -13,6 +13,7 @@
 #include "engine/number_format.h"
 #include "engine/renewals.h"
 #include "engine/table_result.h"
+#include "refusal_printer.h"
 #include "schedule_fixture.h"
 
 namespace hallbrook {
@@ -32,13 +33,13 @@ ExtraPayments ExtrasOf(std::initializer_list<std::pair<int, double>> amounts) {
 // The entries of a loan as the comparison screen reads them, with its load values by default.
 ComparisonEntries EntriesOf(const Loan& loan, const ExtraPayments& extras = ExtrasOf({})) {
   ComparisonEntries entries;
-  entries.principal = Money::FromDouble(loan.principal);
-  entries.ratePercent = Money::FromDouble(loan.ratePercent);
-  entries.termYears = Money::FromDouble(loan.termYears);
-  entries.compounding = loan.compounding;
-  entries.frequency = loan.frequency;
+  entries.loan.principal = Money::FromDouble(loan.principal);
+  entries.loan.ratePercent = Money::FromDouble(loan.ratePercent);
+  entries.loan.termYears = Money::FromDouble(loan.termYears);
+  entries.loan.compounding = loan.compounding;
+  entries.loan.frequency = loan.frequency;
+  entries.loan.extraPayments = extras;
   entries.dayCount = DayCountOf(loan.daysInYear);
-  entries.extraPayments = extras;
   entries.currencySymbol = "$";
   return entries;
 }
@@ -58,7 +59,7 @@ std::string TotalInterestOf(const Schedule& table) {
 
 const ComparisonRow& Accepted(const ComparisonOutcome& outcome) {
   if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-    ADD_FAILURE() << "refused: " << refusal->Title << ": " << refusal->Message;
+    ADD_FAILURE() << "refused: " << refusal->Title << ": " << refusal->Reason.message;
   }
   return std::get<ComparisonRow>(outcome);
 }
@@ -73,31 +74,38 @@ std::vector<std::string> TextsOf(const ComparisonRowCells& cells) {
   return texts;
 }
 
+std::vector<std::string> CellsOf(const ComparisonRow& row) {
+  return TextsOf(ComparisonCells(row.Figures.figures, "$"));
+}
+std::string ReportLineOf(const ComparisonRow& row) { return ComparisonReportLine(row.Figures.figures, "$"); }
+
+// The texts of a row's applied payments: the block's heading, then each payment's year and amount.
+std::vector<std::string> YearsOf(const ComparisonRowFigures& row) {
+  std::vector<std::string> years{AppliedBlockHeadingOf(row.figures.rowNumber).Year};
+  for (const AppliedPayment& payment : row.applied) years.push_back(AppliedEntryOf(payment).Year.text);
+  return years;
+}
+std::vector<std::string> AmountsOf(const ComparisonRowFigures& row) {
+  std::vector<std::string> amounts{AppliedBlockHeadingOf(row.figures.rowNumber).Amount};
+  for (const AppliedPayment& payment : row.applied) amounts.push_back(AppliedEntryOf(payment).Amount.text);
+  return amounts;
+}
+
 // Everything a state holds, so two states compare with both sides printed.
 std::string Describe(const ComparisonState& s) {
-  std::string text =
-      "rows " + std::to_string(s.ComparisonRowCount) + ", blocks " + std::to_string(s.AppliedBlockCount) +
-      ", next column " + std::to_string(s.AppliedNextColumn) + ", max entries " +
-      std::to_string(s.AppliedMaxEntries) + ", last block " + std::to_string(s.AppliedLastBlock) + ", grid " +
-      std::to_string(s.AppliedGridCols) + "x" + std::to_string(s.AppliedGridRows) + ", groups " +
-      std::to_string(s.AppliedGroup1Lines) + "/" + std::to_string(s.AppliedGroup2Lines) + "/" +
-      std::to_string(s.AppliedGroup3Lines) + "\n";
-  for (int block = 0; block < kAppliedBlocks; ++block) {
-    for (int entry = 0; entry < kAppliedEntries; ++entry) {
-      const std::string& year = s.AppliedYears[block][entry];
-      const std::string& amount = s.AppliedAmounts[block][entry];
-      if (year.empty() && amount.empty()) continue;
-      text += "[" + std::to_string(block) + "," + std::to_string(entry) + "] " + year + "|" + amount + "\n";
+  std::string text = "rows " + std::to_string(s.Rows.size()) + "\n";
+  for (const ComparisonRowFigures& row : s.Rows) {
+    for (const ResultCell& cell : ComparisonCells(row.figures, "$")) text += cell.text + "|";
+    text +=
+        "\n" + ComparisonReportLine(row.figures, "$") + "\ngraph " + std::to_string(row.graphValue) + "\n";
+    for (const AppliedPayment& payment : row.applied) {
+      text += "applied " + std::to_string(payment.year) + "=" + FormatNumber(payment.amount, "###,,###.00") +
+              "\n";
     }
+    if (row.term) text += TermReportLine(row.figures.rowNumber, *row.term, "$") + "\n";
+    text += "changes " + std::to_string(row.changes.size()) + "\n";
   }
-  for (const ResultGraphPoint& point : s.GraphPoints)
-    text += point.label + "=" + std::to_string(point.value) + "\n";
-  for (const ComparisonRowCells& cells : s.RowCells) {
-    for (const ResultCell& cell : cells) text += cell.text + "|";
-    text += "\n";
-  }
-  for (const AppliedBlock& block : s.Blocks) text += "block " + std::to_string(block.Index) + "\n";
-  return text + s.ReportBody;
+  return text;
 }
 
 TEST(CalculateComparison, RowsOfTheWorkedExamples) {
@@ -141,23 +149,22 @@ TEST(CalculateComparison, RowsOfTheWorkedExamples) {
 
     std::vector<std::string> cells = c.cellsWithoutTotal;
     cells.push_back(TotalInterestOf(table));
-    EXPECT_EQ(TextsOf(row.Cells), cells);
+    EXPECT_EQ(CellsOf(row), cells);
     EXPECT_EQ(row.Labels.InDays, c.inDays);
     EXPECT_EQ(row.Labels.PeriodicR, c.periodicR);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].InDays, c.inDays);
     EXPECT_EQ(shown[0].PeriodicR, c.periodicR);
 
-    EXPECT_EQ(row.Number, 1);
-    EXPECT_EQ(row.ResultRowCount, 1);
-    EXPECT_EQ(row.PaymentsPerYear, c.paymentsPerYear);
-    EXPECT_EQ(row.YearsToFinal, table.result.YearsToFinal);
-    EXPECT_EQ(row.GraphLabel, "Row  1");
-    EXPECT_EQ(row.GraphValue, table.result.CumulativeInterest);
-    EXPECT_FALSE(row.Block.has_value());
-    EXPECT_EQ(state.ComparisonRowCount, 1);
-    EXPECT_EQ(state.ReportBody, row.ReportLine + "\r\n\r\n");
-    EXPECT_EQ(TextLength(row.ReportLine), 77);
+    const ComparisonFigures& figures = row.Figures.figures;
+    EXPECT_EQ(figures.rowNumber, 1);
+    EXPECT_EQ(figures.paymentsPerYear, c.paymentsPerYear);
+    EXPECT_EQ(figures.yearsToFinal, table.result.YearsToFinal);
+    EXPECT_EQ(row.Figures.graphValue, table.result.CumulativeInterest);
+    EXPECT_TRUE(row.Figures.applied.empty());
+    ASSERT_EQ(state.Rows.size(), 1u);
+    EXPECT_EQ(Describe(ComparisonState{{row.Figures}}), Describe(state));
+    EXPECT_EQ(TextLength(ReportLineOf(row)), 77);
   }
 }
 
@@ -168,12 +175,10 @@ TEST(CalculateComparison, ReportLineOfTheLoadValues) {
   ComparisonState state;
   const ComparisonRow first = Add(state, EntriesOf({}));
   const char* line = " 01 M 1m     25    25.00   12     $100,000.00  10.125    $917.53  $175,258.07";
-  EXPECT_EQ(first.ReportLine, line);
+  EXPECT_EQ(ReportLineOf(first), line);
   const ComparisonRow second = Add(state, EntriesOf({}));
-  EXPECT_EQ(second.ReportLine, " 02" + std::string(line).substr(3));
-  EXPECT_EQ(second.GraphLabel, "Row  2");
-  EXPECT_EQ(TextsOf(second.Cells)[0], "02 M 1m  ");
-  EXPECT_EQ(state.ReportBody, first.ReportLine + "\r\n\r\n" + second.ReportLine + "\r\n\r\n");
+  EXPECT_EQ(ReportLineOf(second), " 02" + std::string(line).substr(3));
+  EXPECT_EQ(CellsOf(second)[0], "02 M 1m  ");
 }
 
 // One bar per row, named in the legend; a single row is shown beside an empty bar.
@@ -191,7 +196,7 @@ TEST(ComparisonGraphContent, OneBarPerRowInTheLegend) {
     ComparisonState state;
     std::vector<double> values;
     for (int n = 1; n <= c.rows; ++n) {
-      values.push_back(Add(state, EntriesOf({.termYears = 10.0 * n})).GraphValue);
+      values.push_back(Add(state, EntriesOf({.termYears = 10.0 * n})).Figures.graphValue);
     }
     if (c.rows == 1) values.push_back(0);
     const ResultGraph graph = ComparisonGraphContent(state, "£");
@@ -234,10 +239,10 @@ TEST(CalculateComparison, LargeFiguresAreNeverCut) {
     const std::string total = TotalInterestOf(TableOf(loan));
     ComparisonState state;
     const ComparisonRow row = Add(state, EntriesOf(loan));
-    EXPECT_EQ(row.ReportLine, c.lineWithoutTotal + total);
-    EXPECT_EQ(TextsOf(row.Cells)[4], c.principalCell);
-    EXPECT_EQ(TextsOf(row.Cells)[6], c.paymentCell);
-    EXPECT_EQ(TextsOf(row.Cells)[7], total);
+    EXPECT_EQ(ReportLineOf(row), c.lineWithoutTotal + total);
+    EXPECT_EQ(CellsOf(row)[4], c.principalCell);
+    EXPECT_EQ(CellsOf(row)[6], c.paymentCell);
+    EXPECT_EQ(CellsOf(row)[7], total);
   }
 }
 
@@ -269,33 +274,26 @@ TEST(CalculateComparison, AdditionalPaymentsAppliedAndSkipped) {
     const ComparisonRow row = Add(state, EntriesOf(loan, c.extras));
     const bool applied = !c.blockYears.empty();
     const std::string years = FormatNumber(table.result.YearsToFinal, "###.00");
-    EXPECT_EQ(TextsOf(row.Cells)[2], (applied ? "*" : "") + years);
-    EXPECT_EQ(row.ReportLine.substr(15, 4), applied ? "   *" : "    ");
-    EXPECT_EQ(row.ReportLine.substr(19, 5), RightAlign(years, 5));
-    EXPECT_EQ(TextsOf(row.Cells)[7], TotalInterestOf(table));
-    ASSERT_EQ(row.Block.has_value(), applied);
+    EXPECT_EQ(CellsOf(row)[2], (applied ? "*" : "") + years);
+    EXPECT_EQ(ReportLineOf(row).substr(15, 4), applied ? "   *" : "    ");
+    EXPECT_EQ(ReportLineOf(row).substr(19, 5), RightAlign(years, 5));
+    EXPECT_EQ(CellsOf(row)[7], TotalInterestOf(table));
+    ASSERT_EQ(!row.Figures.applied.empty(), applied);
     if (!applied) {
       EXPECT_EQ(years, "25.00");
-      EXPECT_EQ(state.AppliedBlockCount, 0);
-      EXPECT_EQ(state.AppliedMaxEntries, 0);
+      EXPECT_TRUE(AppliedBlocks(state).empty());
       continue;
     }
-    EXPECT_EQ(row.Block->Index, 0);
-    EXPECT_EQ(row.Block->Years, c.blockYears);
-    EXPECT_EQ(row.Block->Amounts, c.blockAmounts);
+    ASSERT_EQ(AppliedBlocks(state), std::vector<const ComparisonRowFigures*>{&state.Rows[0]});
+    EXPECT_EQ(YearsOf(row.Figures), c.blockYears);
+    EXPECT_EQ(AmountsOf(row.Figures), c.blockAmounts);
     // Each entry's value is what its text shows.
-    ASSERT_EQ(row.Block->YearValues.size(), c.blockYears.size());
-    ASSERT_EQ(row.Block->AmountValues.size(), c.blockAmounts.size());
-    for (std::size_t entry = 1; entry < c.blockYears.size(); ++entry) {
-      EXPECT_EQ(RightAlign(std::to_string(row.Block->YearValues[entry]), 3), c.blockYears[entry]);
-      EXPECT_EQ(RightAlign(FormatNumber(row.Block->AmountValues[entry], "###,,###.00"), 10), c.blockAmounts[entry]);
+    for (const AppliedPayment& payment : row.Figures.applied) {
+      const AppliedEntryCells cells = AppliedEntryOf(payment);
+      EXPECT_EQ(RightAlign(std::to_string(std::get<std::int64_t>(cells.Year.value)), 3), cells.Year.text);
+      EXPECT_EQ(RightAlign(FormatNumber(std::get<Money>(cells.Amount.value), "###,,###.00"), 10),
+                cells.Amount.text);
     }
-    for (std::size_t entry = 0; entry < c.blockYears.size(); ++entry) {
-      EXPECT_EQ(state.AppliedYears[0][entry], c.blockYears[entry]);
-      EXPECT_EQ(state.AppliedAmounts[0][entry], c.blockAmounts[entry]);
-    }
-    EXPECT_EQ(state.AppliedYears[0][c.blockYears.size()], "");
-    EXPECT_EQ(state.AppliedMaxEntries, static_cast<int>(c.blockYears.size()) - 1);
   }
 }
 
@@ -309,47 +307,34 @@ TEST(CalculateComparison, OnlyRowsThatApplyPaymentsTakeABlock) {
   for (const ExtraPayments* extras : {&none, &three, &none, &none, &one})
     rows.push_back(Add(state, EntriesOf({}, *extras)));
 
-  for (int row : {0, 2, 3}) EXPECT_FALSE(rows[row].Block.has_value()) << "row " << row + 1;
-  ASSERT_TRUE(rows[1].Block.has_value());
-  ASSERT_TRUE(rows[4].Block.has_value());
-  EXPECT_EQ(rows[1].Block->Index, 0);
-  EXPECT_EQ(rows[4].Block->Index, 1);
-  EXPECT_EQ(state.AppliedYears[0][0], "  2");
-  EXPECT_EQ(state.AppliedYears[1][0], "  5");
-  EXPECT_EQ(state.AppliedYears[1][1], "  7");
-  EXPECT_EQ(state.AppliedAmounts[1][1], "  4,000.00");
-  EXPECT_EQ(Describe(state).substr(0, Describe(state).find('\n')),
-            "rows 5, blocks 2, next column 4, max entries 3, last block 1, grid 10x10, groups 3/0/0");
+  for (int row : {0, 2, 3}) EXPECT_TRUE(rows[row].Figures.applied.empty()) << "row " << row + 1;
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state);
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0], &state.Rows[1]);
+  EXPECT_EQ(blocks[1], &state.Rows[4]);
+  EXPECT_EQ(YearsOf(*blocks[0]), (std::vector<std::string>{"  2", "  1", "  2", "  5"}));
+  EXPECT_EQ(YearsOf(*blocks[1]), (std::vector<std::string>{"  5", "  7"}));
+  EXPECT_EQ(AmountsOf(*blocks[1]), (std::vector<std::string>{"  Row  ", "  4,000.00"}));
 }
 
-TEST(CalculateComparison, BlockCountersAcrossTwelveRows) {
-  struct Step {
-    int payments;  // applied in years 1 to this
-    int gridCols;
-    int gridRows;
-  };
-  // Worked layout: the lower grid keeps at least 10 columns and rows; the sixth block makes it 12
-  // columns wide and the twelfth 24; a row that applied 9 additional payments makes it 11 rows high.
-  const Step steps[] = {{1, 10, 10}, {2, 10, 10}, {3, 10, 10}, {2, 10, 10}, {1, 10, 10}, {1, 12, 10},
-                        {1, 14, 10}, {9, 16, 11}, {1, 18, 11}, {1, 20, 11}, {2, 22, 11}, {12, 24, 14}};
+TEST(CalculateComparison, TwelveRowsTwelveBlocks) {
+  // Row n applies 1,000 in each of years 1 to payments[n - 1]: each takes the next block.
+  const int payments[] = {1, 2, 3, 2, 1, 1, 1, 9, 1, 1, 2, 12};
   ComparisonState state;
-  int number = 0;
-  for (const Step& step : steps) {
-    SCOPED_TRACE("row " + std::to_string(++number));
+  for (const int count : payments) {
     ExtraPayments extras = ExtrasOf({});
-    for (int year = 1; year <= step.payments; ++year) extras.at(year, 2) = Money::FromWhole(1000);
-    const ComparisonRow row = Add(state, EntriesOf({}, extras));
-    ASSERT_TRUE(row.Block.has_value());
-    EXPECT_EQ(row.Block->Index, number - 1);
-    EXPECT_EQ(row.Block->Years.size(), static_cast<std::size_t>(step.payments) + 1);
-    EXPECT_EQ(state.AppliedGridCols, step.gridCols);
-    EXPECT_EQ(state.AppliedGridRows, step.gridRows);
+    for (int year = 1; year <= count; ++year) extras.at(year, 2) = Money::FromWhole(1000);
+    Add(state, EntriesOf({}, extras));
   }
-  // Each group prints the most entries any row had when the group's last block was filled.
-  EXPECT_EQ(Describe(state).substr(0, Describe(state).find('\n')),
-            "rows 12, blocks 12, next column 24, max entries 12, last block 11, grid 24x14, groups 3/9/12");
-  EXPECT_EQ(state.AppliedYears[11][0], " 12");
-  EXPECT_EQ(state.AppliedYears[11][12], " 12");
+  const std::vector<const ComparisonRowFigures*> blocks = AppliedBlocks(state);
+  ASSERT_EQ(blocks.size(), 12u);
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    EXPECT_EQ(blocks[b], &state.Rows[b]);
+    EXPECT_EQ(blocks[b]->applied.size(), static_cast<std::size_t>(payments[b])) << "row " << b + 1;
+  }
+  EXPECT_EQ(YearsOf(*blocks[11]).front(), " 12");
+  EXPECT_EQ(YearsOf(*blocks[11]).back(), " 12");
+  EXPECT_EQ(AmountsOf(*blocks[11]).back(), "  1,000.00");
 }
 
 TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
@@ -359,32 +344,28 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
     int rowsBefore;
     Change change;
     const char* title;
-    const char* message;
+    Refusal reason;
     int resultRowCount;
     int labelsShown = 0;  // a zero rate or term fails after the factor, whose labels are shown
   };
   const Change none = [](ComparisonEntries&) {};
-  const Change term41 = [](ComparisonEntries& e) { e.termYears = Money::FromWhole(41); };
-  const Change rate0 = [](ComparisonEntries& e) { e.ratePercent = Money{}; };
-  const Change term0 = [](ComparisonEntries& e) { e.termYears = Money{}; };
-  const Change unknownCompounding = [](ComparisonEntries& e) { e.compounding.reset(); };
-  const Change unknownFrequency = [](ComparisonEntries& e) { e.frequency.reset(); };
+  const Change term41 = [](ComparisonEntries& e) { e.loan.termYears = Money::FromWhole(41); };
+  const Change rate0 = [](ComparisonEntries& e) { e.loan.ratePercent = Money{}; };
+  const Change term0 = [](ComparisonEntries& e) { e.loan.termYears = Money{}; };
   // The comparison's failure table: the term before the row limit, the row limit before any arithmetic.
+  const Refusal rowLimit{Field::Rows, "12 row limit."};
+  const Refusal termLimit{Field::Term, "Wrong entry, 40 Years limit."};
+  const Refusal wrongEntry{Field::None, "Wrong entry, try again"};
   const Case cases[] = {
-      {"thirteenth Calculate", 12, none, "Mortgage Comparisons", "12 row limit.", 12},
-      {"term of 41 years", 3, term41, "Mortgage Comparisons", "Wrong entry, 40 Years limit.", 0},
-      {"term of 41 years on a full table", 12, term41, "Mortgage Comparisons", "Wrong entry, 40 Years limit.",
-       0},
+      {"thirteenth Calculate", 12, none, "Mortgage Comparisons", rowLimit, 12},
+      {"term of 41 years", 3, term41, "Mortgage Comparisons", termLimit, 0},
+      {"term of 41 years on a full table", 12, term41, "Mortgage Comparisons", termLimit, 0},
       {"a part year above 40, refused as the rate model refuses it", 0,
-       [](ComparisonEntries& e) { e.termYears = Money::FromDouble(40.5); }, "Mortgage Comparisons",
-       "Wrong entry, 40 Years limit.", 0},
-      {"rate of 0", 3, rate0, "Help", "Wrong entry, try again", 0, 1},
-      {"term of 0 (an empty term)", 3, term0, "Help", "Wrong entry, try again", 0, 1},
-      {"compounding text matching no item", 3, unknownCompounding, "Help", "Wrong entry, try again", 0},
-      {"frequency text matching no item", 3, unknownFrequency, "Help", "Wrong entry, try again", 0},
-      {"rate of 0 on a full table", 12, rate0, "Mortgage Comparisons", "12 row limit.", 12},
-      {"unknown compounding on a full table", 12, unknownCompounding, "Mortgage Comparisons", "12 row limit.",
-       12},
+       [](ComparisonEntries& e) { e.loan.termYears = Money::FromDouble(40.5); }, "Mortgage Comparisons",
+       termLimit, 0},
+      {"rate of 0", 3, rate0, "Help", wrongEntry, 0, 1},
+      {"term of 0 (an empty term)", 3, term0, "Help", wrongEntry, 0, 1},
+      {"rate of 0 on a full table", 12, rate0, "Mortgage Comparisons", rowLimit, 12},
   };
   // Rows that applied payments, so the blocks and their counters are part of what must not change.
   ComparisonState threeRows;
@@ -408,7 +389,7 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
     const auto* refusal = std::get_if<ComparisonRefusal>(&outcome);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->Title, c.title);
-    EXPECT_EQ(refusal->Message, c.message);
+    EXPECT_EQ(refusal->Reason, c.reason);
     EXPECT_EQ(refusal->ResultRowCount, c.resultRowCount);
     EXPECT_EQ(labelsShown, c.labelsShown);
     EXPECT_EQ(Describe(state), before);
@@ -419,9 +400,10 @@ TEST(CalculateComparison, PrincipalOfZero) {
   // Edge case: a principal of 0 reads $.00 for payment and interest, and the retirement year is the term.
   ComparisonState state;
   const ComparisonRow row = Add(state, EntriesOf({.principal = 0}));
-  EXPECT_EQ(TextsOf(row.Cells),
+  EXPECT_EQ(CellsOf(row),
             (std::vector<std::string>{"01 M 1m  ", "25", "25.00", "12 ", "$.00", "10.125", "$.00", "$.00"}));
-  EXPECT_EQ(row.ReportLine, " 01 M 1m     25    25.00   12            $.00  10.125       $.00         $.00");
+  EXPECT_EQ(ReportLineOf(row),
+            " 01 M 1m     25    25.00   12            $.00  10.125       $.00         $.00");
 }
 
 // A comparison row with renewals has the term figures and changes of the same loan on the table
@@ -449,49 +431,42 @@ TEST(ComparisonRenewals, RowTermFiguresEqualThoseOfTheTable) {
     renewals.TermYears = c.termYears;
     renewals.RateChanges = c.changes;
     renewals.Increases = c.increases;
-    TableEntries table;
-    table.principal = Money::FromWhole(100000);
-    table.ratePercent = Money::FromDouble(10.125);
-    table.termYears = Money::FromWhole(25);
-    table.frequency = c.frequency;
-    table.renewals = renewals;
-    for (int year = 1; year <= 25; ++year) table.extraPayments.at(year, 1) = Money::FromWhole(year);
+    LoanEntries loan;
+    loan.principal = Money::FromWhole(100000);
+    loan.ratePercent = Money::FromDouble(10.125);
+    loan.termYears = Money::FromWhole(25);
+    loan.frequency = c.frequency;
+    loan.renewals = renewals;
+    for (int year = 1; year <= 25; ++year) loan.extraPayments.at(year, 1) = Money::FromWhole(year);
     for (const auto& [year, amount] : c.extraPayments) {
-      table.extraPayments.at(year, 2) = Money::FromDouble(amount);
-      ++table.extraPaymentCount;
+      loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
+      ++loan.extraPaymentCount;
     }
-    const auto expected = CalculateTable(table);
+    const auto expected = CalculateTable(TableEntriesOf(loan, TableSettings{}));
     ASSERT_TRUE(expected->Schedule.Term);
 
     ComparisonState state;
-    ComparisonEntries entries;
-    entries.principal = table.principal;
-    entries.ratePercent = table.ratePercent;
-    entries.termYears = table.termYears;
-    entries.compounding = Compounding::Monthly;
-    entries.frequency = c.frequency;
-    entries.extraPayments = table.extraPayments;
-    entries.renewals = renewals;
-    entries.currencySymbol = "$";
+    ComparisonEntries entries = ComparisonEntriesOf(loan, DayCount{}, "$");
     const ComparisonOutcome outcome = CalculateComparison(state, entries);
     ASSERT_TRUE(std::holds_alternative<ComparisonRow>(outcome));
-    const ComparisonRow& row = std::get<ComparisonRow>(outcome);
-    ASSERT_TRUE(row.Term);
+    const std::optional<TermFigures>& term = std::get<ComparisonRow>(outcome).Figures.term;
+    ASSERT_TRUE(term);
     const TermFigures& want = *expected->Schedule.Term;
-    EXPECT_EQ(want.PaidOff, row.Term->PaidOff);
-    EXPECT_EQ(want.PaidOffYear, row.Term->PaidOffYear);
-    EXPECT_EQ(want.Balance, row.Term->Balance);
-    EXPECT_EQ(want.InterestPaid, row.Term->InterestPaid);
-    EXPECT_EQ(want.PrincipalPaid, row.Term->PrincipalPaid);
-    EXPECT_EQ(want.PaymentInForce, row.Term->PaymentInForce);
-    EXPECT_EQ(TermCells(1, want, "$")[2].text, TermCells(1, *row.Term, "$")[2].text);
-    ASSERT_EQ(state.RowTerms.size(), 1u);
-    EXPECT_TRUE(state.RowTerms[0]);
+    EXPECT_EQ(want.PaidOff, term->PaidOff);
+    EXPECT_EQ(want.PaidOffYear, term->PaidOffYear);
+    EXPECT_EQ(want.Balance, term->Balance);
+    EXPECT_EQ(want.InterestPaid, term->InterestPaid);
+    EXPECT_EQ(want.PrincipalPaid, term->PrincipalPaid);
+    EXPECT_EQ(want.PaymentInForce, term->PaymentInForce);
+    EXPECT_EQ(TermCells(1, want, "$")[2].text, TermCells(1, *term, "$")[2].text);
+    ASSERT_EQ(state.Rows.size(), 1u);
+    EXPECT_TRUE(state.Rows[0].term);
+    EXPECT_EQ(state.Rows[0].changes.size(), expected->Schedule.Changes.size());
 
-    entries.renewals = {};
+    entries.loan.renewals = {};
     ASSERT_TRUE(std::holds_alternative<ComparisonRow>(CalculateComparison(state, entries)));
-    ASSERT_EQ(state.RowTerms.size(), 2u);
-    EXPECT_FALSE(state.RowTerms[1]);
+    ASSERT_EQ(state.Rows.size(), 2u);
+    EXPECT_FALSE(state.Rows[1].term);
   }
 }
 

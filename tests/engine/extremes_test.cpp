@@ -37,11 +37,13 @@ Outcome Calculate(const TableEntries& entries) {
 }
 
 std::string Describe(const TableEntries& e) {
-  return "principal " + std::to_string(e.principal.ToDouble()) + ", rate " +
-         std::to_string(e.ratePercent.ToDouble()) + ", term " + std::to_string(e.termYears.ToDouble()) +
-         " years, compounding [" + std::string(ChoiceOf(e.compounding).item) + "], payments [" +
-         std::string(ChoiceOf(e.frequency).item) + "], " + std::to_string(e.dayCount.DaysInYear) +
-         " days, view " + std::to_string(static_cast<int>(e.view)) + (e.showDates ? " with dates" : "");
+  return "principal " + std::to_string(e.loan.principal.ToDouble()) + ", rate " +
+         std::to_string(e.loan.ratePercent.ToDouble()) + ", term " +
+         std::to_string(e.loan.termYears.ToDouble()) + " years, compounding [" +
+         std::string(ChoiceOf(e.loan.compounding).item) + "], payments [" +
+         std::string(ChoiceOf(e.loan.frequency).item) + "], " +
+         std::to_string(e.settings.dayCount.DaysInYear) + " days, view " +
+         std::to_string(static_cast<int>(e.settings.view)) + (e.settings.showDates ? " with dates" : "");
 }
 
 std::string ShortDate(Date date) { return std::to_string(date.time_since_epoch().count()); }
@@ -63,7 +65,7 @@ void ExpectShownSoundly(const TableResult& result, const std::string& where) {
   for (int row = 1; row <= result.Schedule.PaymentCount; ++row) {
     ASSERT_GE(result.Rows.at(row, kBalanceColumn), Money()) << where << ": row " << row;
   }
-  const RateSummaryTexts rates = RateSummary(terms, result.Entries.dayCount.DaysInYear, "$");
+  const RateSummaryTexts rates = RateSummary(terms, result.Entries.settings.dayCount.DaysInYear, "$");
   const ScheduleSummaryTexts summary = ScheduleSummary(result, "$");
   std::vector<std::string> texts = {rates.DaysInYear,       rates.InterestRateFactor, rates.PaymentsPerYear,
                                     rates.Payment,          summary.YearsToFinal,     summary.TotalPaid,
@@ -96,7 +98,7 @@ bool ExpectTableOrMessage(const TableEntries& entries) {
     return true;
   }
   if (!outcome.refusal) return false;
-  const bool beyondForty = entries.termYears > Money::FromWhole(40);
+  const bool beyondForty = entries.loan.termYears > Money::FromWhole(40);
   EXPECT_EQ(*outcome.refusal, beyondForty ? EngineErrorKind::TermLimit : EngineErrorKind::Arithmetic)
       << where;
   EXPECT_EQ(outcome.message, beyondForty ? kTermLimitMessage : kWrongEntryMessage) << where;
@@ -112,11 +114,11 @@ const DayCount& Days(std::string_view caption) {
 
 TableEntries Entries(double principal, double rate, double termYears) {
   TableEntries entries;
-  entries.principal = Money::FromDouble(principal);
-  entries.ratePercent = Money::FromDouble(rate);
-  entries.termYears = Money::FromDouble(termYears);
-  entries.dayCount = Days("365 Normal");
-  entries.firstPaymentDate = Date(std::chrono::days(20'000));
+  entries.loan.principal = Money::FromDouble(principal);
+  entries.loan.ratePercent = Money::FromDouble(rate);
+  entries.loan.termYears = Money::FromDouble(termYears);
+  entries.settings.dayCount = Days("365 Normal");
+  entries.settings.firstPaymentDate = Date(std::chrono::days(20'000));
   return entries;
 }
 
@@ -135,11 +137,11 @@ TEST(Extremes, EveryChoiceAtTheEdgesOfTheEntries) {
             for (const std::string_view days : {"360", "364", "365 Normal"}) {
               for (const bool allPayments : {false, true}) {
                 TableEntries entries = Entries(principal, rate, term);
-                entries.compounding = compounding.value;
-                entries.frequency = frequency.value;
-                entries.dayCount = Days(days);
-                entries.view = allPayments ? TableView::AllPayments : TableView::Annual;
-                entries.showDates = allPayments;
+                entries.loan.compounding = compounding.value;
+                entries.loan.frequency = frequency.value;
+                entries.settings.dayCount = Days(days);
+                entries.settings.view = allPayments ? TableView::AllPayments : TableView::Annual;
+                entries.settings.showDates = allPayments;
                 const bool table = ExpectTableOrMessage(entries);
                 // The worked example's loan gives a table with every choice.
                 if (principal == 100000.0 && rate == 10.125) {
@@ -163,9 +165,9 @@ TEST(Extremes, EveryTermInYearsAndMonths) {
     for (const FrequencyChoice& frequency : kFrequencyChoices) {
       for (const TableView view : {TableView::Annual, TableView::AllPayments}) {
         TableEntries entries = Entries(100000, 10.125, term);
-        entries.kind = term == std::floor(term) ? LoanKind::Mortgage : LoanKind::PersonalLoan;
-        entries.frequency = frequency.value;
-        entries.view = view;
+        entries.settings.kind = term == std::floor(term) ? LoanKind::Mortgage : LoanKind::PersonalLoan;
+        entries.loan.frequency = frequency.value;
+        entries.settings.view = view;
         EXPECT_EQ(ExpectTableOrMessage(entries), term > 0 && term <= 40) << Describe(entries);
       }
     }
@@ -177,9 +179,9 @@ TEST(Extremes, RatesAndPrincipalsAcrossTheirRanges) {
     for (const double principal : {0.0, 0.01, 1.0, 1e6, 1e11, 99999999999999.9, kLargestMoney}) {
       for (const FrequencyChoice& frequency : kFrequencyChoices) {
         TableEntries entries = Entries(principal, rate, 30);
-        entries.frequency = frequency.value;
-        entries.compounding = Compounding::Annual;
-        entries.dayCount = Days("360");
+        entries.loan.frequency = frequency.value;
+        entries.loan.compounding = Compounding::Annual;
+        entries.settings.dayCount = Days("360");
         ExpectTableOrMessage(entries);
       }
     }

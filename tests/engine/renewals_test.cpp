@@ -8,9 +8,11 @@
 
 #include "engine/result_texts.h"
 #include "engine/table_result.h"
+#include "refusal_printer.h"
 #include "schedule_fixture.h"
 
 namespace hallbrook {
+
 namespace {
 
 using namespace column;
@@ -50,16 +52,17 @@ struct Plan {
 
 std::shared_ptr<const TableResult> Calc(const Plan& plan, TableView view = TableView::AllPayments) {
   TableEntries entries;
-  entries.principal = Money::FromDouble(plan.principal);
-  entries.ratePercent = Money::FromDouble(plan.ratePercent);
-  entries.termYears = Money::FromDouble(plan.termYears);
-  entries.compounding = plan.compounding;
-  entries.frequency = plan.frequency;
-  entries.dayCount = DayCountOf(365);
-  entries.view = view;
-  NumberExtraPaymentYears(entries.extraPayments, 40);
-  for (const auto& [year, amount] : plan.extras) entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
-  entries.renewals = plan.renewals;
+  entries.loan.principal = Money::FromDouble(plan.principal);
+  entries.loan.ratePercent = Money::FromDouble(plan.ratePercent);
+  entries.loan.termYears = Money::FromDouble(plan.termYears);
+  entries.loan.compounding = plan.compounding;
+  entries.loan.frequency = plan.frequency;
+  entries.settings.dayCount = DayCountOf(365);
+  entries.settings.view = view;
+  NumberExtraPaymentYears(entries.loan.extraPayments, 40);
+  for (const auto& [year, amount] : plan.extras)
+    entries.loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
+  entries.loan.renewals = plan.renewals;
   return CalculateTable(entries);
 }
 
@@ -287,58 +290,69 @@ TEST(Renewals, EntriesAreReadAndRefusedOneByOne) {
     const char* year;
     const char* value;
     Money amortization;
-    std::string rateRefusal;  // empty: taken
-    std::string increaseRefusal;
+    Refusal rateRefusal;  // no field and no message: taken
+    Refusal increaseRefusal;
   };
-  const std::string badYear = "Year must be a whole number from 2 to 40.";
-  const std::string badRate = "Rate must be a number above 0 and at most 100.";
-  const std::string badPercent = "Increase must be from 0.01 to 100 percent.";
+  const Refusal taken;
+  const Refusal badYear{Field::Year, "Year must be a whole number from 2 to 40."};
+  const Refusal badRate{Field::NewRate, "Rate must be a number above 0 and at most 100."};
+  const Refusal badPercent{Field::Increase, "Increase must be from 0.01 to 100 percent."};
+  const auto yearRefusal = [](const char* message) { return Refusal{Field::Year, message}; };
   const std::vector<Case> cases = {
-      {"6", "7.25", years25, "", ""},
-      {"25", "0.01", years25, "", ""},
+      {"6", "7.25", years25, taken, taken},
+      {"25", "0.01", years25, taken, taken},
       {"1", "5", years25, badYear, badYear},
       {"41", "5", Money::FromWhole(40), badYear, badYear},
       {"x", "5", years25, badYear, badYear},
-      {"26", "5", years25, "Year 26 is beyond the amortization period of 25 years.",
-       "Year 26 is beyond the amortization period of 25 years."},
-      {"2", "5", Money::FromDouble(1.5), "", ""},
-      {"3", "5", Money::FromDouble(1.5), "Year 3 is beyond the amortization period of 18 months.",
-       "Year 3 is beyond the amortization period of 18 months."},
-      {"8", "5", years25, "Year 8 already has a rate change.", ""},
-      {"3", "5", years25, "", "Year 3 already has a payment increase."},
+      {"26", "5", years25, yearRefusal("Year 26 is beyond the amortization period of 25 years."),
+       yearRefusal("Year 26 is beyond the amortization period of 25 years.")},
+      {"2", "5", Money::FromDouble(1.5), taken, taken},
+      {"3", "5", Money::FromDouble(1.5),
+       yearRefusal("Year 3 is beyond the amortization period of 18 months."),
+       yearRefusal("Year 3 is beyond the amortization period of 18 months.")},
+      {"8", "5", years25, yearRefusal("Year 8 already has a rate change."), taken},
+      {"3", "5", years25, taken, yearRefusal("Year 3 already has a payment increase.")},
       {"6", "0", years25, badRate, badPercent},
       {"6", "100.5", years25, badRate, badPercent},
       {"6", "-5", years25, badRate, badPercent},
       {"6", "5%", years25, badRate, badPercent},
-      {"6", "0.001", years25, "", badPercent},
+      {"6", "0.001", years25, taken, badPercent},
       // A rate is judged as it is kept, to four decimals: one that rounds to nothing is no rate.
       {"6", "0.00001", years25, badRate, badPercent},
       {"6", "0.00005", years25, badRate, badPercent},
-      {"6", "0.00006", years25, "", badPercent},
-      {"6", "0.0001", years25, "", badPercent},
-      {"6", "100.00004", years25, "", ""},
+      {"6", "0.00006", years25, taken, badPercent},
+      {"6", "0.0001", years25, taken, badPercent},
+      {"6", "100.00004", years25, taken, taken},
       {"6", "100.00006", years25, badRate, badPercent},
-      {"2", "5", Money::FromWhole(1), "Year 2 is beyond the amortization period of 1 year.",
-       "Year 2 is beyond the amortization period of 1 year."},
-      {"2", "5", Money::FromDouble(1.0 / 12), "Year 2 is beyond the amortization period of 1 month.",
-       "Year 2 is beyond the amortization period of 1 month."},
+      {"2", "5", Money::FromWhole(1), yearRefusal("Year 2 is beyond the amortization period of 1 year."),
+       yearRefusal("Year 2 is beyond the amortization period of 1 year.")},
+      {"2", "5", Money::FromDouble(1.0 / 12),
+       yearRefusal("Year 2 is beyond the amortization period of 1 month."),
+       yearRefusal("Year 2 is beyond the amortization period of 1 month.")},
       {"6", "", years25, badRate, badPercent},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.year) + " " + c.value);
     const auto change = ReadRateChange(renewals, c.year, c.value, c.amortization);
-    EXPECT_EQ(std::holds_alternative<std::string>(change) ? std::get<std::string>(change) : "", c.rateRefusal);
+    EXPECT_EQ(std::holds_alternative<Refusal>(change) ? std::get<Refusal>(change) : taken, c.rateRefusal);
     const auto increase = ReadPaymentIncrease(renewals, c.year, c.value, c.amortization);
-    EXPECT_EQ(std::holds_alternative<std::string>(increase) ? std::get<std::string>(increase) : "",
+    EXPECT_EQ(std::holds_alternative<Refusal>(increase) ? std::get<Refusal>(increase) : taken,
               c.increaseRefusal);
   }
-  const std::string badTerm = "Term must be a whole number of years from 1 to 25.";
-  for (const auto& [text, expected] : std::vector<std::pair<std::string, std::variant<int, std::string>>>{
-           {"5", 5}, {"25", 25}, {"1", 1}, {"0", badTerm}, {"26", badTerm}, {"2.5", badTerm}, {"", badTerm}}) {
+  const Refusal badTerm{Field::RenewalTerm, "Term must be a whole number of years from 1 to 25."};
+  for (const auto& [text, expected] :
+       std::vector<std::pair<std::string, std::variant<int, Refusal>>>{{"5", 5},
+                                                                       {"25", 25},
+                                                                       {"1", 1},
+                                                                       {"0", badTerm},
+                                                                       {"26", badTerm},
+                                                                       {"2.5", badTerm},
+                                                                       {"", badTerm}}) {
     EXPECT_EQ(ReadTermYears(text, years25), expected) << text;
   }
   EXPECT_EQ(ReadTermYears("1", Money::FromDouble(0.5)),
-            (std::variant<int, std::string>("A term needs an amortization period of at least 1 year.")));
+            (std::variant<int, Refusal>(
+                Refusal{Field::RenewalTerm, "A term needs an amortization period of at least 1 year."})));
   // Entries stay in order of year.
   AddRateChange(renewals, {3, Money::FromWhole(5)});
   AddRateChange(renewals, {12, Money::FromWhole(5)});

@@ -17,11 +17,11 @@ namespace {
 // Worked example: 100,000 at 10.125 %, 25 years, monthly compounding and payments.
 TableEntries WorkedExample(TableView view) {
   TableEntries entries;
-  entries.principal = Money::FromWhole(100000);
-  entries.ratePercent = Money::FromDouble(10.125);
-  entries.termYears = Money::FromWhole(25);
-  entries.dayCount = DayCount{365.0f, 26.07142857, 52.14285714};
-  entries.view = view;
+  entries.loan.principal = Money::FromWhole(100000);
+  entries.loan.ratePercent = Money::FromDouble(10.125);
+  entries.loan.termYears = Money::FromWhole(25);
+  entries.settings.dayCount = DayCount{365.0f, 26.07142857, 52.14285714};
+  entries.settings.view = view;
   return entries;
 }
 
@@ -42,6 +42,17 @@ std::vector<TableRowCells> AppliedLines(const TableResult& result) {
     }
   }
   return lines;
+}
+
+// A loan still owing when its 5-year term ends, the term figures both the strip and the comparison draw.
+TermFigures OwingAtTheEndOfAFiveYearTerm() {
+  TermFigures owing;
+  owing.TermYears = 5;
+  owing.Balance = Money::FromDouble(94267.97);
+  owing.InterestPaid = Money::FromDouble(49319.68);
+  owing.PrincipalPaid = Money::FromDouble(5732.03);
+  owing.PaymentInForce = 917.5349;
+  return owing;
 }
 
 TEST(CalculateTable, WorkedExampleCountersAndLabels) {
@@ -72,7 +83,7 @@ TEST(CalculateTable, WorkedExampleCountersAndLabels) {
 
 TEST(CalculateTable, TheTermRefusalComesBeforeAnyRate) {
   TableEntries entries = WorkedExample(TableView::Annual);
-  entries.termYears = Money::FromWhole(41);
+  entries.loan.termYears = Money::FromWhole(41);
   bool ratesKnown = false;
   try {
     CalculateTable(entries, [&](const RateTerms&) { ratesKnown = true; });
@@ -106,8 +117,8 @@ TEST(ResultTexts, TableRowsInEachFirstColumnForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries = WorkedExample(c.view);
-    entries.showDates = c.showDates;
-    entries.firstPaymentDate = first;
+    entries.settings.showDates = c.showDates;
+    entries.settings.firstPaymentDate = first;
     const auto result = CalculateTable(entries);
     EXPECT_EQ(FirstColumnHeading(c.view, c.showDates), c.heading);
     const DateFormatter formatDate = [](Date date) {
@@ -158,8 +169,9 @@ TEST(ResultTexts, TableBodyOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries = WorkedExample(TableView::Annual);
-    for (const auto& [year, amount] : c.extras) entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
-    entries.extraPaymentCount = c.extraPaymentCount;
+    for (const auto& [year, amount] : c.extras)
+      entries.loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
+    entries.loan.extraPaymentCount = c.extraPaymentCount;
     const auto result = CalculateTable(entries);
     const std::vector<BodyLine> body = TableBody(*result);
     const int rows = result->Schedule.PaymentCount;
@@ -183,12 +195,7 @@ TEST(ResultTexts, TermStripLines) {
     TermFigures figures;
     std::array<std::string, 2> lines;
   };
-  TermFigures owing;
-  owing.TermYears = 5;
-  owing.Balance = Money::FromDouble(94267.97);
-  owing.InterestPaid = Money::FromDouble(49319.68);
-  owing.PrincipalPaid = Money::FromDouble(5732.03);
-  owing.PaymentInForce = 917.5349;
+  const TermFigures owing = OwingAtTheEndOfAFiveYearTerm();
   TermFigures paidOff = owing;
   paidOff.TermYears = 1;
   paidOff.PaidOff = true;
@@ -244,8 +251,8 @@ TEST(ResultTexts, CellValuesAreTheFiguresShown) {
 
 TEST(ResultTexts, TotalRowAndAppliedPayments) {
   TableEntries entries = WorkedExample(TableView::Annual);
-  entries.extraPayments.at(3, 2) = Money::FromWhole(5000);
-  entries.extraPaymentCount = 1;
+  entries.loan.extraPayments.at(3, 2) = Money::FromWhole(5000);
+  entries.loan.extraPaymentCount = 1;
   const auto mortgage = CalculateTable(entries);
   const TableRowCells total = TotalRow(*mortgage, "$");
   EXPECT_EQ(Texts(total)[0], "Total:");
@@ -261,12 +268,12 @@ TEST(ResultTexts, TotalRowAndAppliedPayments) {
             "Additional  Payments     Applied\r\n\r\n"
             " Year     3              5,000.00\r\n");
 
-  entries.kind = LoanKind::PersonalLoan;
+  entries.settings.kind = LoanKind::PersonalLoan;
   const auto loan = CalculateTable(entries);
   EXPECT_EQ(AppliedLines(*loan)[1][0].text, "Years    3");
   EXPECT_EQ(BalanceGraphContent(*loan, "$").title, "Personal Loan balance at start of each Year");
 
-  entries.extraPaymentCount = 0;  // applied, but the dialog counted none: nothing listed
+  entries.loan.extraPaymentCount = 0;  // applied, but the dialog counted none: nothing listed
   const auto unlisted = CalculateTable(entries);
   EXPECT_TRUE(AppliedLines(*unlisted).empty());
   EXPECT_EQ(AppliedPaymentsNote(*unlisted), "");
@@ -275,9 +282,9 @@ TEST(ResultTexts, TotalRowAndAppliedPayments) {
 TEST(ResultTexts, LoanTellsItsTimeToFinalInMonths) {
   // Worked example: a personal loan of 20,000 at 10.125 %, 48 months.
   TableEntries entries = WorkedExample(TableView::AllPayments);
-  entries.kind = LoanKind::PersonalLoan;
-  entries.principal = Money::FromWhole(20000);
-  entries.termYears = Money::FromWhole(4);
+  entries.settings.kind = LoanKind::PersonalLoan;
+  entries.loan.principal = Money::FromWhole(20000);
+  entries.loan.termYears = Money::FromWhole(4);
   EXPECT_EQ(ScheduleSummary(*CalculateTable(entries), "$").YearsToFinal, Right("48.00", 12));
 }
 
@@ -297,12 +304,7 @@ TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
     std::string sentence;
     std::string reportLine;
   };
-  TermFigures owing;
-  owing.TermYears = 5;
-  owing.Balance = Money::FromDouble(94267.97);
-  owing.InterestPaid = Money::FromDouble(49319.68);
-  owing.PrincipalPaid = Money::FromDouble(5732.03);
-  owing.PaymentInForce = 917.5349;
+  const TermFigures owing = OwingAtTheEndOfAFiveYearTerm();
   TermFigures paidOff = owing;
   paidOff.TermYears = 40;
   paidOff.PaidOff = true;
@@ -342,6 +344,95 @@ TEST(ResultTexts, ComparisonTermFiguresInEveryForm) {
   }
 }
 
+// A payment is an unrounded double: its cell's value is the figure its text shows, even where rounding
+// it to money's four decimals first would round the cents the other way.
+TEST(ResultTexts, PaymentCellsStandForTheCentsTheyShow) {
+  struct Case {
+    const char* name;
+    double payment;
+    const char* text;
+    std::int64_t cents;
+  };
+  const Case cases[] = {
+      {"just under half a cent: four decimals would make it 1,009.2750", 1009.27496, "$1,009.27", 100927},
+      {"half a cent, as the text rounds it", 1009.275, "$1,009.28", 100928},
+      {"a whole cent", 917.53, "$917.53", 91753},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComparisonFigures figures;
+    figures.rowNumber = 2;
+    figures.payment = c.payment;
+    const ResultCell payment = ComparisonCells(figures, "$")[6];
+    EXPECT_EQ(payment.text, c.text);
+    EXPECT_EQ(payment.value, CellValue{Money::FromUnits(c.cents * 100)});
+    TermFigures term;
+    term.TermYears = 5;
+    term.PaymentInForce = c.payment;
+    const ResultCell inForce = TermCells(2, term, "$")[5];
+    EXPECT_EQ(inForce.text, c.text);
+    EXPECT_EQ(inForce.value, CellValue{Money::FromUnits(c.cents * 100)});
+  }
+}
+
+// The comparison's export: its headings single-spaced, each row's values; the term columns only when
+// some row has a term, empty for a row without one, the paid-off text where a loan ended within it.
+TEST(ResultTexts, ComparisonExportRows) {
+  ComparisonRowFigures plain;
+  plain.figures = {.rowNumber = 1,
+                   .compounding = Compounding::Monthly,
+                   .frequency = PaymentFrequency::BiweeklyAccelerated,
+                   .termYears = Money::FromWhole(25),
+                   .paymentsApplied = true,
+                   .yearsToFinal = 18.537f,
+                   .paymentsPerYear = 26,
+                   .principal = Money::FromWhole(100000),
+                   .ratePercent = Money::FromUnits(101250),
+                   .payment = 458.7649,
+                   .totalInterest = Money::FromUnits(1234567891)};
+  plain.applied = {{3, Money::FromWhole(2000)}};
+  ComparisonRowFigures owing = plain;
+  owing.figures.rowNumber = 2;
+  owing.term = TermFigures{.TermYears = 5,
+                           .Balance = Money::FromUnits(861822600),
+                           .InterestPaid = Money::FromUnits(476381100),
+                           .PrincipalPaid = Money::FromUnits(138177400),
+                           .PaymentInForce = 1009.27496};
+  ComparisonRowFigures paidOff = plain;
+  paidOff.figures.rowNumber = 3;
+  paidOff.term = TermFigures{.TermYears = 5,
+                             .PaidOff = true,
+                             .PaidOffYear = 2,
+                             .Balance = Money{},
+                             .InterestPaid = Money::FromUnits(101234500),
+                             .PrincipalPaid = Money::FromWhole(100000),
+                             .PaymentInForce = 0};
+  const std::vector<std::string> headings{"Row Compound Frequency",       "Amorti- zation Period",
+                                          "Retired at end of Year",       "Number Annual Paymts",
+                                          "Amount of Mortgage",           "Annual Interest Rate",
+                                          "Principal + Interest Payment", "Total Interest Payments"};
+  const std::vector<std::string> termHeadings{"Term in years", "Balance at end of term",
+                                              "Interest paid in term", "Principal paid in term",
+                                              "Payment at end of term"};
+  const std::vector<std::string> cells{"01 M b(a)", "25.00",  "18.54",  "26",
+                                       "100000.00", "10.125", "458.76", "123456.79"};
+  const auto numbered = [&cells](const char* number) {
+    std::vector<std::string> row = cells;
+    row[0].replace(0, 2, number);
+    return row;
+  };
+  const auto joined = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+  };
+  EXPECT_EQ(ComparisonExportRows({}, "$"), ExportRows{headings});
+  EXPECT_EQ(ComparisonExportRows({plain}, "$"), (ExportRows{headings, cells}));
+  EXPECT_EQ(ComparisonExportRows({plain, owing, paidOff}, "$"),
+            (ExportRows{joined(headings, termHeadings), joined(cells, {"", "", "", "", ""}),
+                        joined(numbered("02"), {"5", "86182.26", "47638.11", "13817.74", "1009.27"}),
+                        joined(numbered("03"),
+                               {"5", "Paid off in year 2", "10123.45", "100000.00", "Paid off in year 2"})}));
+}
 
 // The note of each row where a change took effect, in the view the table was calculated in. Worked
 // example: 100,000 at 10.125 %, 25 years, monthly, 2,000 more in year 3, a term of 5 years, the payment
@@ -375,12 +466,12 @@ TEST(ResultTexts, ChangeNotesStandOnTheRowsWhereTheChangesTookEffect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableEntries entries = WorkedExample(c.view);
-    for (int year = 1; year <= 25; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
-    entries.extraPayments.at(3, 2) = Money::FromWhole(2000);
-    entries.extraPaymentCount = 1;
-    entries.renewals.TermYears = 5;
-    entries.renewals.RateChanges = c.changes;
-    entries.renewals.Increases = c.increases;
+    for (int year = 1; year <= 25; ++year) entries.loan.extraPayments.at(year, 1) = Money::FromWhole(year);
+    entries.loan.extraPayments.at(3, 2) = Money::FromWhole(2000);
+    entries.loan.extraPaymentCount = 1;
+    entries.loan.renewals.TermYears = 5;
+    entries.loan.renewals.RateChanges = c.changes;
+    entries.loan.renewals.Increases = c.increases;
     const auto result = CalculateTable(entries);
     std::map<int, std::string> notes;
     for (int row = 1; row <= c.rows; ++row) {

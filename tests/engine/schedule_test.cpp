@@ -34,7 +34,7 @@ ExtraPayments ExtrasOf(std::initializer_list<std::pair<int, double>> amounts) {
 // `extraPaymentCount` payments.
 std::string NoteOf(const ScheduleResult& schedule, std::int16_t extraPaymentCount) {
   TableResult table;
-  table.Entries.extraPaymentCount = extraPaymentCount;
+  table.Entries.loan.extraPaymentCount = extraPaymentCount;
   table.Schedule = schedule;
   return AppliedPaymentsNote(table);
 }

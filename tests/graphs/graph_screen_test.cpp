@@ -73,8 +73,9 @@ QList<double> Values(const GraphContent& content) {
 // year, read from the rows the screen's Calculate left.
 QList<double> BalancesAtYearStarts(int years) {
   const TableResult& result = *ScreenEntries().LastTableResult;
-  const int perYear = result.Entries.view == TableView::AllPayments ? result.Terms.PaymentsPerYear : 1;
-  QList<double> values{result.Entries.principal.ToDouble()};
+  const int perYear =
+      result.Entries.settings.view == TableView::AllPayments ? result.Terms.PaymentsPerYear : 1;
+  QList<double> values{result.Entries.loan.principal.ToDouble()};
   for (int year = 1; year < years; ++year) {
     values << result.Rows.at(year * perYear, column::kBalance).ToDouble();
   }
@@ -161,7 +162,9 @@ class GraphScreenTest : public QObject {
   static ResultGraph ComparisonRows(int rows) {
     ComparisonState state;
     for (int n = 1; n <= rows; ++n) {
-      state.GraphPoints.push_back({QString("Row  %1").arg(n).toStdString(), 150000.0 + 1000.5 * n});
+      ComparisonRowFigures& row = state.Rows.emplace_back();
+      row.figures.rowNumber = n;
+      row.graphValue = 150000.0 + 1000.5 * n;
     }
     return ComparisonGraphContent(state, "$");
   }
@@ -215,7 +218,7 @@ class GraphScreenTest : public QObject {
     QCOMPARE(marked, (QStringList{"6", "11"}));
     QCOMPARE(Values(Shown()), BalancesAtYearStarts(25));
     TableEntries alone = ScreenEntries().LastTableResult->Entries;
-    alone.renewals = {};
+    alone.loan.renewals = {};
     QVERIFY(Values(Shown()).back() != CalculateTable(alone)->Rows.at(24, column::kBalance).ToDouble());
     const QString heard = Child<QWidget>(graphs_, "Graph1")->accessibleDescription();
     QVERIFY2(heard.startsWith("Mortgage balance at start of each Year. 25 bars: 1 $100,000.00; 2 $") &&

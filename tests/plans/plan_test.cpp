@@ -20,6 +20,7 @@
 #include <future>
 #include <regex>
 
+#include "engine/comparison.h"
 #include "engine/day_counts.h"
 
 namespace hallbrook {
@@ -77,6 +78,25 @@ ComparisonPlan TwelveRowComparison() {
   return plan;
 }
 
+// A buyer's entries with every value away from its default: insured, over 30 years as a first-time buyer.
+AffordabilityPlan FirstTimeBuyerPlan() {
+  AffordabilityPlan plan;
+  plan.yearlyIncome = Amount(120000'5000);
+  plan.yearlyPropertyTax = Amount(4200'2500);
+  plan.monthlyHeating = Whole(175);
+  plan.monthlyCondoFees = Amount(320'1234);
+  plan.monthlyDebts = Whole(350);
+  plan.ratePercent = Amount(4'7900);
+  plan.amortizationYears = 30;
+  plan.compounding = Compounding::Monthly;
+  plan.downPayment = Whole(50000);
+  plan.price = Whole(480000);
+  plan.province = Province::Quebec;
+  plan.firstTimeBuyer = true;
+  plan.newBuild = true;
+  return plan;
+}
+
 template <typename Kind>
 Kind ReadAs(const QByteArray& text) {
   const auto read = ReadPlan(text);
@@ -95,8 +115,9 @@ std::string RefusalOf(const QByteArray& text) {
   return refusal ? refusal->reason : "(read as a plan)";
 }
 
-TEST(PlanRoundTrip, TableAndTwelveRowComparisonReadBackEqual) {
-  for (const Plan& plan : {Plan(PersonalLoanPlan()), Plan(TwelveRowComparison())}) {
+TEST(PlanRoundTrip, TableTwelveRowComparisonAndAffordabilityReadBackEqual) {
+  for (const Plan& plan :
+       {Plan(PersonalLoanPlan()), Plan(TwelveRowComparison()), Plan(FirstTimeBuyerPlan())}) {
     const QByteArray text = WritePlan(plan);
     const auto read = ReadPlan(text);
     ASSERT_TRUE(std::holds_alternative<Plan>(read)) << std::get<PlanRefusal>(read).reason << "\n" << text.toStdString();
@@ -185,7 +206,7 @@ TEST(PlanReading, DocumentedExamplesRead) {
     EXPECT_EQ(WritePlan(std::get<Plan>(read)).toStdString(), text.toStdString());
     ++examples;
   }
-  EXPECT_EQ(examples, 2);
+  EXPECT_EQ(examples, 3);
 }
 
 // The twelve-row comparison written, changed by `edit` as another program might, and given back as text.
@@ -344,6 +365,98 @@ TEST(PlanReading, ShowDatesNeedsADate) {
   EXPECT_EQ(ReadAs<TablePlan>(QJsonDocument(plan).toJson()).firstPaymentDate, std::nullopt);
 }
 
+// Written by hand with only what is required: the rest takes the documented defaults.
+TEST(PlanReading, HandWrittenAffordabilityPlanTakesItsDefaults) {
+  const AffordabilityPlan plan = ReadAs<AffordabilityPlan>(R"({
+    "plan": "affordability", "version": 1, "format": "hallbrook-plan",
+    "income": "85000", "propertyTax": "3600", "heating": "0", "condoFees": "410.5", "debts": "0",
+    "rate": ".5", "amortization": "20", "compounding": "semiannual"
+  })");
+  EXPECT_EQ(plan.yearlyIncome, Whole(85000));
+  EXPECT_EQ(plan.monthlyHeating, Money());
+  EXPECT_EQ(plan.monthlyCondoFees, Amount(410'5000));
+  EXPECT_EQ(plan.ratePercent, Amount(5000));
+  EXPECT_EQ(plan.amortizationYears, 20);
+  EXPECT_EQ(plan.compounding, Compounding::Semiannual);
+  EXPECT_EQ(plan.downPayment, Money());
+  EXPECT_EQ(plan.price, std::nullopt);
+  EXPECT_EQ(plan.province, std::nullopt);
+  EXPECT_FALSE(plan.firstTimeBuyer);
+  EXPECT_FALSE(plan.newBuild);
+}
+
+// The first-time buyer's plan written, one member set to `value` (or removed, for an undefined one).
+QByteArray EditedAffordability(const char* key, const QJsonValue& value) {
+  QJsonObject plan = QJsonDocument::fromJson(WritePlan(FirstTimeBuyerPlan())).object();
+  if (value.isUndefined()) {
+    plan.remove(key);
+  } else {
+    plan[key] = value;
+  }
+  return QJsonDocument(plan).toJson();
+}
+
+TEST(PlanReading, AffordabilityRefusalsNameTheirMember) {
+  const auto set = EditedAffordability;
+  const std::vector<RefusalCase> cases{
+      {"missing income", set("income", QJsonValue::Undefined), "\"income\" is missing"},
+      {"income of 0", set("income", "0"), "income: Wrong entry, yearly income needed."},
+      {"negative income", set("income", "-85000"),
+       "\"income\" \"-85000\" is not a number (digits and one point)"},
+      {"income as a JSON number", set("income", 85000),
+       "\"income\" must be written as text, e.g. \"250000\" or \"5.29\""},
+      {"missing heating", set("heating", QJsonValue::Undefined), "\"heating\" is missing"},
+      {"debts of 5 decimals", set("debts", "1.00001"), "\"debts\" \"1.00001\" has more than 4 decimals"},
+      {"rate of 0", set("rate", "0"), "rate: Wrong entry, try again"},
+      {"31 years", set("amortization", "31"), "amortization: Wrong entry, 30 Years limit."},
+      {"years beyond any int", set("amortization", "99999999999999"),
+       "amortization: Wrong entry, 30 Years limit."},
+      {"0 years", set("amortization", "0"), "amortization: Wrong entry, try again"},
+      {"years in part", set("amortization", "25.5"), "\"amortization\" must be a whole number"},
+      {"unknown compounding", set("compounding", "daily"),
+       "\"compounding\" \"daily\" is not one of monthly, bimonthly, quarterly, semiannual, annual"},
+      {"down payment above the price", set("downPayment", "480000.01"),
+       "downPayment: Wrong entry, down payment above the price."},
+      {"price under the down payment's minimum", set("price", "1000001"),
+       "price: Wrong entry, price too high for the down payment."},
+      {"price of 0", set("price", "0"), "price: Wrong entry, price needed."},
+      {"30 years insured for neither",
+       [] {
+         QJsonObject plan = QJsonDocument::fromJson(WritePlan(FirstTimeBuyerPlan())).object();
+         plan["firstTimeBuyer"] = false;
+         plan["newBuild"] = false;
+         return QJsonDocument(plan).toJson();
+       }(),
+       "amortization: Wrong entry, 30 Years insured only for a first-time buyer or a new home."},
+      {"unknown province", set("province", "on"),
+       "\"province\" \"on\" is not one of AB, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT"},
+      {"a flag as text", set("newBuild", "true"), "\"newBuild\" must be true or false"},
+      {"a table's member", set("loan", QJsonObject()), "unknown field \"loan\""},
+      {"misspelt member", set("propertyTaxes", "1"), "unknown field \"propertyTaxes\""},
+      {"a member named twice",
+       QByteArray(WritePlan(FirstTimeBuyerPlan()))
+           .replace("\"debts\": \"350\",", "\"debts\": \"350\", \"debts\": \"0\","),
+       "\"debts\" is named twice (twice on line 9)"},
+  };
+  for (const RefusalCase& refusal : cases) {
+    EXPECT_EQ(RefusalOf(refusal.text), refusal.reason) << refusal.name;
+  }
+}
+
+// An older Hallbrook reads the kind as one it does not know, so the version stays; the kinds it knew
+// read as before.
+TEST(PlanReading, AnUnknownKindNamesTheKnownOnes) {
+  EXPECT_EQ(RefusalOf(R"({"format": "hallbrook-plan", "version": 1, "plan": "budget"})"),
+            "\"plan\" \"budget\" is not one of table, comparison, affordability");
+  const std::string text = WritePlan(FirstTimeBuyerPlan()).toStdString();
+  EXPECT_EQ(
+      text.rfind(
+          "{\n    \"format\": \"hallbrook-plan\",\n    \"version\": 1,\n    \"plan\": \"affordability\",\n",
+          0),
+      0u)
+      << text;
+}
+
 // Reads and writes the file `path` in folder `folder` as a user who may not write there: root may
 // write anywhere, so as root the effective user is "nobody" for the write.
 std::optional<PlanRefusal> WriteAsOrdinaryUser(const QString& path, const Plan& plan) {
@@ -439,24 +552,35 @@ TEST(PlanEntries, TableEntriesHoldTheTypedLoan) {
   const TablePlan plan = PersonalLoanPlan();
   const DayCount days = kDayCountChoices[2].days;
   const TableEntries entries = TableEntriesOf(plan);
-  EXPECT_EQ(entries.kind, LoanKind::PersonalLoan);
-  EXPECT_EQ(entries.termYears, Amount(12'5000));  // 150 months
+  EXPECT_EQ(entries.settings.kind, LoanKind::PersonalLoan);
+  EXPECT_EQ(entries.loan.termYears, Amount(12'5000));  // 150 months
   // The plan's own 360 days, with the periods of that choice.
-  EXPECT_EQ(entries.dayCount.DaysInYear, 360.0f);
-  EXPECT_EQ(entries.dayCount.WeeklyPeriods, kDayCountChoices[6].days.WeeklyPeriods);
-  EXPECT_TRUE(TablePlanOf(entries) == plan);
-  EXPECT_EQ(entries.firstPaymentDate, Day(2027, 3, 1));
-  EXPECT_EQ(entries.extraPaymentCount, 3);
-  EXPECT_EQ(entries.extraPayments.at(4, kExtraAmountColumn), Amount(999'9900));
-  EXPECT_EQ(entries.extraPayments.at(12, kExtraYearColumn), Whole(12));
-  EXPECT_EQ(entries.renewals, plan.loan.renewals);
+  EXPECT_EQ(entries.settings.dayCount.DaysInYear, 360.0f);
+  EXPECT_EQ(entries.settings.dayCount.WeeklyPeriods, kDayCountChoices[6].days.WeeklyPeriods);
+  EXPECT_TRUE(TablePlanOf(entries.loan, entries.settings) == plan);
+  EXPECT_EQ(entries.settings.firstPaymentDate, Day(2027, 3, 1));
+  EXPECT_EQ(entries.loan.extraPaymentCount, 3);
+  EXPECT_EQ(entries.loan.extraPayments.at(4, kExtraAmountColumn), Amount(999'9900));
+  EXPECT_EQ(entries.loan.extraPayments.at(12, kExtraYearColumn), Whole(12));
+  EXPECT_EQ(entries.loan.renewals, plan.loan.renewals);
 
   const ComparisonEntries row = ComparisonEntriesOf(LoanEntriesOf(TwelveRowComparison().rows[1]), days, "$");
-  EXPECT_EQ(row.termYears, Whole(8));
-  EXPECT_EQ(row.compounding, Compounding::Bimonthly);
-  EXPECT_EQ(row.extraPayments.at(7, kExtraAmountColumn), Whole(1007));
-  EXPECT_EQ(row.extraPayments.at(8, kExtraAmountColumn), Money());
+  EXPECT_EQ(row.loan.termYears, Whole(8));
+  EXPECT_EQ(row.loan.compounding, Compounding::Bimonthly);
+  EXPECT_EQ(row.loan.extraPayments.at(7, kExtraAmountColumn), Whole(1007));
+  EXPECT_EQ(row.loan.extraPayments.at(8, kExtraAmountColumn), Money());
   EXPECT_EQ(row.currencySymbol, "$");
+}
+
+// No value is lost on the way to the engine and back, and a new plan starts as new entries do.
+TEST(PlanEntries, AffordabilityEntriesHoldTheTypedValues) {
+  const AffordabilityPlan plan = FirstTimeBuyerPlan();
+  const AffordabilityEntries entries = AffordabilityEntriesOf(plan);
+  EXPECT_EQ(entries.contractRatePercent, Amount(4'7900));
+  EXPECT_EQ(entries.monthlyCondoFees, Amount(320'1234));
+  EXPECT_EQ(entries.province, Province::Quebec);
+  EXPECT_TRUE(AffordabilityPlanOf(entries) == plan);
+  EXPECT_TRUE(AffordabilityPlanOf(AffordabilityEntries{}) == AffordabilityPlan{});
 }
 
 }  // namespace

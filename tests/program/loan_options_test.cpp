@@ -34,31 +34,32 @@ TEST(LoanOptions, ReadsTheLoanAsTheScreenStoresIt) {
       Defaults());
   ASSERT_TRUE(std::holds_alternative<LoanRequest>(parsed)) << std::get<OptionError>(parsed).message;
   const LoanRequest& request = std::get<LoanRequest>(parsed);
-  const TableEntries& entries = request.entries;
+  const LoanEntries& loan = request.loan;
+  const TableSettings& settings = request.settings;
   EXPECT_EQ(request.command, Command::Schedule);
   EXPECT_EQ(request.format, OutputFormat::Csv);
-  EXPECT_EQ(entries.kind, LoanKind::Mortgage);
-  EXPECT_EQ(entries.principal, Money::FromWhole(250000));
-  EXPECT_EQ(entries.ratePercent, Money::FromUnits(52900));
-  EXPECT_EQ(entries.termYears, Money::FromWhole(25));
-  EXPECT_EQ(entries.compounding, Compounding::Quarterly);
-  EXPECT_EQ(entries.frequency, PaymentFrequency::BiweeklyAccelerated);
-  EXPECT_EQ(entries.view, TableView::AllPayments);
-  EXPECT_EQ(entries.dayCount.DaysInYear, 360.0f);
-  EXPECT_TRUE(entries.showDates);
-  EXPECT_EQ(entries.firstPaymentDate, Date{sys_days{2028y / February / 29d}});
+  EXPECT_EQ(settings.kind, LoanKind::Mortgage);
+  EXPECT_EQ(loan.principal, Money::FromWhole(250000));
+  EXPECT_EQ(loan.ratePercent, Money::FromUnits(52900));
+  EXPECT_EQ(loan.termYears, Money::FromWhole(25));
+  EXPECT_EQ(loan.compounding, Compounding::Quarterly);
+  EXPECT_EQ(loan.frequency, PaymentFrequency::BiweeklyAccelerated);
+  EXPECT_EQ(settings.view, TableView::AllPayments);
+  EXPECT_EQ(settings.dayCount.DaysInYear, 360.0f);
+  EXPECT_TRUE(settings.showDates);
+  EXPECT_EQ(settings.firstPaymentDate, Date{sys_days{2028y / February / 29d}});
   // As the Additional Payments dialog leaves them: every year of the term numbered, two amounts.
-  EXPECT_EQ(entries.extraPayments.at(25, 1), Money::FromWhole(25));
-  EXPECT_EQ(entries.extraPayments.at(3, 2), Money::FromWhole(5000));
-  EXPECT_EQ(entries.extraPayments.at(25, 2), Money::FromUnits(5000));
-  EXPECT_EQ(entries.extraPaymentCount, 2);
+  EXPECT_EQ(loan.extraPayments.at(25, 1), Money::FromWhole(25));
+  EXPECT_EQ(loan.extraPayments.at(3, 2), Money::FromWhole(5000));
+  EXPECT_EQ(loan.extraPayments.at(25, 2), Money::FromUnits(5000));
+  EXPECT_EQ(loan.extraPaymentCount, 2);
 }
 
 TEST(LoanOptions, RenewalsAreReadInOrderOfYear) {
   const auto parsed = ParseLoanOptions(
       Loan({"--raise", "6=2.5", "--renew", "11=4.5", "--term", "5", "--renew", "6=7", "--raise", "2=10"}), Defaults());
   ASSERT_TRUE(std::holds_alternative<LoanRequest>(parsed)) << std::get<OptionError>(parsed).message;
-  const Renewals& renewals = std::get<LoanRequest>(parsed).entries.renewals;
+  const Renewals& renewals = std::get<LoanRequest>(parsed).loan.renewals;
   EXPECT_EQ(renewals.TermYears, 5);
   EXPECT_EQ(renewals.RateChanges, (std::vector<RateChange>{{6, Money::FromWhole(7)}, {11, Money::FromUnits(45000)}}));
   EXPECT_EQ(renewals.Increases, (std::vector<PaymentIncrease>{{2, Money::FromWhole(10)}, {6, Money::FromUnits(25000)}}));
@@ -71,14 +72,14 @@ TEST(LoanOptions, DefaultsAndThePersonalLoan) {
   const LoanRequest& request = std::get<LoanRequest>(parsed);
   EXPECT_EQ(request.command, Command::Report);
   EXPECT_EQ(request.pdfPath, "loan.pdf");
-  EXPECT_EQ(request.entries.kind, LoanKind::PersonalLoan);
-  EXPECT_EQ(request.entries.termYears, Money::FromUnits(25000));  // 30 months are 2.5 years
-  EXPECT_EQ(request.entries.compounding, Compounding::Semiannual);  // the settings' choice
-  EXPECT_EQ(request.entries.frequency, PaymentFrequency::Monthly);
-  EXPECT_EQ(request.entries.view, TableView::Annual);
-  EXPECT_FALSE(request.entries.showDates);
-  EXPECT_EQ(request.entries.firstPaymentDate, Defaults().today);
-  EXPECT_EQ(request.entries.extraPaymentCount, 0);
+  EXPECT_EQ(request.settings.kind, LoanKind::PersonalLoan);
+  EXPECT_EQ(request.loan.termYears, Money::FromUnits(25000));    // 30 months are 2.5 years
+  EXPECT_EQ(request.loan.compounding, Compounding::Semiannual);  // the settings' choice
+  EXPECT_EQ(request.loan.frequency, PaymentFrequency::Monthly);
+  EXPECT_EQ(request.settings.view, TableView::Annual);
+  EXPECT_FALSE(request.settings.showDates);
+  EXPECT_EQ(request.settings.firstPaymentDate, Defaults().today);
+  EXPECT_EQ(request.loan.extraPaymentCount, 0);
 }
 
 TEST(LoanOptions, RefusalsNameTheOption) {
@@ -151,8 +152,37 @@ TEST(LoanOptions, RefusalsNameTheOption) {
   }
 }
 
-// --plan: the plan's entries (read by the program before the options) replace the options before it;
-// the options after it override the plan's, year by year for the additional payments and changes.
+// A refusal names the field its option types into, or the field a renewal's own reader named, so a
+// caller can point at it without reading the message.
+TEST(LoanOptions, RefusalsNameTheirField) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    Field field;
+  } cases[] = {
+      {"principal with letters",
+       {"schedule", "--principal", "25x", "--rate", "5", "--years", "3"},
+       Field::Principal},
+      {"zero rate", {"schedule", "--principal", "1000", "--rate", "0", "--years", "3"}, Field::Rate},
+      {"481 months", {"schedule", "--principal", "1000", "--rate", "5", "--months", "481"}, Field::Term},
+      {"not a day", Loan({"--first-payment", "2027-02-30"}), Field::Date},
+      {"term beyond the amortization", Loan({"--term", "26"}), Field::RenewalTerm},
+      {"renewal in year 1: the year", Loan({"--renew", "1=6"}), Field::Year},
+      {"zero rate at renewal: the rate", Loan({"--renew", "6=0"}), Field::NewRate},
+      {"raise above 100 %: the increase", Loan({"--raise", "3=100.01"}), Field::Increase},
+      {"report without file",
+       {"report", "--principal", "1000", "--rate", "5", "--years", "3"},
+       Field::Option},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseLoanOptions(c.arguments, Defaults());
+    ASSERT_TRUE(std::holds_alternative<OptionError>(parsed)) << c.name;
+    EXPECT_EQ(std::get<OptionError>(parsed).field, c.field) << c.name;
+  }
+}
+
+// --plan: the plan's loan and settings (read by the program before the options) replace the options before
+// it; the options after it override the plan's, year by year for the additional payments and changes.
 TEST(LoanOptions, OptionsAfterThePlanOverrideIt) {
   LoanDefaults defaults = Defaults();
   const auto planned = ParseLoanOptions(Loan({"--compounding", "annual", "--frequency", "weekly", "--view", "all",
@@ -161,7 +191,8 @@ TEST(LoanOptions, OptionsAfterThePlanOverrideIt) {
                                               "--raise", "2=10"}),
                                         defaults);
   ASSERT_TRUE(std::holds_alternative<LoanRequest>(planned));
-  defaults.plan = std::get<LoanRequest>(planned).entries;
+  const LoanRequest& plan = std::get<LoanRequest>(planned);
+  defaults.plan = TableEntriesOf(plan.loan, plan.settings);
 
   const auto parsed = ParseLoanOptions({"schedule", "--rate", "9", "--plan", "offer.hallbrook", "--years", "20",
                                         "--extra", "3=10", "--renew", "6=8", "--frequency", "monthly"},
@@ -169,23 +200,24 @@ TEST(LoanOptions, OptionsAfterThePlanOverrideIt) {
   ASSERT_TRUE(std::holds_alternative<LoanRequest>(parsed)) << std::get<OptionError>(parsed).message;
   const LoanRequest& request = std::get<LoanRequest>(parsed);
   EXPECT_EQ(request.planPath, "offer.hallbrook");
-  const TableEntries& entries = request.entries;
-  EXPECT_EQ(entries.principal, Money::FromWhole(250000));
-  EXPECT_EQ(entries.ratePercent, Money::FromUnits(52900));  // the --rate before the plan is replaced
-  EXPECT_EQ(entries.termYears, Money::FromWhole(20));
-  EXPECT_EQ(entries.compounding, Compounding::Annual);
-  EXPECT_EQ(entries.frequency, PaymentFrequency::Monthly);
-  EXPECT_EQ(entries.view, TableView::AllPayments);
-  EXPECT_TRUE(entries.showDates);
-  EXPECT_EQ(entries.firstPaymentDate, sys_days{2028y / February / 29d});
-  EXPECT_EQ(entries.extraPayments.at(3, kExtraAmountColumn), Money::FromWhole(10));
-  EXPECT_EQ(entries.extraPayments.at(7, kExtraAmountColumn), Money::FromUnits(1002500));
-  EXPECT_EQ(entries.extraPaymentCount, 2);
-  EXPECT_EQ(entries.renewals.TermYears, 5);
+  const LoanEntries& loan = request.loan;
+  const TableSettings& settings = request.settings;
+  EXPECT_EQ(loan.principal, Money::FromWhole(250000));
+  EXPECT_EQ(loan.ratePercent, Money::FromUnits(52900));  // the --rate before the plan is replaced
+  EXPECT_EQ(loan.termYears, Money::FromWhole(20));
+  EXPECT_EQ(loan.compounding, Compounding::Annual);
+  EXPECT_EQ(loan.frequency, PaymentFrequency::Monthly);
+  EXPECT_EQ(settings.view, TableView::AllPayments);
+  EXPECT_TRUE(settings.showDates);
+  EXPECT_EQ(settings.firstPaymentDate, sys_days{2028y / February / 29d});
+  EXPECT_EQ(loan.extraPayments.at(3, kExtraAmountColumn), Money::FromWhole(10));
+  EXPECT_EQ(loan.extraPayments.at(7, kExtraAmountColumn), Money::FromUnits(1002500));
+  EXPECT_EQ(loan.extraPaymentCount, 2);
+  EXPECT_EQ(loan.renewals.TermYears, 5);
   const std::vector<RateChange> changes{{6, Money::FromWhole(8)}, {11, Money::FromWhole(7)}};
-  EXPECT_EQ(entries.renewals.RateChanges, changes);
+  EXPECT_EQ(loan.renewals.RateChanges, changes);
   const std::vector<PaymentIncrease> raises{{2, Money::FromWhole(10)}};
-  EXPECT_EQ(entries.renewals.Increases, raises);
+  EXPECT_EQ(loan.renewals.Increases, raises);
 
   // A shorter amortization after the plan leaves its later changes outside it: refused, naming them.
   const auto shorter = ParseLoanOptions({"schedule", "--plan", "offer.hallbrook", "--years", "10"}, defaults);

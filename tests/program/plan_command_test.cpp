@@ -364,10 +364,11 @@ class PlanCommandTest : public QObject {
     }
   }
 
-  // The comparison screen's term figures, saved as CSV from its grid, are the command line's term
-  // columns for the plan the screen saved: a row renewed within its term, one without a term and one
-  // paid off within it. The first is the printed report's loan with renewals, so its figures are known.
-  void screenTermGridIsTheCommandLinesTermColumns() {
+  // The comparison grid saved as CSV from the screen is, byte for byte, the command line's CSV of the
+  // plan the screen saved, term columns included; the term grid's CSV gives the same term figures. The
+  // rows: one renewed within its term, one without a term and one paid off within it. The first is the
+  // printed report's loan with renewals, so its figures are known.
+  void screenCsvIsTheCommandLinesCsv() {
     UseTestPreferences();
     TableScreenGuard guard;
     const QPointer<QWidget> screen = CreateMortgageComparisons([] {});
@@ -398,6 +399,11 @@ class PlanCommandTest : public QObject {
       SaveDialogAnswer answer(saved);
       QVERIFY(Child<Grid>(screen, "Grid3")->SaveAsCsv());
     }
+    const QString comparison = folder_.filePath("comparison.csv");
+    {
+      SaveDialogAnswer answer(comparison);
+      QVERIFY(Child<Grid>(screen, "Grid1")->SaveAsCsv());
+    }
     delete screen.data();
     QStringList fromScreen = QString::fromUtf8(FileBytes(saved)).split("\r\n");
     QCOMPARE(fromScreen.takeLast(), QString());
@@ -405,7 +411,10 @@ class PlanCommandTest : public QObject {
     const Run run = Hallbrook({"compare", "--plan", "screen.hallbrook", "--format", "csv"});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
+    QCOMPARE(FileBytes(comparison), run.out.toUtf8());
     QStringList lines = run.out.split("\r\n");
+    QCOMPARE(lines.size(), 5);  // the headings, three rows and the end of the last line
+    QCOMPARE(CsvFields(lines[0]).size(), 13);
     QCOMPARE(lines.takeLast(), QString());
     // The four figures are named alike; the screen's "Term" is the command line's "Term in years".
     QCOMPARE(CsvFields(fromScreen.takeFirst()).mid(2), CsvFields(lines[0]).mid(9));

@@ -229,9 +229,9 @@ class ReportFrameTest : public QObject {
 
   void tableReportPrintsTheResultUnderTheHeader() {
     TableEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
     const std::optional<ReportPages> printed =
         PrintTableReport(nullptr, *CalculateTable(entries), "A header");
     QVERIFY(printed.has_value());
@@ -384,14 +384,14 @@ class ReportFrameTest : public QObject {
   void comparisonsPrintTheStoredRows() {
     ComparisonState state;
     ComparisonEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
-    entries.compounding = Compounding::Monthly;
-    entries.frequency = PaymentFrequency::Monthly;
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.loan.compounding = Compounding::Monthly;
+    entries.loan.frequency = PaymentFrequency::Monthly;
     entries.currencySymbol = "$";
-    entries.extraPayments.at(5, 1) = Money::FromWhole(5);
-    entries.extraPayments.at(5, 2) = Money::FromWhole(5000);
+    entries.loan.extraPayments.at(5, 1) = Money::FromWhole(5);
+    entries.loan.extraPayments.at(5, 2) = Money::FromWhole(5000);
     for (int row = 0; row < 3; ++row) {
       QVERIFY(std::holds_alternative<ComparisonRow>(CalculateComparison(state, entries)));
     }
@@ -444,10 +444,10 @@ class ReportFrameTest : public QObject {
     const QString page = words.join(' ');
 
     TableEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
-    entries.renewals = renewals;
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.loan.renewals = renewals;
     const auto table = CalculateTable(entries);
     QVERIFY(table->Schedule.Term);
     const QString line =

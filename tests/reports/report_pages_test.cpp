@@ -159,7 +159,7 @@ TEST(FieldLine, PlacesFieldsAtTheirColumnsAndNeverCutsAFigure) {
 
 TEST(AppliedPaymentsNote, AnAmountWiderThanItsFieldIsPrintedWhole) {
   TableResult result;
-  result.Entries.extraPaymentCount = 2;
+  result.Entries.loan.extraPaymentCount = 2;
   result.Schedule.Applied = {{2, Money::FromDouble(12345678.90)}, {3, Money::FromDouble(5000)}};
   EXPECT_EQ(
       "Additional  Payments     Applied\r\n\r\n"
@@ -212,19 +212,20 @@ struct TablePlan {
 
 std::shared_ptr<const TableResult> Calculate(const TablePlan& plan) {
   TableEntries entries;
-  entries.kind = plan.kind;
-  entries.principal = Money::FromDouble(plan.principal);
-  entries.ratePercent = Money::FromDouble(plan.ratePercent);
-  entries.termYears = Money::FromDouble(plan.kind == LoanKind::PersonalLoan ? plan.term / 12 : plan.term);
-  entries.view = plan.view;
-  entries.showDates = plan.showDates;
-  entries.firstPaymentDate = std::chrono::sys_days{std::chrono::year{2027} / 1 / 20};
-  for (int year = 1; year <= 45; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
+  entries.settings.kind = plan.kind;
+  entries.loan.principal = Money::FromDouble(plan.principal);
+  entries.loan.ratePercent = Money::FromDouble(plan.ratePercent);
+  entries.loan.termYears =
+      Money::FromDouble(plan.kind == LoanKind::PersonalLoan ? plan.term / 12 : plan.term);
+  entries.settings.view = plan.view;
+  entries.settings.showDates = plan.showDates;
+  entries.settings.firstPaymentDate = std::chrono::sys_days{std::chrono::year{2027} / 1 / 20};
+  for (int year = 1; year <= 45; ++year) entries.loan.extraPayments.at(year, 1) = Money::FromWhole(year);
   for (const auto& [year, amount] : plan.extraPayments) {
-    entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
-    ++entries.extraPaymentCount;
+    entries.loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
+    ++entries.loan.extraPaymentCount;
   }
-  entries.renewals = RenewalsOf(plan.termYears, plan.renewedRates, plan.raise);
+  entries.loan.renewals = RenewalsOf(plan.termYears, plan.renewedRates, plan.raise);
   return CalculateTable(entries);
 }
 
@@ -232,14 +233,14 @@ ComparisonEntries ComparisonEntriesOf(double principal, double ratePercent, doub
                                       PaymentFrequency frequency,
                                       std::initializer_list<std::pair<int, double>> extraPayments = {}) {
   ComparisonEntries entries;
-  entries.principal = Money::FromDouble(principal);
-  entries.ratePercent = Money::FromDouble(ratePercent);
-  entries.termYears = Money::FromDouble(termYears);
-  entries.compounding = Compounding::Monthly;
-  entries.frequency = frequency;
-  for (int year = 1; year <= 45; ++year) entries.extraPayments.at(year, 1) = Money::FromWhole(year);
+  entries.loan.principal = Money::FromDouble(principal);
+  entries.loan.ratePercent = Money::FromDouble(ratePercent);
+  entries.loan.termYears = Money::FromDouble(termYears);
+  entries.loan.compounding = Compounding::Monthly;
+  entries.loan.frequency = frequency;
+  for (int year = 1; year <= 45; ++year) entries.loan.extraPayments.at(year, 1) = Money::FromWhole(year);
   for (const auto& [year, amount] : extraPayments)
-    entries.extraPayments.at(year, 2) = Money::FromDouble(amount);
+    entries.loan.extraPayments.at(year, 2) = Money::FromDouble(amount);
   entries.currencySymbol = "$";
   return entries;
 }
@@ -383,8 +384,22 @@ std::vector<ComparisonEntries> SixRowsWithPayments() {
 std::vector<ComparisonEntries> ThirtyFiveYearsOfPayments() {
   std::vector<ComparisonEntries> rows;
   ComparisonEntries entries = ComparisonEntriesOf(100000, 10.125, 40, PaymentFrequency::Monthly);
-  for (int year = 1; year <= 35; ++year) entries.extraPayments.at(year, 2) = Money::FromWhole(10 * year);
+  for (int year = 1; year <= 35; ++year) entries.loan.extraPayments.at(year, 2) = Money::FromWhole(10 * year);
   rows.push_back(entries);
+  return rows;
+}
+
+// Twelve rows, each applying payments in years 1 to n: three groups of blocks, each printing as many
+// entry lines as the most any row had applied when the group's last block was filled (3, 9 and 12),
+// the later groups on continuation pages.
+std::vector<ComparisonEntries> TwelveBlocks() {
+  std::vector<ComparisonEntries> rows;
+  for (const int payments : {1, 2, 3, 2, 1, 1, 1, 9, 1, 1, 2, 12}) {
+    ComparisonEntries entries = ComparisonEntriesOf(100000, 10.125, 25, PaymentFrequency::Monthly);
+    for (int year = 1; year <= payments; ++year)
+      entries.loan.extraPayments.at(year, 2) = Money::FromWhole(1000);
+    rows.push_back(entries);
+  }
   return rows;
 }
 
@@ -400,15 +415,16 @@ TEST_P(ComparisonReportGolden, PrintsThePagesOfTheGoldenFile) {
 // Twelve rows, every other one with a term and renewals: the term section fits under the rows.
 std::vector<ComparisonEntries> TwelveRowsEveryOtherWithATerm() {
   std::vector<ComparisonEntries> rows = TwelvePlainRows();
-  for (std::size_t i = 0; i < rows.size(); i += 2) rows[i].renewals = RenewalsOf(5, {7.5}, 5);
-  rows[10].renewals = RenewalsOf(40, {});  // paid off within the term
+  for (std::size_t i = 0; i < rows.size(); i += 2) rows[i].loan.renewals = RenewalsOf(5, {7.5}, 5);
+  rows[10].loan.renewals = RenewalsOf(40, {});  // paid off within the term
   return rows;
 }
 
 // Twelve rows, each with a term: the section no longer fits under them and starts a page of its own.
 std::vector<ComparisonEntries> TwelveRowsWithTerms() {
   std::vector<ComparisonEntries> rows = TwelvePlainRows();
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].renewals = RenewalsOf(static_cast<int>(i) + 1, {});
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows[i].loan.renewals = RenewalsOf(static_cast<int>(i) + 1, {});
   return rows;
 }
 
@@ -416,8 +432,8 @@ std::vector<ComparisonEntries> TwelveRowsWithTerms() {
 std::vector<ComparisonEntries> PaymentsAndATerm() {
   std::vector<ComparisonEntries> rows = SixRowsWithPayments();
   rows.resize(3);
-  rows[1].renewals = RenewalsOf(3, {9, 8});
-  rows[2].renewals = RenewalsOf(10, {});
+  rows[1].loan.renewals = RenewalsOf(3, {9, 8});
+  rows[2].loan.renewals = RenewalsOf(10, {});
   return rows;
 }
 
@@ -430,6 +446,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, ComparisonReportGolden,
                                            ComparisonCase{"comparison_terms_after_the_payments",
                                                           PaymentsAndATerm()},
                                            ComparisonCase{"comparison_six_blocks", SixRowsWithPayments()},
+                                           ComparisonCase{"comparison_twelve_blocks", TwelveBlocks()},
                                            ComparisonCase{"comparison_continuation_pages",
                                                           ThirtyFiveYearsOfPayments()}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -41,11 +41,11 @@ class ComparisonScreenTest : public QObject {
   // monthly compounding, at `frequency`.
   static TermFigures TableTerm(PaymentFrequency frequency, const Renewals& renewals) {
     TableEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
-    entries.frequency = frequency;
-    entries.renewals = renewals;
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.loan.frequency = frequency;
+    entries.loan.renewals = renewals;
     const auto result = CalculateTable(entries);
     if (!result->Schedule.Term) qFatal("the table gave no term figures");
     return *result->Schedule.Term;
@@ -153,18 +153,34 @@ class ComparisonScreenTest : public QObject {
   }
 
   void appliedGridGrowsWithBlocksAndEntries() {
-    // Nine payments in one row need eleven rows; the sixth block twelve columns, the twelfth 24.
-    SetAdditionalPayments({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}, {7, 100}, {8, 100},
-                           {9, 100}});
-    for (int row = 1; row <= 12; ++row) {
+    struct Step {
+      int payments;  // 1,000 applied in each of years 1 to this
+      int cols;
+      int rows;
+    };
+    // The lower grid keeps at least 10 columns and rows; the sixth block makes it 12 columns wide and
+    // the twelfth 24; a row that applied 9 payments makes it 11 rows high, one of 12 fourteen.
+    const Step steps[] = {{1, 10, 10}, {2, 10, 10}, {3, 10, 10}, {2, 10, 10}, {1, 10, 10}, {1, 12, 10},
+                          {1, 14, 10}, {9, 16, 11}, {1, 18, 11}, {1, 20, 11}, {2, 22, 11}, {12, 24, 14}};
+    int row = 0;
+    for (const Step& step : steps) {
+      ++row;
+      auto& extra = ScreenEntries().Loan->extraPayments;
+      extra = ExtraPayments{};
+      for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
+      for (int year = 1; year <= step.payments; ++year) extra.at(year, 2) = Money::FromWhole(1000);
+      ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(step.payments);
       Click("Calc1");
-      if (row == 1) QCOMPARE(Applied()->Rows(), 11);
-      if (row == 5) QCOMPARE(Applied()->Cols(), 10);
-      if (row == 6) QCOMPARE(Applied()->Cols(), 12);
+      QCOMPARE(QString("row %1: %2x%3").arg(row).arg(Applied()->Cols()).arg(Applied()->Rows()),
+               QString("row %1: %2x%3").arg(row).arg(step.cols).arg(step.rows));
     }
-    QCOMPARE(Applied()->Cols(), 24);
+    QCOMPARE(Applied()->Text(0, 15), QString("  Row     8"));
+    QCOMPARE(Applied()->Text(9, 15), QString("  1,000.00"));
+    QCOMPARE(Applied()->Text(10, 15), QString());
     QCOMPARE(Applied()->Text(0, 23), QString("  Row    12"));
-    QCOMPARE(Applied()->Text(9, 23), QString("    100.00"));
+    QCOMPARE(Applied()->Text(12, 22), QString(" 12"));
+    QCOMPARE(Applied()->Value(12, 22), CellValue{std::int64_t{12}});
+    QCOMPARE(Applied()->Text(12, 23), QString("  1,000.00"));
     QVERIFY2(CutCell(Applied()).isEmpty(), qPrintable(CutCell(Applied())));
   }
 

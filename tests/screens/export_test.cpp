@@ -90,13 +90,13 @@ class ExportTest : public QObject {
 
     // The same loan through the engine.
     TableEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
-    entries.dayCount = Globals().Days();
-    entries.view = TableView::AllPayments;
-    entries.showDates = true;
-    entries.firstPaymentDate = FromQDate(QDate(2027, 1, 20));
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.settings.dayCount = Globals().Days();
+    entries.settings.view = TableView::AllPayments;
+    entries.settings.showDates = true;
+    entries.settings.firstPaymentDate = FromQDate(QDate(2027, 1, 20));
     const std::shared_ptr<const TableResult> calculated = CalculateTable(entries);
     const TableResult& result = *calculated;
     QCOMPARE(result.Schedule.PaymentCount, 300);

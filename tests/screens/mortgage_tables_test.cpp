@@ -497,10 +497,10 @@ class MortgageTablesTest : public QObject {
 
     // The same loan through the engine: 100,000 at 10.125 %, 25 years, monthly.
     TableEntries entries;
-    entries.principal = Money::FromWhole(100000);
-    entries.ratePercent = Money::FromDouble(10.125);
-    entries.termYears = Money::FromWhole(25);
-    entries.renewals = renewals;
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.loan.renewals = renewals;
     const TermFigureTexts figures = TermTexts(*CalculateTable(entries)->Schedule.Term, "$");
 
     const QSize design = screen_->size();

@@ -165,11 +165,9 @@ class ComparisonScreenTest : public QObject {
     int row = 0;
     for (const Step& step : steps) {
       ++row;
-      auto& extra = ScreenEntries().Loan->extraPayments;
-      extra = ExtraPayments{};
-      for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
-      for (int year = 1; year <= step.payments; ++year) extra.at(year, 2) = Money::FromWhole(1000);
-      ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(step.payments);
+      std::vector<std::pair<int, double>> payments;
+      for (int year = 1; year <= step.payments; ++year) payments.emplace_back(year, 1000);
+      QVERIFY(testing::SetAdditionalPayments(screen_, payments));
       Click("Calc1");
       QCOMPARE(QString("row %1: %2x%3").arg(row).arg(Applied()->Cols()).arg(Applied()->Rows()),
                QString("row %1: %2x%3").arg(row).arg(step.cols).arg(step.rows));

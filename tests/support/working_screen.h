@@ -21,6 +21,7 @@
 #include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/plan_files.h"
 #include "engine/money.h"
@@ -48,13 +49,13 @@ inline QAbstractButton* ButtonOf(QWidget* screen, std::initializer_list<const ch
 // Makes `payments` (year, amount) the screen's additional payments through its Additional Payments
 // dialog: Erase all, then each year, Enter, its amount, Enter, and OK. True once the screen is active
 // again.
-inline bool SetAdditionalPayments(QWidget* screen, std::initializer_list<std::pair<int, double>> payments) {
+inline bool SetAdditionalPayments(QWidget* screen, const std::vector<std::pair<int, double>>& payments) {
   QAbstractButton* open = ButtonOf(screen, {"AddPrePay", "AddPrePay1"});
   if (!open) return false;
   DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
               [](QDialog* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("DoNotUse"), Qt::LeftButton); });
   if (!WaitForWindowActive(screen)) return false;
-  if (payments.size() == 0) return true;
+  if (payments.empty()) return true;
   const bool leftOpen = DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
                                     [&](QDialog* dialog) {
                                       WAIT_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));

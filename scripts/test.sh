@@ -8,22 +8,36 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup-packages.sh"
 build="$here/build/test"
+# One compile more than there are cores: a core is not left waiting while a job starts or writes.
+jobs=$(($(nproc) + 1))
 # Line tables are enough for a failing test's backtrace, and take a quarter less time to compile.
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
-cmake --build "$build" -j "$(nproc)"
+# The tests' own sources at -O0 take two fifths less again; the product they test stays at -O2.
+cmake -S "$here" -B "$build" $("$here/scripts/generator.sh" "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DHALLBROOK_TEST_CXX_FLAGS=-O0
+cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 
 # Configures build/fuzz, builds the fuzz targets and runs them.
 bash "$here/scripts/fuzz.sh"
 fuzz="$here/build/fuzz"
-CCACHE_BASEDIR="$here" cmake --build "$fuzz" -j "$(nproc)"
+CCACHE_BASEDIR="$here" cmake --build "$fuzz" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Qt's own allocations outlive the test programs; leaks are what the leak run below looks for.
-(cd "$fuzz" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
 
-export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS="suppressions=$here/tests/reliability/lsan.supp:print_suppressions=1"
-HALLBROOK_ROUNDS=100 "$fuzz/tests/reliability/reliability_screen_rounds_test" -silent
-"$fuzz/tests/reliability/reliability_kill_during_save_test"
-"$fuzz/tests/engine/engine_extremes_test"
+# The leak run: LeakSanitizer on, Qt's own leaks suppressed. The hundred screen rounds run on one
+# core from the start of the tests below, which leave a core idle while the package is checked.
+leak=(env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000 ASAN_OPTIONS=detect_leaks=1
+      LSAN_OPTIONS="suppressions=$here/tests/reliability/lsan.supp:print_suppressions=1")
+rounds_log="$fuzz/screen_rounds.log"
+"${leak[@]}" HALLBROOK_ROUNDS=100 "$fuzz/tests/reliability/reliability_screen_rounds_test" -silent >"$rounds_log" 2>&1 &
+rounds=$!
+trap 'kill "$rounds" 2>/dev/null || true' EXIT
+
+# Qt's own allocations outlive the test programs; leaks are what the leak run looks for.
+(cd "$fuzz" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
+"${leak[@]}" "$fuzz/tests/reliability/reliability_kill_during_save_test"
+"${leak[@]}" "$fuzz/tests/engine/engine_extremes_test"
+status=0
+wait "$rounds" || status=$?
+trap - EXIT
+cat "$rounds_log"
+exit "$status"

@@ -30,7 +30,6 @@
 #include "tests/support/shell_guard.h"
 #include "tests/support/test_preferences.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -60,10 +59,15 @@ QByteArray FileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A working screen: Mortgage Tables, Personal Loan Tables or Mortgage Comparisons.
+bool IsWorkingScreen(const QWidget* window) {
+  return QStringList({"CdnMort", "Loans", "MortComp"}).contains(window->objectName());
+}
+
 // The working screen shown, if any.
 QWidget* ShownScreen() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (WorkingEntriesOf(window) && window->isVisible()) return window;
+    if (IsWorkingScreen(window) && window->isVisible()) return window;
   }
   return nullptr;
 }
@@ -99,13 +103,9 @@ class PlansTest : public QObject {
     QTest::keyClicks(QApplication::focusWidget(), keys);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  // Additional payments as the dialog leaves them: the term's years numbered, an amount beside some.
-  static void SetAdditionalPayments(int years, std::initializer_list<std::pair<int, double>> amounts) {
-    auto& extra = ScreenEntries().Loan->extraPayments;
-    extra = ExtraPayments{};
-    NumberExtraPaymentYears(extra, years);
-    for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
-    ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
+  // The screen's additional payments made these, through its dialog.
+  void SetAdditionalPayments(std::initializer_list<std::pair<int, double>> amounts) {
+    QVERIFY(testing::SetAdditionalPayments(screen_, amounts));
   }
   void Show(QWidget* screen) {
     screen_ = screen;
@@ -127,9 +127,9 @@ class PlansTest : public QObject {
       Choose("ComPeriod", row % 5);
       Choose("FreqPmt", row % 6);
       if (row % 2 == 0 && row != 8) {
-        SetAdditionalPayments(15 + row * 2, {{row, 1000.0 * row}, {row + 3, 2500}, {15, 7500.5}});
+        SetAdditionalPayments({{row, 1000.0 * row}, {row + 3, 2500}, {15, 7500.5}});
       } else {
-        SetAdditionalPayments(15 + row * 2, {});
+        SetAdditionalPayments({});
       }
       Click("Calc1");
       QCOMPARE(Child<Grid>(screen_, "Grid1")->Text(row, 0).left(2), QString("%1").arg(row, 2, 10, QChar('0')));
@@ -153,7 +153,7 @@ class PlansTest : public QObject {
   void cleanup() {
     QList<QPointer<QWidget>> screens;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (WorkingEntriesOf(window)) screens << window;
+      if (IsWorkingScreen(window)) screens << window;
     }
     for (const QPointer<QWidget>& screen : screens) delete screen.data();
     CloseHallbrook();
@@ -182,13 +182,11 @@ class PlansTest : public QObject {
       Click("Option2");
       DriveDialog([this] { Click("DateNumber"); },
                   [](QDialog* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton); });
-      SetAdditionalPayments(5, {{2, 3000}, {4, 1250.75}});
+      SetAdditionalPayments({{2, 3000}, {4, 1250.75}});
     } else {
       Click("Option1");
-      SetAdditionalPayments(30, {{1, 5000}, {7, 12000}, {30, 99}});
-      ScreenEntries().Loan->renewals.TermYears = 5;
-      AddRateChange(ScreenEntries().Loan->renewals, {6, Money::FromDouble(6.75)});
-      AddPaymentIncrease(ScreenEntries().Loan->renewals, {11, Money::FromWhole(10)});
+      SetAdditionalPayments({{1, 5000}, {7, 12000}, {30, 99}});
+      QVERIFY(SetRenewals(screen_, {5, {{6, Money::FromDouble(6.75)}}, {{11, Money::FromWhole(10)}}}));
     }
     Click(calculate);
     const QStringList typed = Shown(screen_);
@@ -300,7 +298,7 @@ class PlansTest : public QObject {
     QCOMPARE(seen->text, message);
     QVERIFY(screen_ && screen_->isVisible());
     QCOMPARE(Shown(screen_), before);
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
+    QCOMPARE(GraphedRows(screen_), 2);
     QVERIFY(UserPreferences().RecentPlans().isEmpty());
   }
 

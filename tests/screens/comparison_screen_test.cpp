@@ -1,6 +1,8 @@
 // The Mortgage Comparisons screen driven as a user drives it: rows calculated one per click, the
 // additional payments they applied in the lower grid, the Quick Help, the guards and the exit.
 
+#include "screens/compare/comparison_screen.h"
+
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,8 +11,6 @@
 #include <utility>
 
 #include "engine/table_result.h"
-#include "screens/compare/comparison_screen.h"
-#include "widgets/table_export.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/grid_cells.h"
@@ -18,6 +18,7 @@
 #include "tests/support/summary_check.h"
 #include "tests/support/waiting.h"
 #include "widgets/scaled_layout.h"
+#include "widgets/table_export.h"
 
 namespace hallbrook::testing {
 
@@ -119,13 +120,15 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Rows()->Text(2, 0), QString("02 M b(a)"));
     QCOMPARE(Rows()->Text(2, 2), QString("18.54"));
     QCOMPARE(Rows()->Text(2, 6), QString("$458.76"));
-    QCOMPARE(GridRow(Rows(), 1).join("|"), QString("01 M 1m  |25|25.00|12 |$100,000.00|10.125|$917.53|$175,258.07"));
+    QCOMPARE(GridRow(Rows(), 1).join("|"),
+             QString("01 M 1m  |25|25.00|12 |$100,000.00|10.125|$917.53|$175,258.07"));
     QCOMPARE(GraphedRows(screen_), 2);
 
     // A screen reader hears the figures.
     QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InDays"))->text(QAccessible::Name),
              QString("365"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Rows())->text(QAccessible::Name), QString("Comparison table"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Rows())->text(QAccessible::Name),
+             QString("Comparison table"));
   }
 
   void rowsThatApplyPaymentsTakeTheNextBlock() {
@@ -201,9 +204,13 @@ class ComparisonScreenTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("factor");
-    QTest::newRow("rate of 0") << "InRate" << "0" << "0";
+    QTest::newRow("rate of 0") << "InRate"
+                               << "0"
+                               << "0";
     // The factor of the loaded loan (10.125 %, monthly), as its successful calculation shows it.
-    QTest::newRow("term of 0") << "InTerm" << "0" << "0.00843751";
+    QTest::newRow("term of 0") << "InTerm"
+                               << "0"
+                               << "0.00843751";
   }
 
   void aFailedRowStillShowsItsLabels() {
@@ -291,7 +298,8 @@ class ComparisonScreenTest : public QObject {
     QVERIFY(!screen_->isVisible());
     auto* graph = graphs->findChild<QWidget*>("Graph1");
     const QString heard = QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description);
-    QVERIFY2(heard.startsWith("Total mortgage interest paid.") && heard.contains("2 bars: Row 1 $175,258.07; Row 2 $"),
+    QVERIFY2(heard.startsWith("Total mortgage interest paid.") &&
+                 heard.contains("2 bars: Row 1 $175,258.07; Row 2 $"),
              qPrintable(heard));
     QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
     WAIT_VERIFY(screen_->isVisible());
@@ -304,9 +312,9 @@ class ComparisonScreenTest : public QObject {
   // screen reader hears and in the grid's CSV; a row without one lists nothing.
   void rowsWithATermListTheirFigures() {
     QCOMPARE(Terms()->Rows(), 13);
-    QCOMPARE(GridRow(Terms(), 0), (QStringList{"Row", "Term", "Balance at end of term",
-                                               "Interest paid in term", "Principal paid in term",
-                                               "Payment at end of term"}));
+    QCOMPARE(GridRow(Terms(), 0),
+             (QStringList{"Row", "Term", "Balance at end of term", "Interest paid in term",
+                          "Principal paid in term", "Payment at end of term"}));
     QCOMPARE(CutCell(Terms()), QString());
     Click("Calc1");  // row 1: no term
     QCOMPARE(GridRow(Terms(), 1).join(""), QString());

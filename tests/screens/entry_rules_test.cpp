@@ -87,7 +87,7 @@ class EntryRulesTest : public QObject {
   void typedTermKeepsTheAdditionalPayments_data() {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("typed");  // equal to an item of the list other than the current one
-    QTest::addColumn<double>("term");  // as the screen holds it, in the field's unit
+    QTest::addColumn<double>("term");    // as the screen holds it, in the field's unit
     QTest::addColumn<LeaveTerm>("leave");
     const std::pair<LeaveTerm, const char*> ways[] = {
         {LeaveTerm::ListOpenedAndClosed, "list opened and closed"},
@@ -137,7 +137,7 @@ class EntryRulesTest : public QObject {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<Pick>("pick");
     QTest::addColumn<QString>("item");  // the item after the current one
-    QTest::addColumn<double>("term");  // as the screen holds it, in the field's unit
+    QTest::addColumn<double>("term");   // as the screen holds it, in the field's unit
     QTest::newRow("mortgage, by mouse") << Screen::Mortgage << Pick::Mouse << "30" << 30.0;
     QTest::newRow("mortgage, by keyboard") << Screen::Mortgage << Pick::Keyboard << "30" << 30.0;
     QTest::newRow("personal loan, by mouse") << Screen::PersonalLoan << Pick::Mouse << "36" << 36.0;
@@ -442,13 +442,14 @@ class EntryRulesTest : public QObject {
     // The annual table's total principal, once calculated; empty: not compared, as at 14 digits the
     // amount read from the field is no longer exact to the cent.
     QTest::addColumn<QString>("repaid");
-    QTest::newRow("14 digits") << "99999999999999" << "$99,999,999,999,999.00" << true << QString();
-    QTest::newRow("13 digits and a half") << "1000000000000.5" << "$1,000,000,000,000.50" << true
-                                          << "$1,000,000,000,000.50";
-    QTest::newRow("12 digits, cut at the point") << "123456789012.34" << "$123,456,789,012" << false
-                                                 << "$123,456,789,012.34";
-    QTest::newRow("10 digits, cut in the decimals") << "1234567890.12" << "$1,234,567,890.1" << false
-                                                    << "$1,234,567,890.12";
+    QTest::newRow("14 digits") << "99999999999999"
+                               << "$99,999,999,999,999.00" << true << QString();
+    QTest::newRow("13 digits and a half") << "1000000000000.5"
+                                          << "$1,000,000,000,000.50" << true << "$1,000,000,000,000.50";
+    QTest::newRow("12 digits, cut at the point") << "123456789012.34"
+                                                 << "$123,456,789,012" << false << "$123,456,789,012.34";
+    QTest::newRow("10 digits, cut in the decimals") << "1234567890.12"
+                                                    << "$1,234,567,890.1" << false << "$1,234,567,890.12";
   }
 
   void longPrincipalShowsTheAmountInUse() {
@@ -463,7 +464,8 @@ class EntryRulesTest : public QObject {
     Leave();
 
     QCOMPARE(FieldText(screen_, "InPrincipal"), display);
-    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Child<QLineEdit>(screen_, "InPrincipal"));
+    QAccessibleInterface* heard =
+        QAccessible::queryAccessibleInterface(Child<QLineEdit>(screen_, "InPrincipal"));
     QVERIFY(heard);
     QCOMPARE(heard->text(QAccessible::Value), display);
     QCOMPARE(Child<QLineEdit>(screen_, "InPrincipal")->cursorPosition() == 0, fromStart);

@@ -156,19 +156,23 @@ class MortgageTablesTest : public QObject {
       const char* label;
       const char* caption;
     } results[] = {
-        {"InDays", "Label15"},  {"PeriodicR", "Label14"},   {"NumPmtsYear", "Label9"}, {"EndMortYear", "Label11"},
-        {"InMonthPI", "Label4"}, {"AllPayments", "Label8"}, {"TotSavd", "Label5"},
+        {"InDays", "Label15"},      {"PeriodicR", "Label14"}, {"NumPmtsYear", "Label9"},
+        {"EndMortYear", "Label11"}, {"InMonthPI", "Label4"},  {"AllPayments", "Label8"},
+        {"TotSavd", "Label5"},
     };
     for (const auto& result : results) {
-      QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, result.label));
+      QAccessibleInterface* heard =
+          QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, result.label));
       QVERIFY(heard);
       // The figure without the blanks that right-align it in its label.
       QCOMPARE(heard->text(QAccessible::Name), LabelText(screen_, result.label).trimmed());
       QCOMPARE(heard->text(QAccessible::Description), LabelText(screen_, result.caption).simplified());
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InMonthPI"))->text(QAccessible::Name),
-             QString("$917.53"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Name), QString("Payment table"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InMonthPI"))->text(QAccessible::Name),
+        QString("$917.53"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Name),
+             QString("Payment table"));
   }
 
   void allPaymentsRowShowsPaymentThenYear() {
@@ -387,13 +391,16 @@ class MortgageTablesTest : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("graph without a result") << "" << "Graphs"
+    QTest::newRow("graph without a result") << ""
+                                            << "Graphs"
                                             << "Advisory"
                                             << "No Data to work with. Calculate.";
-    QTest::newRow("printer without a result") << "" << "Ptr3"
+    QTest::newRow("printer without a result") << ""
+                                              << "Ptr3"
                                               << "Help"
                                               << " No data to Print. Calculate.";
-    QTest::newRow("zero rate") << "0" << "Calc4"
+    QTest::newRow("zero rate") << "0"
+                               << "Calc4"
                                << "Help"
                                << "Wrong entry, try again";
   }
@@ -424,10 +431,12 @@ class MortgageTablesTest : public QObject {
     }
     // The printer button asks for the report's header instead; Cancel there prints nothing.
     const auto message = AnswerNextMessageBox();
-    const bool leftOpen = DriveDialog([this] { Click("Ptr3"); }, [](QDialog* dialog) {
-      QCOMPARE(dialog->objectName(), QString("NamInput"));
-      QTest::mouseClick(dialog->findChild<QPushButton*>("NAcept"), Qt::LeftButton);
-    });
+    const bool leftOpen =
+        DriveDialog([this] { Click("Ptr3"); },
+                    [](QDialog* dialog) {
+                      QCOMPARE(dialog->objectName(), QString("NamInput"));
+                      QTest::mouseClick(dialog->findChild<QPushButton*>("NAcept"), Qt::LeftButton);
+                    });
     QVERIFY(!leftOpen);
     QCOMPARE(message->text, QString());
     QCOMPARE(GridRow(Table(), 25).first(), QString("  25"));
@@ -468,13 +477,15 @@ class MortgageTablesTest : public QObject {
     QMap<int, QString> heard;
     const QAbstractItemModel* cells = Table()->model();
     for (int row = 1; row < Table()->Rows(); ++row) {
-      if (!Table()->RowNote(row).isEmpty()) noted[row] = Table()->Text(row, 0).trimmed() + ": " + Table()->RowNote(row);
+      if (!Table()->RowNote(row).isEmpty())
+        noted[row] = Table()->Text(row, 0).trimmed() + ": " + Table()->RowNote(row);
       for (int column = 0; column < Table()->Cols(); ++column) {
         const QModelIndex cell = cells->index(row - 1, column);
         if (cell.data(Qt::BackgroundRole).isValid()) tinted[row] = expected.value(row);
         const QString tip = cell.data(Qt::ToolTipRole).toString();
         const QString described = cell.data(Qt::AccessibleDescriptionRole).toString();
-        if (!tip.isEmpty() || !described.isEmpty()) heard[row] = tip == described ? tip : tip + " | " + described;
+        if (!tip.isEmpty() || !described.isEmpty())
+          heard[row] = tip == described ? tip : tip + " | " + described;
       }
     }
     QMap<int, QString> yearsNoted;

@@ -11,9 +11,9 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTest>
 #include <QWidget>
 
 #include "app/app_globals.h"

@@ -53,23 +53,25 @@ inline bool SetAdditionalPayments(QWidget* screen, const std::vector<std::pair<i
   QAbstractButton* open = ButtonOf(screen, {"AddPrePay", "AddPrePay1"});
   if (!open) return false;
   DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
-              [](QDialog* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("DoNotUse"), Qt::LeftButton); });
+              [](QDialog* dialog) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>("DoNotUse"), Qt::LeftButton);
+              });
   if (!WaitForWindowActive(screen)) return false;
   if (payments.empty()) return true;
-  const bool leftOpen = DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
-                                    [&](QDialog* dialog) {
-                                      WAIT_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
-                                      auto* year = dialog->findChild<QLineEdit*>("InYear");
-                                      auto* amount = dialog->findChild<QLineEdit*>("InPayment");
-                                      for (const auto& [number, value] : payments) {
-                                        QTest::keyClicks(year, QString::number(number));
-                                        QTest::keyClick(year, Qt::Key_Return);
-                                        QTest::keyClicks(amount, TypedNumber(value));
-                                        QTest::keyClick(amount, Qt::Key_Return);
-                                      }
-                                      QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"),
-                                                        Qt::LeftButton);
-                                    });
+  const bool leftOpen =
+      DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
+                  [&](QDialog* dialog) {
+                    WAIT_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+                    auto* year = dialog->findChild<QLineEdit*>("InYear");
+                    auto* amount = dialog->findChild<QLineEdit*>("InPayment");
+                    for (const auto& [number, value] : payments) {
+                      QTest::keyClicks(year, QString::number(number));
+                      QTest::keyClick(year, Qt::Key_Return);
+                      QTest::keyClicks(amount, TypedNumber(value));
+                      QTest::keyClick(amount, Qt::Key_Return);
+                    }
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
+                  });
   return !leftOpen && WaitForWindowActive(screen);
 }
 
@@ -84,7 +86,8 @@ inline QStringList ShownAdditionalPayments(QWidget* screen) {
                 const Grid* grid = dialog->findChild<Grid*>("Grid2");
                 for (int row = 1; row < grid->Rows(); ++row) {
                   const QString amount = grid->Text(row, 1).trimmed();
-                  if (!amount.isEmpty() && amount != ".00") shown << grid->Text(row, 0).trimmed() + ": " + amount;
+                  if (!amount.isEmpty() && amount != ".00")
+                    shown << grid->Text(row, 0).trimmed() + ": " + amount;
                 }
                 QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
               });
@@ -101,35 +104,37 @@ inline bool SetRenewals(QWidget* screen, const Renewals& renewals) {
   std::set<int> years;
   for (const RateChange& change : renewals.RateChanges) years.insert(change.Year);
   for (const PaymentIncrease& increase : renewals.Increases) years.insert(increase.Year);
-  const bool leftOpen = DriveDialog(
-      [open] { QTest::mouseClick(open, Qt::LeftButton); },
-      [&](QDialog* dialog) {
-        WAIT_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
-        QTest::mouseClick(dialog->findChild<QPushButton*>("EraseRenewals"), Qt::LeftButton);
-        auto* term = dialog->findChild<QLineEdit*>("InRenewTerm");
-        auto* year = dialog->findChild<QLineEdit*>("InRenewYear");
-        auto* rate = dialog->findChild<QLineEdit*>("InRenewRate");
-        auto* raise = dialog->findChild<QLineEdit*>("InRaise");
-        if (renewals.TermYears != 0) {
-          term->setFocus();
-          QTest::keyClicks(term, QString::number(renewals.TermYears));
-          QTest::keyClick(term, Qt::Key_Return);
-        }
-        for (const int number : years) {
-          year->setFocus();
-          QTest::keyClicks(year, QString::number(number));
-          QTest::keyClick(year, Qt::Key_Return);
-          for (const RateChange& change : renewals.RateChanges) {
-            if (change.Year == number) QTest::keyClicks(rate, TypedNumber(change.RatePercent.ToDouble()));
-          }
-          QTest::keyClick(rate, Qt::Key_Return);
-          for (const PaymentIncrease& increase : renewals.Increases) {
-            if (increase.Year == number) QTest::keyClicks(raise, TypedNumber(increase.Percent.ToDouble()));
-          }
-          QTest::keyClick(raise, Qt::Key_Return);
-        }
-        QTest::mouseClick(dialog->findChild<QPushButton*>("UseRenewals"), Qt::LeftButton);
-      });
+  const bool leftOpen =
+      DriveDialog([open] { QTest::mouseClick(open, Qt::LeftButton); },
+                  [&](QDialog* dialog) {
+                    WAIT_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("EraseRenewals"), Qt::LeftButton);
+                    auto* term = dialog->findChild<QLineEdit*>("InRenewTerm");
+                    auto* year = dialog->findChild<QLineEdit*>("InRenewYear");
+                    auto* rate = dialog->findChild<QLineEdit*>("InRenewRate");
+                    auto* raise = dialog->findChild<QLineEdit*>("InRaise");
+                    if (renewals.TermYears != 0) {
+                      term->setFocus();
+                      QTest::keyClicks(term, QString::number(renewals.TermYears));
+                      QTest::keyClick(term, Qt::Key_Return);
+                    }
+                    for (const int number : years) {
+                      year->setFocus();
+                      QTest::keyClicks(year, QString::number(number));
+                      QTest::keyClick(year, Qt::Key_Return);
+                      for (const RateChange& change : renewals.RateChanges) {
+                        if (change.Year == number)
+                          QTest::keyClicks(rate, TypedNumber(change.RatePercent.ToDouble()));
+                      }
+                      QTest::keyClick(rate, Qt::Key_Return);
+                      for (const PaymentIncrease& increase : renewals.Increases) {
+                        if (increase.Year == number)
+                          QTest::keyClicks(raise, TypedNumber(increase.Percent.ToDouble()));
+                      }
+                      QTest::keyClick(raise, Qt::Key_Return);
+                    }
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("UseRenewals"), Qt::LeftButton);
+                  });
   return !leftOpen && WaitForWindowActive(screen);
 }
 

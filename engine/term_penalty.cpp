@@ -102,9 +102,11 @@ std::variant<PenaltyFigures, Refusal> BreakTheTerm(const LoanEntries& loan, cons
     if (payment >= last) {
       return Refusal{Field::PaymentNumber, "The loan is paid off by payment " + std::to_string(last) + "."};
     }
-    return PenaltyOf(result->Rows.at(payment, kBalance), RateAt(*result, payment),
-                     entries.comparisonRatePercent, termPayments - payment, result->Terms.PaymentsPerYear,
-                     entries.rateKind);
+    PenaltyFigures figures =
+        PenaltyOf(result->Rows.at(payment, kBalance), RateAt(*result, payment), entries.comparisonRatePercent,
+                  termPayments - payment, result->Terms.PaymentsPerYear, entries.rateKind);
+    figures.PaymentNumber = payment;
+    return figures;
   } catch (const EngineError& error) {
     return error.refusal();
   }

@@ -104,6 +104,7 @@ TEST(TermPenalty, BreakingTheTermOfALoanReadsTheBalanceOfThePayment) {
     const auto outcome = BreakTheTerm(TermLoan(c.frequency), {}, {c.payment, Amount(8), TermRateKind::Fixed});
     ASSERT_TRUE(std::holds_alternative<PenaltyFigures>(outcome)) << std::get<Refusal>(outcome).message;
     const PenaltyFigures& figures = std::get<PenaltyFigures>(outcome);
+    EXPECT_EQ(figures.PaymentNumber, c.payment);
     EXPECT_EQ(figures.Balance, Amount(c.balance));
     EXPECT_EQ(figures.ContractRatePercent, Amount(10.125));
     EXPECT_EQ(figures.PaymentsLeft, c.paymentsLeft);

@@ -1,6 +1,8 @@
 // The Mortgage Comparisons screen driven as a user drives it: rows calculated one per click, the
 // additional payments they applied in the lower grid, the Quick Help, the guards and the exit.
 
+#include "screens/compare/comparison_screen.h"
+
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,16 +11,14 @@
 #include <utility>
 
 #include "engine/table_result.h"
-#include "screens/compare/comparison_screen.h"
-#include "widgets/table_export.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/summary_check.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 #include "widgets/scaled_layout.h"
+#include "widgets/table_export.h"
 
 namespace hallbrook::testing {
 
@@ -38,16 +38,6 @@ class ComparisonScreenTest : public QObject {
   Grid* Applied() { return Child<Grid>(screen_, "Grid2"); }
   Grid* Terms() { return Child<Grid>(screen_, "Grid3"); }
   // The Renewals dialog answered as a person answers it: a term, then one year's new rate.
-  void SetRenewals(const QString& termYears, const QString& year, const QString& rate) {
-    DriveDialog([&] { Click("OpenRenewals"); },
-                [&](QDialog* dialog) {
-                  QTest::keyClicks(Child<QLineEdit>(dialog, "InRenewTerm"), termYears);
-                  QTest::keyClicks(Child<QLineEdit>(dialog, "InRenewYear"), year);
-                  QTest::keyClicks(Child<QLineEdit>(dialog, "InRenewRate"), rate);
-                  QTest::mouseClick(Child<QPushButton>(dialog, "AddRenewal"), Qt::LeftButton);
-                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
-                });
-  }
   // The term figures of the table screens' engine for the same loan: 100,000 at 10.125 %, 25 years,
   // monthly compounding, at `frequency`.
   static TermFigures TableTerm(PaymentFrequency frequency, const Renewals& renewals) {
@@ -74,13 +64,9 @@ class ComparisonScreenTest : public QObject {
     QTest::keyClicks(QApplication::focusWidget(), keys);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  // Additional payments as the dialog leaves them: each year numbered, its amount beside it.
+  // The screen's additional payments made these, through its dialog.
   void SetAdditionalPayments(std::initializer_list<std::pair<int, double>> amounts) {
-    auto& extra = ScreenEntries().Loan->extraPayments;
-    extra = ExtraPayments{};
-    for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
-    for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
-    ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
+    QVERIFY(testing::SetAdditionalPayments(screen_, amounts));
   }
 
  private slots:
@@ -126,7 +112,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(LabelText(screen_, "PeriodicR"), QString("0.00843751"));
     QCOMPARE(GridRow(Rows(), 1), (QStringList{"01 M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125",
                                               "$917.53", "$175,258.07"}));
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{1});
+    QCOMPARE(GraphedRows(screen_), 1);
 
     Choose("FreqPmt", 4);
     Click("Calc1");
@@ -134,13 +120,15 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(Rows()->Text(2, 0), QString("02 M b(a)"));
     QCOMPARE(Rows()->Text(2, 2), QString("18.54"));
     QCOMPARE(Rows()->Text(2, 6), QString("$458.76"));
-    QCOMPARE(GridRow(Rows(), 1).join("|"), QString("01 M 1m  |25|25.00|12 |$100,000.00|10.125|$917.53|$175,258.07"));
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
+    QCOMPARE(GridRow(Rows(), 1).join("|"),
+             QString("01 M 1m  |25|25.00|12 |$100,000.00|10.125|$917.53|$175,258.07"));
+    QCOMPARE(GraphedRows(screen_), 2);
 
     // A screen reader hears the figures.
     QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InDays"))->text(QAccessible::Name),
              QString("365"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Rows())->text(QAccessible::Name), QString("Comparison table"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Rows())->text(QAccessible::Name),
+             QString("Comparison table"));
   }
 
   void rowsThatApplyPaymentsTakeTheNextBlock() {
@@ -180,11 +168,9 @@ class ComparisonScreenTest : public QObject {
     int row = 0;
     for (const Step& step : steps) {
       ++row;
-      auto& extra = ScreenEntries().Loan->extraPayments;
-      extra = ExtraPayments{};
-      for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
-      for (int year = 1; year <= step.payments; ++year) extra.at(year, 2) = Money::FromWhole(1000);
-      ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(step.payments);
+      std::vector<std::pair<int, double>> payments;
+      for (int year = 1; year <= step.payments; ++year) payments.emplace_back(year, 1000);
+      QVERIFY(testing::SetAdditionalPayments(screen_, payments));
       Click("Calc1");
       QCOMPARE(QString("row %1: %2x%3").arg(row).arg(Applied()->Cols()).arg(Applied()->Rows()),
                QString("row %1: %2x%3").arg(row).arg(step.cols).arg(step.rows));
@@ -209,7 +195,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(message->text, QString("12 row limit."));
     QCOMPARE(GridRow(Rows(), 12), last);
     QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{12});
+    QCOMPARE(GraphedRows(screen_), 12);
   }
 
   // A zero rate or term fails at the payment, once the factor is known: the message comes, no row is
@@ -218,9 +204,13 @@ class ComparisonScreenTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("factor");
-    QTest::newRow("rate of 0") << "InRate" << "0" << "0";
+    QTest::newRow("rate of 0") << "InRate"
+                               << "0"
+                               << "0";
     // The factor of the loaded loan (10.125 %, monthly), as its successful calculation shows it.
-    QTest::newRow("term of 0") << "InTerm" << "0" << "0.00843751";
+    QTest::newRow("term of 0") << "InTerm"
+                               << "0"
+                               << "0.00843751";
   }
 
   void aFailedRowStillShowsItsLabels() {
@@ -236,7 +226,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(LabelText(screen_, "InDays"), QString("Normal"));
     QCOMPARE(LabelText(screen_, "PeriodicR"), factor);
     QCOMPARE(Rows()->Text(1, 0), QString());
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{0});
+    QCOMPARE(GraphedRows(screen_), 0);
   }
 
   void anEntryChangeKeepsTheRowsButNeedsANewCalculate() {
@@ -287,7 +277,7 @@ class ComparisonScreenTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(ScreenEntries().Loan->extraPayments.at(3, 2), Money::FromWhole(5000));
+    QCOMPARE(ShownAdditionalPayments(screen_), QStringList{"3: 5,000.00"});
     Click("Calc1");
     QCOMPARE(Rows()->Text(1, 1), QString("30"));
     QVERIFY(Rows()->Text(1, 2).startsWith("*"));
@@ -308,12 +298,13 @@ class ComparisonScreenTest : public QObject {
     QVERIFY(!screen_->isVisible());
     auto* graph = graphs->findChild<QWidget*>("Graph1");
     const QString heard = QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description);
-    QVERIFY2(heard.startsWith("Total mortgage interest paid.") && heard.contains("2 bars: Row 1 $175,258.07; Row 2 $"),
+    QVERIFY2(heard.startsWith("Total mortgage interest paid.") &&
+                 heard.contains("2 bars: Row 1 $175,258.07; Row 2 $"),
              qPrintable(heard));
     QTest::mouseClick(graphs->findChild<QAbstractButton*>("ExitBut"), Qt::LeftButton);
     WAIT_VERIFY(screen_->isVisible());
     QCOMPARE(GridRow(Rows(), 2), second);
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
+    QCOMPARE(GraphedRows(screen_), 2);
   }
 
   // Renewals stay in force for the rows that follow, as additional payments do. A row calculated with a
@@ -321,20 +312,19 @@ class ComparisonScreenTest : public QObject {
   // screen reader hears and in the grid's CSV; a row without one lists nothing.
   void rowsWithATermListTheirFigures() {
     QCOMPARE(Terms()->Rows(), 13);
-    QCOMPARE(GridRow(Terms(), 0), (QStringList{"Row", "Term", "Balance at end of term",
-                                               "Interest paid in term", "Principal paid in term",
-                                               "Payment at end of term"}));
+    QCOMPARE(GridRow(Terms(), 0),
+             (QStringList{"Row", "Term", "Balance at end of term", "Interest paid in term",
+                          "Principal paid in term", "Payment at end of term"}));
     QCOMPARE(CutCell(Terms()), QString());
     Click("Calc1");  // row 1: no term
     QCOMPARE(GridRow(Terms(), 1).join(""), QString());
-    SetRenewals("5", "6", "7");
-    QCOMPARE(ScreenEntries().Loan->renewals.TermYears, 5);
+    const Renewals renewals{5, {{6, Money::FromWhole(7)}}, {}};
+    QVERIFY(SetRenewals(screen_, renewals));
     QCOMPARE(LabelText(screen_, "RenewalsInForce"),
              QString("Term of 5 years; Year 6 rate changed to 7.000%"));
     Click("Calc1");  // row 2
     Choose("FreqPmt", 4);
     Click("Calc1");  // row 3: the renewals still in force
-    const Renewals renewals = ScreenEntries().Loan->renewals;
 
     struct Case {
       int line;
@@ -359,7 +349,7 @@ class ComparisonScreenTest : public QObject {
     QCOMPARE(GridRow(Terms(), 3).join(""), QString());
 
     // A loan paid off within its term says so, and the text fits its cells.
-    ScreenEntries().Loan->renewals = {25, {}, {{2, Money::FromWhole(50)}}};
+    QVERIFY(SetRenewals(screen_, {25, {}, {{2, Money::FromWhole(50)}}}));
     Click("Calc1");  // row 4
     QCOMPARE(Terms()->Text(3, 0), QString("04"));
     QVERIFY2(Terms()->Text(3, 2).startsWith("Paid off in year "), qPrintable(Terms()->Text(3, 2)));
@@ -373,12 +363,7 @@ class ComparisonScreenTest : public QObject {
   // and given whole to the tool tip and a screen reader, at scale 1 and 2.
   void renewalsInForceAreReadWhole() {
     const Renewals renewals = TermAndSevenChanges();
-    ScreenEntries().Loan->renewals = renewals;
-    DriveDialog([&] { Click("OpenRenewals"); },
-                [&](QDialog* dialog) {
-                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
-                });
-    QVERIFY(WaitForWindowActive(screen_));
+    QVERIFY(SetRenewals(screen_, renewals));
     auto* inForce = Child<QLabel>(screen_, "RenewalsInForce");
     const QString named = QString::fromStdString(RenewalsInOneLine(renewals));
     const QSize design = screen_->size();
@@ -391,15 +376,16 @@ class ComparisonScreenTest : public QObject {
   }
 
   void exitDiscardsEverythingAndReopensEmpty() {
+    TypeInto("InPrincipal", "250000");
     Click("Calc1");
-    const std::shared_ptr<WorkingEntries> left = WorkingEntriesOf(screen_);
     Click("Exitbut1");
     WAIT_VERIFY(!screen_);
     QCOMPARE(menuShown_, 1);
-    QVERIFY(!left->Loan);
-    QCOMPARE(left->ResultRowCount, std::int16_t{0});
     Open();
+    QVERIFY(WaitForWindowActive(screen_));
     QCOMPARE(GridRow(Rows(), 1).join(""), QString());
+    QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
+    QCOMPARE(GraphedRows(screen_), 0);
   }
 };
 

@@ -1,7 +1,7 @@
 // The entry fields of the two table screens where an entry reaches them by other ways than typing
 // one key after another: a typed term that matches an item of the list, a pasted entry, a currency
 // symbol that is itself a digit or a point. Driven through the widgets; what a calculation would use
-// is read from the screen's loan.
+// is read from the plan the screen saves.
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -15,7 +15,6 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -64,14 +63,11 @@ class EntryRulesTest : public QObject {
     for (const char* name : kResultLabels) {
       if (!LabelText(screen_, name).isEmpty()) return false;
     }
-    return ResultRows(ScreenEntries()) == 0;
+    return GraphBars(screen_) == 0;
   }
 
   // What the user entered earlier in the Additional Payments dialog: 1,000 more in year 3.
-  static void SetAdditionalPayment() {
-    ScreenEntries().Loan->extraPayments.at(3, 2) = Money::FromWhole(1000);
-    ScreenEntries().Loan->extraPaymentCount = 1;
-  }
+  bool SetAdditionalPayment() { return SetAdditionalPayments(screen_, {{3, 1000}}); }
 
   // Starts a new entry without touching the fields: an item chosen in the compounding list.
   void ChooseCompounding() {
@@ -91,24 +87,24 @@ class EntryRulesTest : public QObject {
   void typedTermKeepsTheAdditionalPayments_data() {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("typed");  // equal to an item of the list other than the current one
-    QTest::addColumn<double>("years");
+    QTest::addColumn<double>("term");    // as the screen holds it, in the field's unit
     QTest::addColumn<LeaveTerm>("leave");
     const std::pair<LeaveTerm, const char*> ways[] = {
         {LeaveTerm::ListOpenedAndClosed, "list opened and closed"},
         {LeaveTerm::AnotherWindowActivated, "another window"}};
     for (const auto& [leave, way] : ways) {
       QTest::addRow("mortgage, 30 years, %s", way) << Screen::Mortgage << "30" << 30.0 << leave;
-      QTest::addRow("personal loan, 36 months, %s", way) << Screen::PersonalLoan << "36" << 3.0 << leave;
+      QTest::addRow("personal loan, 36 months, %s", way) << Screen::PersonalLoan << "36" << 36.0 << leave;
     }
   }
 
   void typedTermKeepsTheAdditionalPayments() {
     QFETCH(Screen, screen);
     QFETCH(QString, typed);
-    QFETCH(double, years);
+    QFETCH(double, term);
     QFETCH(LeaveTerm, leave);
     QVERIFY(Open(screen));
-    SetAdditionalPayment();
+    QVERIFY(SetAdditionalPayment());
 
     ClickInto("InTerm");
     QTest::keyClicks(Focused(), typed);
@@ -132,29 +128,29 @@ class EntryRulesTest : public QObject {
     Leave();
 
     QCOMPARE(FieldText(screen_, "InTerm"), Right(typed, 16));
-    QCOMPARE(LoanInput(3), years);
-    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
-    QCOMPARE(ScreenEntries().Loan->extraPayments.at(3, 2), Money::FromWhole(1000));
+    const TablePlan held = HeldPlan(screen_);
+    QCOMPARE(EntryOf(held, 3), term);
+    QCOMPARE(PaymentsOf(held.loan), QStringList{"3: 1000"});
   }
 
   void termPickedFromTheListDiscardsTheAdditionalPayments_data() {
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<Pick>("pick");
     QTest::addColumn<QString>("item");  // the item after the current one
-    QTest::addColumn<double>("years");
+    QTest::addColumn<double>("term");   // as the screen holds it, in the field's unit
     QTest::newRow("mortgage, by mouse") << Screen::Mortgage << Pick::Mouse << "30" << 30.0;
     QTest::newRow("mortgage, by keyboard") << Screen::Mortgage << Pick::Keyboard << "30" << 30.0;
-    QTest::newRow("personal loan, by mouse") << Screen::PersonalLoan << Pick::Mouse << "36" << 3.0;
-    QTest::newRow("personal loan, by keyboard") << Screen::PersonalLoan << Pick::Keyboard << "36" << 3.0;
+    QTest::newRow("personal loan, by mouse") << Screen::PersonalLoan << Pick::Mouse << "36" << 36.0;
+    QTest::newRow("personal loan, by keyboard") << Screen::PersonalLoan << Pick::Keyboard << "36" << 36.0;
   }
 
   void termPickedFromTheListDiscardsTheAdditionalPayments() {
     QFETCH(Screen, screen);
     QFETCH(Pick, pick);
     QFETCH(QString, item);
-    QFETCH(double, years);
+    QFETCH(double, term);
     QVERIFY(Open(screen));
-    SetAdditionalPayment();
+    QVERIFY(SetAdditionalPayment());
     Calculate();
     QVERIFY(!ResultsCleared());
 
@@ -174,10 +170,10 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, "InTerm"), item);
     QVERIFY(ResultsCleared());
-    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{0});
-    QCOMPARE(ScreenEntries().Loan->extraPayments.at(3, 2), Money());
     Leave();
-    QCOMPARE(LoanInput(3), years);
+    const TablePlan held = HeldPlan(screen_);
+    QCOMPARE(PaymentsOf(held.loan), QStringList());
+    QCOMPARE(EntryOf(held, 3), term);
   }
 
   // The wheel would step an editable list the focus is not in: its new text would never be stored.
@@ -192,7 +188,7 @@ class EntryRulesTest : public QObject {
     QFETCH(QString, list);
     QFETCH(QString, shown);
     QVERIFY(Open(Screen::Mortgage));
-    SetAdditionalPayment();
+    QVERIFY(SetAdditionalPayment());
     Calculate();
     ClickInto("InPrincipal");
     const QByteArray name = list.toLatin1();
@@ -205,7 +201,7 @@ class EntryRulesTest : public QObject {
 
     QCOMPARE(FieldText(screen_, name.constData()), shown);
     QVERIFY(!ResultsCleared());
-    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
+    QCOMPARE(PaymentsOf(HeldPlan(screen_).loan), QStringList{"3: 1000"});
   }
 
   void pastedEntryFollowsTheTypingRules_data() {
@@ -258,8 +254,8 @@ class EntryRulesTest : public QObject {
     const auto limit = AnswerNextMessageBox();
     Leave();
     QCOMPARE(limit->seen, limitMessage);
-    QCOMPARE(LoanInput(cell), stored);
     QCOMPARE(FieldText(screen_, name.constData()), display);
+    QCOMPARE(EntryOf(HeldPlan(screen_), cell), stored);
   }
 
   // A pasted text is read whole in the field's own form (digits, one point where the field takes
@@ -431,8 +427,8 @@ class EntryRulesTest : public QObject {
     QTest::keyClicks(Focused(), typed);
     Leave();
 
-    QCOMPARE(LoanInput(cell), stored);
     QCOMPARE(FieldText(screen_, name.constData()), display);
+    QCOMPARE(EntryOf(HeldPlan(screen_), cell), stored);
   }
 
   // The display form is cut to the field's 16 characters only where the cut drops the point and
@@ -443,28 +439,39 @@ class EntryRulesTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("display");
     QTest::addColumn<bool>("fromStart");
-    QTest::newRow("14 digits") << "99999999999999" << "$99,999,999,999,999.00" << true;
-    QTest::newRow("13 digits and a half") << "1000000000000.5" << "$1,000,000,000,000.50" << true;
-    QTest::newRow("12 digits, cut at the point") << "123456789012.34" << "$123,456,789,012" << false;
-    QTest::newRow("10 digits, cut in the decimals") << "1234567890.12" << "$1,234,567,890.1" << false;
+    // The annual table's total principal, once calculated; empty: not compared, as at 14 digits the
+    // amount read from the field is no longer exact to the cent.
+    QTest::addColumn<QString>("repaid");
+    QTest::newRow("14 digits") << "99999999999999"
+                               << "$99,999,999,999,999.00" << true << QString();
+    QTest::newRow("13 digits and a half") << "1000000000000.5"
+                                          << "$1,000,000,000,000.50" << true << "$1,000,000,000,000.50";
+    QTest::newRow("12 digits, cut at the point") << "123456789012.34"
+                                                 << "$123,456,789,012" << false << "$123,456,789,012.34";
+    QTest::newRow("10 digits, cut in the decimals") << "1234567890.12"
+                                                    << "$1,234,567,890.1" << false << "$1,234,567,890.12";
   }
 
   void longPrincipalShowsTheAmountInUse() {
     QFETCH(QString, typed);
     QFETCH(QString, display);
     QFETCH(bool, fromStart);
+    QFETCH(QString, repaid);
     QVERIFY(Open(Screen::Mortgage));
 
     ClickInto("InPrincipal");
     QTest::keyClicks(Focused(), typed);
     Leave();
 
-    QCOMPARE(LoanInput(1), typed.toDouble());
     QCOMPARE(FieldText(screen_, "InPrincipal"), display);
-    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Child<QLineEdit>(screen_, "InPrincipal"));
+    QAccessibleInterface* heard =
+        QAccessible::queryAccessibleInterface(Child<QLineEdit>(screen_, "InPrincipal"));
     QVERIFY(heard);
     QCOMPARE(heard->text(QAccessible::Value), display);
     QCOMPARE(Child<QLineEdit>(screen_, "InPrincipal")->cursorPosition() == 0, fromStart);
+    if (repaid.isEmpty()) return;
+    Calculate();
+    QCOMPARE(Child<Grid>(screen_, "Grid4")->Text(27, 5), repaid);
   }
 
   // A field that still shows what the program wrote is read as it shows, symbol and all.
@@ -497,8 +504,8 @@ class EntryRulesTest : public QObject {
     ClickInto(name.constData());
     Leave();
 
-    QCOMPARE(LoanInput(cell), stored);
     QCOMPARE(FieldText(screen_, name.constData()), display);
+    QCOMPARE(EntryOf(HeldPlan(screen_), cell), stored);
   }
 };
 

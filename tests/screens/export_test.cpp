@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/number_format.h"
+#include "engine/table_result.h"
 #include "engine/tables.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
@@ -17,7 +18,6 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/focus_rules.h"
 
@@ -62,7 +62,7 @@ class ExportTest : public QObject {
                   QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton);
                 });
     Click("Calc4");
-    QVERIFY(ScreenEntries().LastTableResult);
+    QVERIFY(!Child<Grid>(screen_, "Grid4")->Text(1, 3).isEmpty());
   }
 
  private slots:
@@ -88,7 +88,17 @@ class ExportTest : public QObject {
     QVERIFY(SaveFromMenu("Grid4", path));
     const std::vector<QStringList> records = ReadCsv(FileBytes(path + ".csv"));
 
-    const TableResult& result = *ScreenEntries().LastTableResult;
+    // The same loan through the engine.
+    TableEntries entries;
+    entries.loan.principal = Money::FromWhole(100000);
+    entries.loan.ratePercent = Money::FromDouble(10.125);
+    entries.loan.termYears = Money::FromWhole(25);
+    entries.settings.dayCount = Globals().Days();
+    entries.settings.view = TableView::AllPayments;
+    entries.settings.showDates = true;
+    entries.settings.firstPaymentDate = FromQDate(QDate(2027, 1, 20));
+    const std::shared_ptr<const TableResult> calculated = CalculateTable(entries);
+    const TableResult& result = *calculated;
     QCOMPARE(result.Schedule.PaymentCount, 300);
     QCOMPARE(records.size(), std::size_t{1 + 300 + 1});  // heading, payments, Total
     QCOMPARE(records.front(),
@@ -170,7 +180,8 @@ class ExportTest : public QObject {
     QCOMPARE(grid->Text(1, 3), QString());
     QTest::keyClick(screen_->windowHandle(), Qt::Key_C, Qt::AltModifier);  // Calculate's accelerator
     WAIT_VERIFY(!grid->Text(1, 3).isEmpty());
-    QCOMPARE(ScreenEntries().LastTableResult->Entries.loan.principal, Money::FromWhole(50000));
+    // Worked example: 50,000 at 10.125 %, 25 years: half the interest of 100,000, to the cent.
+    QCOMPARE(GridRow(grid, 27), (QStringList{"Total:", "", "", "$.00", "$87,629.03", "$50,000.00"}));
   }
 
   void failedWriteIsShownAndLeavesNoFile() {

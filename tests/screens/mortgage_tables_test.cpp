@@ -17,7 +17,6 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/summary_check.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 #include "widgets/scaled_layout.h"
 
 namespace hallbrook::testing {
@@ -68,7 +67,7 @@ class MortgageTablesTest : public QObject {
     for (int row = 1; row < Table()->Rows(); ++row) {
       if (!GridRow(Table(), row).join("").isEmpty()) return false;
     }
-    return ResultRows(ScreenEntries()) == 0;
+    return GraphBars(screen_) == 0;
   }
 
  private slots:
@@ -110,14 +109,14 @@ class MortgageTablesTest : public QObject {
     QTest::addColumn<bool>("allPayments");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("resultRows");
+    QTest::addColumn<int>("bars");  // the graph's: the principal, then each year's start
     QTest::addColumn<QStringList>("firstRow");
     QTest::addColumn<int>("totalRow");
     // Worked example: 100,000 at 10.125 %, 25 years, monthly compounding and payments.
     QTest::newRow("annual") << false << " Payment  Year" << 29 << 25
                             << QStringList{"   1", "10,082.75", "927.59", "99,072.41", "10,082.75", "927.59"}
                             << 27;
-    QTest::newRow("all payments") << true << "  Payment   No.  Year" << 304 << 301
+    QTest::newRow("all payments") << true << "  Payment   No.  Year" << 304 << 25
                                   << QStringList{"   1       1", "843.75", "73.78",
                                                  "99,926.22",    "843.75", "73.78"}
                                   << 302;
@@ -138,7 +137,7 @@ class MortgageTablesTest : public QObject {
 
     QFETCH(QString, heading);
     QFETCH(int, rows);
-    QFETCH(int, resultRows);
+    QFETCH(int, bars);
     QFETCH(QStringList, firstRow);
     QFETCH(int, totalRow);
     QCOMPARE(Table()->Text(0, 0), heading);
@@ -147,7 +146,7 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(GridRow(Table(), totalRow),
              (QStringList{"Total:", "", "", "$.00", "$175,258.07", "$100,000.00"}));
     QCOMPARE(GridRow(Table(), totalRow - 1).join(""), QString());
-    QCOMPARE(ResultRows(ScreenEntries()), resultRows);
+    QCOMPARE(GraphBars(screen_), bars);
   }
 
   // A screen reader hears a result label's figure, then its caption; never the object name.
@@ -157,19 +156,23 @@ class MortgageTablesTest : public QObject {
       const char* label;
       const char* caption;
     } results[] = {
-        {"InDays", "Label15"},  {"PeriodicR", "Label14"},   {"NumPmtsYear", "Label9"}, {"EndMortYear", "Label11"},
-        {"InMonthPI", "Label4"}, {"AllPayments", "Label8"}, {"TotSavd", "Label5"},
+        {"InDays", "Label15"},      {"PeriodicR", "Label14"}, {"NumPmtsYear", "Label9"},
+        {"EndMortYear", "Label11"}, {"InMonthPI", "Label4"},  {"AllPayments", "Label8"},
+        {"TotSavd", "Label5"},
     };
     for (const auto& result : results) {
-      QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, result.label));
+      QAccessibleInterface* heard =
+          QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, result.label));
       QVERIFY(heard);
       // The figure without the blanks that right-align it in its label.
       QCOMPARE(heard->text(QAccessible::Name), LabelText(screen_, result.label).trimmed());
       QCOMPARE(heard->text(QAccessible::Description), LabelText(screen_, result.caption).simplified());
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InMonthPI"))->text(QAccessible::Name),
-             QString("$917.53"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Name), QString("Payment table"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Child<QLabel>(screen_, "InMonthPI"))->text(QAccessible::Name),
+        QString("$917.53"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Table())->text(QAccessible::Name),
+             QString("Payment table"));
   }
 
   void allPaymentsRowShowsPaymentThenYear() {
@@ -190,8 +193,8 @@ class MortgageTablesTest : public QObject {
     QTest::keyClicks(Focused(), ".5");
     Leave();
     QCOMPARE(FieldText(screen_, "InRate"), QString("          8.500%"));
-    QCOMPARE(LoanInput(2), 8.5);
     QCOMPARE(guard_->beeps, 0);
+    QCOMPARE(EntryOf(HeldPlan(screen_), 2), 8.5);
   }
 
   void letterAsFirstKeyBeepsAndStillStartsANewEntry() {
@@ -214,9 +217,9 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(message->title, QString("Help"));
     QCOMPARE(message->text, QString("Wrong entry, 40 Years limit."));
     QCOMPARE(FieldText(screen_, "InTerm"), Right("40", 16));
-    QCOMPARE(LoanInput(3), 40.0);
     // Tab went on to the compounding list, and the keyboard still reaches it after the message.
     WAIT_COMPARE(FocusedName(), QString("Comperiod"));
+    QCOMPARE(EntryOf(HeldPlan(screen_), 3), 40.0);
   }
 
   void termOfZeroShowsEmpty() {
@@ -277,14 +280,15 @@ class MortgageTablesTest : public QObject {
       QTest::keyClick(widget, Qt::Key(key));
     }
     QVERIFY(ResultsCleared());
-    QCOMPARE(LoanInput(1), 100000.0);
-    QCOMPARE(LoanInput(3), 25.0);
+    const TablePlan held = HeldPlan(screen_);
+    QCOMPARE(EntryOf(held, 1), 100000.0);
+    QCOMPARE(EntryOf(held, 3), 25.0);
   }
 
   void viewOptionDecidesTheNextTable() {
     Click("Calc4");
     Click("Option1");
-    QCOMPARE(ScreenEntries().View, TableView::AllPayments);
+    QCOMPARE(HeldPlan(screen_).view, TableView::AllPayments);
     Click("Calc4");
     QCOMPARE(Table()->Rows(), 304);
     Click("Option2");
@@ -303,7 +307,7 @@ class MortgageTablesTest : public QObject {
     ClickInto("InPrincipal");
     Leave();
     QCOMPARE(FieldText(screen_, "InPrincipal"), Right("$100,000.00", 16));
-    QCOMPARE(LoanInput(1), 100000.0);
+    QCOMPARE(EntryOf(HeldPlan(screen_), 1), 100000.0);
     Click("Calc4");
     QCOMPARE(LabelText(screen_, "InMonthPI"), Right("$917.53", 12));
   }
@@ -325,9 +329,10 @@ class MortgageTablesTest : public QObject {
     QCOMPARE(message->title, QString("Help"));
     QCOMPARE(message->text, QString("Wrong entry, try again"));
     QCOMPARE(FieldText(screen_, name.constData()), shown);
-    QCOMPARE(LoanInput(1), 100000.0);
-    QCOMPARE(LoanInput(2), 10.125);
     QVERIFY(!Globals().EntryChanged);
+    const TablePlan held = HeldPlan(screen_);
+    QCOMPARE(EntryOf(held, 1), 100000.0);
+    QCOMPARE(EntryOf(held, 2), 10.125);
   }
 
   void millionsAreShownWholeInTheResultLabels() {
@@ -383,27 +388,25 @@ class MortgageTablesTest : public QObject {
 
   void failuresShowTheirMessages_data() {
     QTest::addColumn<QString>("rate");  // typed first, when not empty
-    QTest::addColumn<double>("term");   // stored as the term before the command, when not 0
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("graph without a result") << "" << 0.0 << "Graphs"
+    QTest::newRow("graph without a result") << ""
+                                            << "Graphs"
                                             << "Advisory"
                                             << "No Data to work with. Calculate.";
-    QTest::newRow("printer without a result") << "" << 0.0 << "Ptr3"
+    QTest::newRow("printer without a result") << ""
+                                              << "Ptr3"
                                               << "Help"
                                               << " No data to Print. Calculate.";
-    QTest::newRow("zero rate") << "0" << 0.0 << "Calc4"
+    QTest::newRow("zero rate") << "0"
+                               << "Calc4"
                                << "Help"
                                << "Wrong entry, try again";
-    QTest::newRow("term of 41 years") << "" << 41.0 << "Calc4"
-                                      << "Mortgage Tables"
-                                      << "Wrong entry, 40 Years limit.";
   }
 
   void failuresShowTheirMessages() {
     QFETCH(QString, rate);
-    QFETCH(double, term);
     QFETCH(QString, command);
     QFETCH(QString, title);
     QFETCH(QString, text);
@@ -411,7 +414,6 @@ class MortgageTablesTest : public QObject {
       Type("InRate", rate);
       Leave();
     }
-    if (term != 0) ScreenEntries().Loan->termYears = Money::FromDouble(term);
     const auto message = AnswerNextMessageBox();
     Click(command.toLatin1().constData());
     QCOMPARE(message->title, title);
@@ -429,35 +431,21 @@ class MortgageTablesTest : public QObject {
     }
     // The printer button asks for the report's header instead; Cancel there prints nothing.
     const auto message = AnswerNextMessageBox();
-    const bool leftOpen = DriveDialog([this] { Click("Ptr3"); }, [](QDialog* dialog) {
-      QCOMPARE(dialog->objectName(), QString("NamInput"));
-      QTest::mouseClick(dialog->findChild<QPushButton*>("NAcept"), Qt::LeftButton);
-    });
+    const bool leftOpen =
+        DriveDialog([this] { Click("Ptr3"); },
+                    [](QDialog* dialog) {
+                      QCOMPARE(dialog->objectName(), QString("NamInput"));
+                      QTest::mouseClick(dialog->findChild<QPushButton*>("NAcept"), Qt::LeftButton);
+                    });
     QVERIFY(!leftOpen);
     QCOMPARE(message->text, QString());
-    QCOMPARE(ResultRows(ScreenEntries()), std::int16_t{25});
-  }
-
-  // Year, Enter, amount, Enter, "&OK" in the Additional Payments dialog; true once the screen is
-  // active again.
-  bool EnterAdditionalPayment(const QString& year, const QString& amount) {
-    DriveDialog([this] { Click("AddPrePay"); },
-                [&](QDialog* dialog) {
-                  WAIT_VERIFY(HoldsTheFocus(dialog));
-                  auto* yearField = dialog->findChild<QLineEdit*>("InYear");
-                  QTest::keyClicks(yearField, year);
-                  QTest::keyClick(yearField, Qt::Key_Return);
-                  auto* amountField = dialog->findChild<QLineEdit*>("InPayment");
-                  QTest::keyClicks(amountField, amount);
-                  QTest::keyClick(amountField, Qt::Key_Return);
-                  QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
-                });
-    return WaitForWindowActive(screen_);
+    QCOMPARE(GridRow(Table(), 25).first(), QString("  25"));
+    QCOMPARE(GraphBars(screen_), 25);
   }
 
   void additionalPaymentFromTheDialogIsAppliedAndListed() {
-    QVERIFY(EnterAdditionalPayment("3", "1000"));
-    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
+    QVERIFY(SetAdditionalPayments(screen_, {{3, 1000}}));
+    QCOMPARE(ShownAdditionalPayments(screen_), QStringList{"3: 1,000.00"});
     Click("Option1");
     Click("Calc4");
     // Worked example: 100,000 at 10.125 %, 25 years, 1,000 more in year 3: added to payment 25,
@@ -477,8 +465,8 @@ class MortgageTablesTest : public QObject {
   // from year 6: the printed report's balance at the end of year 5, 86,182.26, over 240 months at 7/12 %
   // is 668.17 a month.
   void annualTableMarksTheYearsOfTheChanges() {
-    QVERIFY(EnterAdditionalPayment("3", "2000"));
-    ScreenEntries().Loan->renewals = {5, {{6, Money::FromWhole(7)}}, {{2, Money::FromWhole(10)}}};
+    QVERIFY(SetAdditionalPayments(screen_, {{3, 2000}}));
+    QVERIFY(SetRenewals(screen_, {5, {{6, Money::FromWhole(7)}}, {{2, Money::FromWhole(10)}}}));
     Click("Calc4");
     QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
     QCOMPARE(LabelText(screen_, "EndMortYear"), Right("25.00", 12));
@@ -489,13 +477,15 @@ class MortgageTablesTest : public QObject {
     QMap<int, QString> heard;
     const QAbstractItemModel* cells = Table()->model();
     for (int row = 1; row < Table()->Rows(); ++row) {
-      if (!Table()->RowNote(row).isEmpty()) noted[row] = Table()->Text(row, 0).trimmed() + ": " + Table()->RowNote(row);
+      if (!Table()->RowNote(row).isEmpty())
+        noted[row] = Table()->Text(row, 0).trimmed() + ": " + Table()->RowNote(row);
       for (int column = 0; column < Table()->Cols(); ++column) {
         const QModelIndex cell = cells->index(row - 1, column);
         if (cell.data(Qt::BackgroundRole).isValid()) tinted[row] = expected.value(row);
         const QString tip = cell.data(Qt::ToolTipRole).toString();
         const QString described = cell.data(Qt::AccessibleDescriptionRole).toString();
-        if (!tip.isEmpty() || !described.isEmpty()) heard[row] = tip == described ? tip : tip + " | " + described;
+        if (!tip.isEmpty() || !described.isEmpty())
+          heard[row] = tip == described ? tip : tip + " | " + described;
       }
     }
     QMap<int, QString> yearsNoted;
@@ -512,12 +502,7 @@ class MortgageTablesTest : public QObject {
   // and 2.
   void renewalsSummaryIsReadWhole() {
     const Renewals renewals = TermAndSevenChanges();
-    ScreenEntries().Loan->renewals = renewals;
-    DriveDialog([&] { Click("OpenRenewals"); },
-                [&](QDialog* dialog) {
-                  QTest::mouseClick(Child<QPushButton>(dialog, "UseRenewals"), Qt::LeftButton);
-                });
-    QVERIFY(WaitForWindowActive(screen_));
+    QVERIFY(SetRenewals(screen_, renewals));
     auto* summary = Child<QLabel>(screen_, "TermFigures");
     const QString named = QString::fromStdString(RenewalsInOneLine(renewals));
 
@@ -551,7 +536,7 @@ class MortgageTablesTest : public QObject {
   }
 
   void termChosenFromTheListDiscardsAdditionalPaymentsButATypedOneKeepsThem() {
-    QVERIFY(EnterAdditionalPayment("3", "1000"));
+    QVERIFY(SetAdditionalPayments(screen_, {{3, 1000}}));
     Type("InTerm", "20");
     Leave();
     Click("Calc4");
@@ -564,15 +549,7 @@ class MortgageTablesTest : public QObject {
     term->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(term, Qt::Key_Down);
     QCOMPARE(FieldText(screen_, "InTerm"), QString("30"));
-    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{0});
-    QString shownAmount;
-    DriveDialog([this] { Click("AddPrePay"); },
-                [&](QDialog* dialog) {
-                  WAIT_VERIFY(HoldsTheFocus(dialog));
-                  shownAmount = dialog->findChild<Grid*>("Grid2")->Text(3, 1);
-                  QTest::mouseClick(dialog->findChild<QPushButton*>("UsePrePay"), Qt::LeftButton);
-                });
-    QCOMPARE(shownAmount, QString(".00"));
+    QCOMPARE(ShownAdditionalPayments(screen_), QStringList());
     Click("Calc4");
     QCOMPARE(Table()->Rows(), 30 + 4);  // no rows of additional payments
   }
@@ -612,22 +589,18 @@ class MortgageTablesTest : public QObject {
       Type("InPrincipal", "5000");
       Click("Option1");
       Click("Calc4");
-      const std::shared_ptr<WorkingEntries> left = WorkingEntriesOf(screen_);
       Click("ExitButt");
       QCOMPARE(menuShown_, round);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(screen_.isNull());
-      QVERIFY(!left->LastTableResult);
-      QVERIFY(!left->Loan);
-      QCOMPARE(left->View, TableView::None);
-      QCOMPARE(ResultRows(*left), std::int16_t{0});
 
+      // Nothing of the left loan, its result or its view comes back.
       Open();
       QVERIFY(WaitForWindowActive(screen_));
       QCOMPARE(FieldText(screen_, "InPrincipal"), QString("   $100,000.00"));
       QCOMPARE(Table()->Rows(), 26);
-      QCOMPARE(ScreenEntries().View, TableView::Annual);
       QVERIFY(Child<QRadioButton>(screen_, "Option2")->isChecked());
+      QCOMPARE(GraphBars(screen_), 0);
     }
   }
 

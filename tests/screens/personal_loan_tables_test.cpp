@@ -11,7 +11,6 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 
@@ -56,9 +55,11 @@ class PersonalLoanTablesTest : public QObject {
     QCOMPARE(FieldText(screen_, "InTerm"), QString("            48"));
     QCOMPARE(FieldText(screen_, "Comperiod"), QString("      Monthly"));
     QCOMPARE(FieldText(screen_, "FreqPmt"), QString("      Monthly"));
-    QCOMPARE(LoanInput(3), 4.0);
     QVERIFY(Child<QRadioButton>(screen_, "Option1")->isChecked());
-    QCOMPARE(ScreenEntries().View, TableView::AllPayments);
+    const TablePlan held = HeldPlan(screen_);
+    QCOMPARE(EntryOf(held, 3), 48.0);
+    QVERIFY(held.loan.termInMonths);
+    QCOMPARE(held.view, TableView::AllPayments);
     QCOMPARE(Table()->Text(0, 0), QString(" Year Number"));
     QCOMPARE(LabelText(screen_, "Label3"), QString(" Payback period of     the loan in months."));
     QCOMPARE(screen_->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -85,22 +86,22 @@ class PersonalLoanTablesTest : public QObject {
   void termIsTypedInMonths_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<double>("years");
+    QTest::addColumn<double>("months");  // as the screen holds the term
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("monthsToFinal");
     QTest::newRow("over the limit") << "481"
-                                    << "Wrong entry, 480 Month limit." << 40.0 << Right("480", 16)
+                                    << "Wrong entry, 480 Month limit." << 480.0 << Right("480", 16)
                                     << "480.00";
     QTest::newRow("50 months") << "50"
-                               << "" << 4.1667 << Right("50", 16) << "50.00";
+                               << "" << 50.0 << Right("50", 16) << "50.00";
     QTest::newRow("7 months") << "7"
-                              << "" << 0.5833 << Right("7", 16) << "7.00";
+                              << "" << 7.0 << Right("7", 16) << "7.00";
   }
 
   void termIsTypedInMonths() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    QFETCH(double, years);
+    QFETCH(double, months);
     QFETCH(QString, shown);
     QFETCH(QString, monthsToFinal);
     TypeTerm(typed);
@@ -108,16 +109,14 @@ class PersonalLoanTablesTest : public QObject {
     QTest::keyClick(Focused(), Qt::Key_Tab);
     QCOMPARE(seen->text, message);
     if (!message.isEmpty()) QCOMPARE(seen->title, QString("Help"));
-    QCOMPARE(LoanInput(3), years);
     QCOMPARE(FieldText(screen_, "InTerm"), shown);
+    QCOMPARE(EntryOf(HeldPlan(screen_), 3), months);
     Click("Calc2");
     QCOMPARE(LabelText(screen_, "EndMortYear"), Right(monthsToFinal, 12));
   }
 
   void additionalPaymentRowsSayYears() {
-    ScreenEntries().Loan->extraPayments.at(2, 1) = Money::FromWhole(2);
-    ScreenEntries().Loan->extraPayments.at(2, 2) = Money::FromWhole(1000);
-    ScreenEntries().Loan->extraPaymentCount = 1;
+    QVERIFY(SetAdditionalPayments(screen_, {{2, 1000}}));
     Click("Calc2");
     // Worked example: 20,000 at 10.125 %, 48 months, 1,000 more in year 2: paid off in 46 months.
     QCOMPARE(LabelText(screen_, "EndMortYear"), Right("46.00", 12));

@@ -2,6 +2,8 @@
 // strip's buttons), opened again in a fresh screen with every figure and block as typed, refusals
 // that change nothing, the question before unsaved changes are lost, and the menu's recent plans.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
-
 #include <memory>
 #include <variant>
 
@@ -30,7 +30,6 @@
 #include "tests/support/shell_guard.h"
 #include "tests/support/test_preferences.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -42,7 +41,8 @@ QStringList Shown(QWidget* screen) {
   for (const QLabel* label : screen->findChildren<QLabel*>()) {
     if (label->objectName() != "PlanFile") texts << label->objectName() + "=" + label->text();
   }
-  for (const QLineEdit* field : screen->findChildren<QLineEdit*>()) texts << field->objectName() + "=" + field->text();
+  for (const QLineEdit* field : screen->findChildren<QLineEdit*>())
+    texts << field->objectName() + "=" + field->text();
   for (const QComboBox* list : screen->findChildren<QComboBox*>()) {
     texts << list->objectName() + "=" + list->currentText();
   }
@@ -50,7 +50,8 @@ QStringList Shown(QWidget* screen) {
     texts << button->objectName() + "=" + button->text() + (button->isChecked() ? " (on)" : "");
   }
   for (const Grid* grid : screen->findChildren<Grid*>()) {
-    for (int row = 0; row < grid->Rows(); ++row) texts << grid->objectName() + ":" + GridRow(grid, row).join("|");
+    for (int row = 0; row < grid->Rows(); ++row)
+      texts << grid->objectName() + ":" + GridRow(grid, row).join("|");
   }
   return texts;
 }
@@ -60,10 +61,15 @@ QByteArray FileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A working screen: Mortgage Tables, Personal Loan Tables or Mortgage Comparisons.
+bool IsWorkingScreen(const QWidget* window) {
+  return QStringList({"CdnMort", "Loans", "MortComp"}).contains(window->objectName());
+}
+
 // The working screen shown, if any.
 QWidget* ShownScreen() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (WorkingEntriesOf(window) && window->isVisible()) return window;
+    if (IsWorkingScreen(window) && window->isVisible()) return window;
   }
   return nullptr;
 }
@@ -99,13 +105,9 @@ class PlansTest : public QObject {
     QTest::keyClicks(QApplication::focusWidget(), keys);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  // Additional payments as the dialog leaves them: the term's years numbered, an amount beside some.
-  static void SetAdditionalPayments(int years, std::initializer_list<std::pair<int, double>> amounts) {
-    auto& extra = ScreenEntries().Loan->extraPayments;
-    extra = ExtraPayments{};
-    NumberExtraPaymentYears(extra, years);
-    for (const auto& [year, amount] : amounts) extra.at(year, 2) = Money::FromDouble(amount);
-    ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
+  // The screen's additional payments made these, through its dialog.
+  void SetAdditionalPayments(std::initializer_list<std::pair<int, double>> amounts) {
+    QVERIFY(testing::SetAdditionalPayments(screen_, amounts));
   }
   void Show(QWidget* screen) {
     screen_ = screen;
@@ -127,12 +129,13 @@ class PlansTest : public QObject {
       Choose("ComPeriod", row % 5);
       Choose("FreqPmt", row % 6);
       if (row % 2 == 0 && row != 8) {
-        SetAdditionalPayments(15 + row * 2, {{row, 1000.0 * row}, {row + 3, 2500}, {15, 7500.5}});
+        SetAdditionalPayments({{row, 1000.0 * row}, {row + 3, 2500}, {15, 7500.5}});
       } else {
-        SetAdditionalPayments(15 + row * 2, {});
+        SetAdditionalPayments({});
       }
       Click("Calc1");
-      QCOMPARE(Child<Grid>(screen_, "Grid1")->Text(row, 0).left(2), QString("%1").arg(row, 2, 10, QChar('0')));
+      QCOMPARE(Child<Grid>(screen_, "Grid1")->Text(row, 0).left(2),
+               QString("%1").arg(row, 2, 10, QChar('0')));
     }
   }
 
@@ -153,7 +156,7 @@ class PlansTest : public QObject {
   void cleanup() {
     QList<QPointer<QWidget>> screens;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (WorkingEntriesOf(window)) screens << window;
+      if (IsWorkingScreen(window)) screens << window;
     }
     for (const QPointer<QWidget>& screen : screens) delete screen.data();
     CloseHallbrook();
@@ -181,14 +184,14 @@ class PlansTest : public QObject {
     if (personalLoan) {
       Click("Option2");
       DriveDialog([this] { Click("DateNumber"); },
-                  [](QDialog* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton); });
-      SetAdditionalPayments(5, {{2, 3000}, {4, 1250.75}});
+                  [](QDialog* dialog) {
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("OkExit"), Qt::LeftButton);
+                  });
+      SetAdditionalPayments({{2, 3000}, {4, 1250.75}});
     } else {
       Click("Option1");
-      SetAdditionalPayments(30, {{1, 5000}, {7, 12000}, {30, 99}});
-      ScreenEntries().Loan->renewals.TermYears = 5;
-      AddRateChange(ScreenEntries().Loan->renewals, {6, Money::FromDouble(6.75)});
-      AddPaymentIncrease(ScreenEntries().Loan->renewals, {11, Money::FromWhole(10)});
+      SetAdditionalPayments({{1, 5000}, {7, 12000}, {30, 99}});
+      QVERIFY(SetRenewals(screen_, {5, {{6, Money::FromDouble(6.75)}}, {{11, Money::FromWhole(10)}}}));
     }
     Click(calculate);
     const QStringList typed = Shown(screen_);
@@ -274,10 +277,11 @@ class PlansTest : public QObject {
     QByteArray text = WritePlan(plan);
     QTest::newRow("newer version") << QByteArray(text).replace("\"version\": 1", "\"version\": 2")
                                    << "bad.hallbrook: written by a newer Hallbrook (version 2)";
-    QTest::newRow("not JSON") << QByteArray("Principal,Rate\n150000,4.5\n") << "bad.hallbrook: not a Hallbrook plan";
+    QTest::newRow("not JSON") << QByteArray("Principal,Rate\n150000,4.5\n")
+                              << "bad.hallbrook: not a Hallbrook plan";
     plan.rows[6].term = Money::FromWhole(41);
-    QTest::newRow("row 7 beyond the term limit") << WritePlan(plan)
-                                                << "bad.hallbrook: row 7: Wrong entry, 40 Years limit.";
+    QTest::newRow("row 7 beyond the term limit")
+        << WritePlan(plan) << "bad.hallbrook: row 7: Wrong entry, 40 Years limit.";
   }
 
   void refusedPlansChangeNothing() {
@@ -300,7 +304,7 @@ class PlansTest : public QObject {
     QCOMPARE(seen->text, message);
     QVERIFY(screen_ && screen_->isVisible());
     QCOMPARE(Shown(screen_), before);
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{2});
+    QCOMPARE(GraphedRows(screen_), 2);
     QVERIFY(UserPreferences().RecentPlans().isEmpty());
   }
 
@@ -317,7 +321,8 @@ class PlansTest : public QObject {
     Click("SavePlan");
     QVERIFY(seen->seen);
     QCOMPARE(seen->title, QString("Mortgage Tables"));
-    QVERIFY2(seen->text.startsWith("The plan could not be saved:\noffer.hallbrook: "), qPrintable(seen->text));
+    QVERIFY2(seen->text.startsWith("The plan could not be saved:\noffer.hallbrook: "),
+             qPrintable(seen->text));
     QCOMPARE(screen_->windowTitle(), QString("Mortgage Tables"));
     QVERIFY(UserPreferences().RecentPlans().isEmpty());
 
@@ -380,7 +385,8 @@ class PlansTest : public QObject {
     }
     const auto read = ReadPlanFile(path);
     QVERIFY(std::holds_alternative<Plan>(read));
-    QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).loan.ratePercent, Money::FromDouble(rateInFile.toDouble()));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).loan.ratePercent,
+             Money::FromDouble(rateInFile.toDouble()));
   }
 
   // A log-out with unsaved changes: the session manager's request to keep data reaches the screen.
@@ -412,7 +418,8 @@ class PlansTest : public QObject {
     Click("ExitButt");
     QCOMPARE(seen->text, QString("Save the changes to offer.hallbrook?"));
     WAIT_VERIFY(!screen_);
-    QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(path))).loan.ratePercent, Money::FromDouble(7.5));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(path))).loan.ratePercent,
+             Money::FromDouble(7.5));
   }
 
   // Ctrl+S stores the entry being typed first, as leaving its field would; a plan that could not be
@@ -433,8 +440,10 @@ class PlansTest : public QObject {
     TypeInto("InRate", "0");
     const auto seen = AnswerNextMessageBox();
     QTest::keyClick(screen_, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(seen->text, QString("The plan was not saved: it could not be opened again.\nWrong entry, try again"));
-    QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(path))).loan.ratePercent, Money::FromDouble(6.5));
+    QCOMPARE(seen->text,
+             QString("The plan was not saved: it could not be opened again.\nWrong entry, try again"));
+    QCOMPARE(std::get<TablePlan>(std::get<Plan>(ReadPlanFile(path))).loan.ratePercent,
+             Money::FromDouble(6.5));
   }
 
   // Opening a plan of another kind from a screen leaves it (asking first) for the plan's own screen.
@@ -535,8 +544,8 @@ class PlansTest : public QObject {
       for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->shortcut().isEmpty()) continue;
         const QString key = button->shortcut().toString();
-        QVERIFY2(!keys.contains(key), qPrintable(window->objectName() + ": " + key + " on " + keys[key] + " and " +
-                                                 button->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(window->objectName() + ": " + key + " on " + keys[key] +
+                                                 " and " + button->text()));
         keys[key] = button->text();
       }
       QVERIFY2(keys.contains("Alt+O"), qPrintable(window->objectName()));
@@ -596,7 +605,8 @@ class PlansTest : public QObject {
     screen = ShownScreen();
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), QString::fromUtf8("Mortgage Tables \u2014 plan4.hallbrook"));
-    QCOMPARE(UserPreferences().RecentPlans().first(), QFileInfo(PathOf("plan4.hallbrook")).absoluteFilePath());
+    QCOMPARE(UserPreferences().RecentPlans().first(),
+             QFileInfo(PathOf("plan4.hallbrook")).absoluteFilePath());
     QTest::mouseClick(screen->findChild<QPushButton*>("ExitButt"), Qt::LeftButton);
     WAIT_VERIFY(menu->isVisible());
 
@@ -607,7 +617,9 @@ class PlansTest : public QObject {
     UserPreferences().RememberPlan(PathOf("other/plan4.hallbrook"));
     QVERIFY(QFile::remove(PathOf("plan5.hallbrook")));
     ShowMainMenu();
-    const auto caption = [menu](int i) { return menu->findChild<QPushButton*>(QString("RecentPlan%1").arg(i))->text(); };
+    const auto caption = [menu](int i) {
+      return menu->findChild<QPushButton*>(QString("RecentPlan%1").arg(i))->text();
+    };
     QCOMPARE(caption(1), QString("&1 plan4.hallbrook (other)"));
     QVERIFY2(caption(2).startsWith("&2 plan4.hallbrook ("), qPrintable(caption(2)));
     QCOMPARE(caption(3), QString("&3 plan6.hallbrook"));

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWidget>
@@ -18,7 +19,7 @@
 #include "app/app_globals.h"
 #include "engine/money.h"
 #include "tests/support/shared_state_guard.h"
-#include "tests/support/working_state.h"
+#include "tests/support/working_screen.h"
 #include "widgets/date_text.h"
 #include "widgets/grid.h"
 
@@ -88,10 +89,16 @@ inline QString QuickHelpFault(const QWidget* screen, const QPlainTextEdit* help,
 
 inline QString Right(const QString& text, int width) { return text.rightJustified(width, ' '); }
 
-// The loan's entry the screen stored from field 1 (principal), 2 (rate) or 3 (term in years).
-inline double LoanInput(int cell) {
-  const LoanEntries& loan = *ScreenEntries().Loan;
-  return (cell == 1 ? loan.principal : cell == 2 ? loan.ratePercent : loan.termYears).ToDouble();
+// What a table screen holds for Calculate, as "Save Plan..." writes it; a test fails when none is written.
+inline TablePlan HeldPlan(QWidget* screen) {
+  const std::optional<TablePlan> plan = SavedTablePlan(screen);
+  if (!plan) QTest::qFail("no plan was saved", __FILE__, __LINE__);
+  return plan.value_or(TablePlan{});
+}
+
+// The entry of field 1 (principal), 2 (rate) or 3 (term, in the field's unit) in a saved plan.
+inline double EntryOf(const TablePlan& plan, int cell) {
+  return (cell == 1 ? plan.loan.principal : cell == 2 ? plan.loan.ratePercent : plan.loan.term).ToDouble();
 }
 
 }  // namespace hallbrook::testing

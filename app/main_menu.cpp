@@ -75,6 +75,8 @@ constexpr int kPlanButtonLeft = 6975;
 constexpr int kPlanButtonWidth = 2145;
 constexpr int kRecentTop = 2480;
 constexpr int kRecentStep = 480;
+// The affordability panel left of the commands, as wide as the plans panel.
+constexpr int kAffordLeft = 285;
 
 struct ShellState {
   QPointer<QWidget> background;
@@ -98,6 +100,8 @@ const char* CommandButtonName(MenuCommand command) {
       return "PersonalLoan";
     case MenuCommand::PersonalizeSettings:
       return "PtrFnt";
+    case MenuCommand::Affordability:
+      return "Afford";
   }
   return "";
 }
@@ -105,7 +109,8 @@ const char* CommandButtonName(MenuCommand command) {
 void EnableRegisteredCommands() {
   if (!Shell().menu) return;
   for (const MenuCommand command : {MenuCommand::MortgageTables, MenuCommand::MortgageComparisons,
-                                    MenuCommand::PersonalLoanTables, MenuCommand::PersonalizeSettings}) {
+                                    MenuCommand::PersonalLoanTables, MenuCommand::PersonalizeSettings,
+                                    MenuCommand::Affordability}) {
     if (auto* button = Shell().menu->findChild<QPushButton*>(CommandButtonName(command))) {
       button->setEnabled(static_cast<bool>(Shell().screens[command]));
     }
@@ -273,6 +278,20 @@ QWidget* MakeMenu() {
     });
   }
 
+  // The panel left of the commands: the question asked before choosing a loan.
+  KeepFrameSilent(
+      MakeLabel(menu, "AffordFrame", "", kAffordLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
+  KeepFrameSilent(MakeLabel(menu, "AffordPanel", "", kAffordLeft, 1200, kPlansWidth, 4425, {colour::kCyan}));
+  QPushButton* afford = MakeButton(menu, "Afford", "How Much Can I &Borrow?", kAffordLeft + 180, 1400,
+                                   kPlanButtonWidth, 400);
+  QObject::connect(afford, &QPushButton::clicked, menu, [] { OpenScreen(MenuCommand::Affordability); });
+  LabelStyle noteStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignTop, SansFont(8.25, false)};
+  QLabel* note = MakeLabel(menu, "AffordNote",
+                           "Before choosing: the largest mortgage a lender would qualify, the price it buys "
+                           "and the mortgage insurance it costs.",
+                           kAffordLeft + 180, 2000, kPlanButtonWidth, 1000, noteStyle);
+  note->setWordWrap(true);
+
   LabelStyle nameStyle{colour::kCyan, true, Qt::AlignCenter, SansFont(8.25)};
   QLabel* name = MakeLabel(menu, "MyName", "", kNameLabelLeft, kNameLabelTop, 0, 0, nameStyle);
   name->setWordWrap(false);
@@ -292,32 +311,42 @@ void SetPlanScreen(std::function<QWidget*(const CalculatedPlan& plan, const QStr
   Shell().planScreen = std::move(create);
 }
 
-QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path,
-                      const std::function<bool()>& leave) {
+namespace {
+
+// The one way a plan reaches its screen, from a file (`path`) or handed over by another screen (none).
+QWidget* OpenCalculatedPlan(QWidget* from, const QString& title, const Plan& plan, const QString& path,
+                            const std::function<bool()>& leave) {
   ShellState& shell = Shell();
-  if (!shell.planScreen || path.isEmpty()) return nullptr;
-  std::variant<Plan, PlanRefusal> read = ReadPlanFile(path);
-  if (const auto* refusal = std::get_if<PlanRefusal>(&read)) {
-    ShowMessage(from, title, QString::fromStdString(refusal->reason));
-    return nullptr;
-  }
-  // No window shows an affordability plan yet; the command line runs it.
-  if (std::holds_alternative<AffordabilityPlan>(std::get<Plan>(read))) {
-    ShowMessage(from, title,
-                QFileInfo(path).fileName() + ": an affordability plan (run it with hallbrook afford --plan)");
-    return nullptr;
-  }
-  const std::variant<CalculatedPlan, PlanRefusal> calculated = CalculatePlan(std::get<Plan>(read));
+  if (!shell.planScreen) return nullptr;
+  const std::variant<CalculatedPlan, PlanRefusal> calculated = CalculatePlan(plan);
   if (const auto* refusal = std::get_if<PlanRefusal>(&calculated)) {
-    ShowMessage(from, title, QFileInfo(path).fileName() + ": " + QString::fromStdString(refusal->reason));
+    const QString reason = QString::fromStdString(refusal->reason);
+    ShowMessage(from, title, path.isEmpty() ? reason : QFileInfo(path).fileName() + ": " + reason);
     return nullptr;
   }
   if (leave && !leave()) return nullptr;
   QWidget* screen = shell.planScreen(std::get<CalculatedPlan>(calculated), path);
   if (!screen) return nullptr;
   PresentScreen(screen, false);
-  UserPreferences().RememberPlan(path);
+  if (!path.isEmpty()) UserPreferences().RememberPlan(path);
   return screen;
+}
+
+}  // namespace
+
+QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path,
+                      const std::function<bool()>& leave) {
+  if (!Shell().planScreen || path.isEmpty()) return nullptr;
+  std::variant<Plan, PlanRefusal> read = ReadPlanFile(path);
+  if (const auto* refusal = std::get_if<PlanRefusal>(&read)) {
+    ShowMessage(from, title, QString::fromStdString(refusal->reason));
+    return nullptr;
+  }
+  return OpenCalculatedPlan(from, title, std::get<Plan>(read), path, leave);
+}
+
+QWidget* OpenPlan(QWidget* from, const QString& title, const Plan& plan, const std::function<bool()>& leave) {
+  return OpenCalculatedPlan(from, title, plan, QString(), leave);
 }
 
 void OpenPlanFromMenu() {

@@ -13,10 +13,10 @@ struct CalculatedPlan;  // app/plan_files.h
 
 // The menu commands that open a screen. The executable registers what each opens, so the shell
 // depends on no screen library; a command with nothing registered stays disabled.
-enum class MenuCommand { MortgageTables, MortgageComparisons, PersonalLoanTables, PersonalizeSettings };
+enum class MenuCommand { MortgageTables, MortgageComparisons, PersonalLoanTables, PersonalizeSettings, Affordability };
 
 // `create` makes the screen a command opens (top-level; the menu keeps it in front of the background
-// and deletes it when it closes). The three working screens are shown without waiting and call
+// and deletes it when it closes). The working screens are shown without waiting and call
 // ShowMainMenu when they are left; the Personalize screen is shown modally and the menu comes back
 // when it closes. An empty function disables the command again.
 void SetWorkingScreen(MenuCommand command, std::function<QWidget*()> create);
@@ -32,6 +32,11 @@ void SetPlanScreen(std::function<QWidget*(const CalculatedPlan& plan, const QStr
 // changes nothing. `leave` runs once the plan is known to open: false stays (a Cancel), true once
 // `from` has been left. The plan becomes the first of the recent plans. Returns the screen opened.
 QWidget* OpenPlanFile(QWidget* from, const QString& title, const QString& path, const std::function<bool()>& leave);
+
+// Opens `plan`, handed over by a screen rather than read from a file, as OpenPlanFile opens a file's:
+// calculated first (a refusal is shown over `from` and changes nothing), then `leave`, then the
+// registered screen of its kind, which keeps no file.
+QWidget* OpenPlan(QWidget* from, const QString& title, const Plan& plan, const std::function<bool()>& leave);
 
 // The main menu's "&Open Plan..." command: the open dialog, then OpenPlanFile.
 void OpenPlanFromMenu();

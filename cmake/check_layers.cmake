@@ -18,6 +18,7 @@ set(folders engine widgets plans app screen_parts reports graphs settings screen
 
 # Sources that must compile without Qt: the engine, the report pages and the command line's options.
 set(qt_free_files
+  reports/affordability_report.h reports/affordability_report.cpp
   reports/report_pages.h reports/report_pages.cpp reports/table_report.h reports/table_report.cpp
   reports/comparison_report.h reports/comparison_report.cpp program/loan_options.h
   program/loan_options.cpp program/schedule_output.h program/schedule_output.cpp)

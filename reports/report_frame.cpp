@@ -8,6 +8,7 @@
 
 #include "app/app_globals.h"
 #include "engine/entry_limits.h"
+#include "reports/affordability_report.h"
 #include "reports/comparison_report.h"
 #include "reports/report_dates.h"
 #include "reports/report_painter.h"
@@ -108,6 +109,12 @@ std::optional<ReportPages> PrintComparisons(QWidget* screen, const ComparisonSta
                                             const std::string& header) {
   ReportPages pages = ComparisonReportPages(state, ReportSettingsFor(header));
   return Print(screen, "Hallbrook mortgage comparisons", std::move(pages));
+}
+
+std::optional<ReportPages> PrintAffordabilityReport(QWidget* screen, const AffordabilityResult& result,
+                                                    const std::string& header) {
+  ReportPages pages = AffordabilityReportPages(result, ReportSettingsFor(header));
+  return Print(screen, "Hallbrook affordability", std::move(pages));
 }
 
 }  // namespace hallbrook

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/affordability.h"
 #include "engine/comparison.h"
 #include "engine/table_result.h"
 #include "reports/report_pages.h"
@@ -37,5 +38,10 @@ std::optional<ReportPages> PrintTableReport(QWidget* screen, const TableResult& 
 // Returns as PrintTableReport does.
 std::optional<ReportPages> PrintComparisons(QWidget* screen, const ComparisonState& state,
                                             const std::string& header);
+
+// The affordability report of `result` under `header`, through the print step. Returns as
+// PrintTableReport does.
+std::optional<ReportPages> PrintAffordabilityReport(QWidget* screen, const AffordabilityResult& result,
+                                                    const std::string& header);
 
 }  // namespace hallbrook

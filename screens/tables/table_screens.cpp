@@ -574,7 +574,8 @@ void TableScreen::ShowPlan(const TablePlan& plan, std::shared_ptr<const TableRes
   StartCalculation();
   ShowRateSummary(result->Terms);
   ShowResult(std::move(result));
-  plans_->Keep(PlanNow(), path);
+  // A plan handed over by another screen has no file to keep.
+  if (!path.isEmpty()) plans_->Keep(PlanNow(), path);
 }
 
 QWidget* Create(ScreenSetup setup, std::function<void()> onExit) {

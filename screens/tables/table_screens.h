@@ -19,7 +19,8 @@ QWidget* CreateMortgageTables(std::function<void()> onExit);
 QWidget* CreatePersonalLoanTables(std::function<void()> onExit);
 
 // The screen of the plan's kind, showing the plan read from `path` as typing its entries and clicking
-// Calculate would, with `result`, the plan's calculation (CalculatePlan), titled with the file.
+// Calculate would, with `result`, the plan's calculation (CalculatePlan), titled with the file (none for a
+// plan another screen handed over: nothing is kept).
 QWidget* OpenTablePlan(const TablePlan& plan, std::shared_ptr<const TableResult> result, const QString& path,
                        std::function<void()> onExit);
 

@@ -14,6 +14,7 @@
 #include "app/main_menu.h"
 #include "graphs/graph_screen.h"
 #include "program/register_screens.h"
+#include "screens/afford/affordability_screen.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "settings/personalize.h"
@@ -115,6 +116,12 @@ class DesignGeometryTest : public QObject {
     std::unique_ptr<QWidget> personalize(CreatePersonalize());
     personalize->show();
     lines << Describe(personalize.get());
+    {
+      std::unique_ptr<QWidget> screen(CreateAffordability({}, {}));
+      screen->show();
+      QVERIFY(WaitForWindowActive(screen.get()));
+      lines << Describe(screen.get());
+    }
 
     const QString path = QStringLiteral(HALLBROOK_GOLDEN_DIR "/design_geometry.txt");
     QFile file(path);

@@ -16,9 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/affordability.h"
 #include "engine/comparison.h"
 #include "engine/number_format.h"
 #include "engine/table_result.h"
+#include "reports/affordability_report.h"
 #include "reports/comparison_report.h"
 #include "reports/table_report.h"
 
@@ -473,6 +475,25 @@ TEST(ReportsFitThePaper, EveryPageOfEveryCase) {
       expectFits(name, ComparisonReportPages(state, SettingsOf("Fits", font)));
     }
   }
+}
+
+// The household of the screen's worked example (100,000 a year, 50,000 down, 5 % over 25 years,
+// semi-annual, Ontario) with a price of its own to judge beside the largest: one page, the entries
+// as calculated, then the figures.
+TEST(AffordabilityReport, OnePageOfEntriesAndFigures) {
+  AffordabilityEntries entries;
+  entries.yearlyIncome = Money::FromWhole(100000);
+  entries.yearlyPropertyTax = Money::FromWhole(3600);
+  entries.contractRatePercent = Money::FromWhole(5);
+  entries.downPayment = Money::FromWhole(50000);
+  entries.price = Money::FromWhole(400000);
+  entries.province = Province::Ontario;
+  const AffordabilityOutcome outcome = CalculateAffordability(entries);
+  ASSERT_TRUE(std::holds_alternative<AffordabilityResult>(outcome));
+  const ReportPages pages =
+      AffordabilityReportPages(std::get<AffordabilityResult>(outcome), SettingsOf("Hallbrook report test"));
+  EXPECT_EQ(1u, pages.pages.size());
+  ExpectGoldenPages("affordability_ontario_household", pages);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "app/main_menu.h"
 #include "app/plan_files.h"
 #include "app/preferences.h"
+#include "screens/afford/affordability_screen.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
@@ -43,6 +44,9 @@ namespace hallbrook::testing {
 namespace {
 
 using ScreenFactory = QWidget* (*)(std::function<void()>);
+
+// The Affordability screen alone, with no way to Mortgage Tables.
+QWidget* CreateAffordabilityAlone(std::function<void()> onExit) { return CreateAffordability(std::move(onExit), {}); }
 using Opener = void (*)(QWidget* screen);  // opens a window Qt lays out from `screen`
 
 // What a person sees of one control: its place in the window, whether its text fits, its font size.
@@ -222,7 +226,7 @@ class WindowScaleTest : public QObject {
   }
 
   void Calculate() {
-    const char* const names[] = {"Calc4", "Calc2", "Calc1"};
+    const char* const names[] = {"Calc4", "Calc2", "Calc1", "CalcAfford"};
     for (const char* name : names) {
       if (auto* button = Child<QPushButton>(screen_, name)) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -252,6 +256,7 @@ class WindowScaleTest : public QObject {
         << &CreatePersonalLoanTables << QSize(0, 120) << 1.5;
     QTest::newRow("Mortgage Comparisons at 2") << &CreateMortgageComparisons << QSize(0, 0) << 2.0;
     QTest::newRow("Mortgage Comparisons at 1.75") << &CreateMortgageComparisons << QSize(0, 0) << 1.75;
+    QTest::newRow("Affordability at 2") << &CreateAffordabilityAlone << QSize(0, 0) << 2.0;
   }
 
   // The mouse resizes the window: every control stands where the design puts it at the new scale,

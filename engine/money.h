@@ -22,6 +22,9 @@ class Money {
   // Rounds value × 10,000 half to even; NaN, infinities and values beyond the range fail.
   // Inline: a schedule converts six amounts per payment.
   static Money FromDouble(double value) {
+    // From 2^53 / 10,000 on, value × 10,000 is no longer exact in a double (99,999,999,999,999 would gain
+    // sixteen ten-thousandths), so such a value is scaled in two exact halves.
+    if (std::fabs(value) >= kExactlyScaled) return FromLargeDouble(value);
     const double scaled = value * kScale;
 #if defined(__x86_64__)
     // The conversion is its own range check: it gives INT64_MIN for NaN and for anything out of range,
@@ -65,6 +68,10 @@ class Money {
  private:
   constexpr explicit Money(std::int64_t units) : units_(units) {}
 
+  static constexpr double kExactlyScaled = 9007199254740992.0 / kScale;
+  // Its whole part and its fraction scaled apart: both exact at this size, where a double has at most
+  // 13 bits below the point. Rounds half to even, as the inline path does.
+  static Money FromLargeDouble(double value);
   [[noreturn]] static void FailOutOfRange();  // raises EngineError (Arithmetic)
 
   std::int64_t units_ = 0;

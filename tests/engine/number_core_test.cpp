@@ -34,6 +34,12 @@ TEST(Money, ConvertsFromDoubleRoundingHalfToEven) {
       {"negative tie", -0.03125, -312},
       {"zero", 0.0, 0},
       {"negative balance", -1.23456, -12346},
+      // From 2^53 / 10,000 on a product × 10,000 in a double would lose units: these stay exact.
+      {"longest typed principal, 14 digits", 99999999999999.0, 999999999999990000},
+      {"negative, 14 digits", -99999999999999.0, -999999999999990000},
+      {"just past 2^53 / 10,000, with a half", 900719925475.5, 9007199254755000},
+      {"large tie rounds down to even", 1000000000000.03125, 10000000000000312},
+      {"largest half that fits", 922337203685477.5, 9223372036854775000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Money::FromDouble(c.value).Units(), c.units) << c.name;
@@ -43,6 +49,8 @@ TEST(Money, ConvertsFromDoubleRoundingHalfToEven) {
 TEST(Money, RefusesWhatDoesNotFit) {
   EXPECT_THROW(Money::FromDouble(1e15), EngineError);
   EXPECT_THROW(Money::FromDouble(-1e15), EngineError);
+  EXPECT_THROW(Money::FromDouble(922337203685477.625), EngineError);  // 2^63 − 1 units is ...477.5807
+  EXPECT_THROW(Money::FromDouble(-922337203685477.625), EngineError);
   EXPECT_THROW(Money::FromDouble(std::numeric_limits<double>::infinity()), EngineError);
   EXPECT_THROW(Money::FromDouble(std::numeric_limits<double>::quiet_NaN()), EngineError);
   EXPECT_THROW(Money::FromWhole(std::numeric_limits<std::int64_t>::max() / 1000), EngineError);

@@ -440,16 +440,21 @@ class EntryRulesTest : public QObject {
     QTest::addColumn<QString>("display");
     QTest::addColumn<bool>("fromStart");
     // The annual table's total principal, once calculated; empty: not compared, as at 14 digits the
-    // amount read from the field is no longer exact to the cent.
+    // schedule's running figures (doubles) are no longer exact to the cent.
     QTest::addColumn<QString>("repaid");
+    // What a saved plan keeps, in ten-thousandths: the amount typed, exactly.
+    QTest::addColumn<qint64>("held");
     QTest::newRow("14 digits") << "99999999999999"
-                               << "$99,999,999,999,999.00" << true << QString();
+                               << "$99,999,999,999,999.00" << true << QString() << qint64(999999999999990000);
     QTest::newRow("13 digits and a half") << "1000000000000.5"
-                                          << "$1,000,000,000,000.50" << true << "$1,000,000,000,000.50";
+                                          << "$1,000,000,000,000.50" << true << "$1,000,000,000,000.50"
+                                          << qint64(10000000000005000);
     QTest::newRow("12 digits, cut at the point") << "123456789012.34"
-                                                 << "$123,456,789,012" << false << "$123,456,789,012.34";
+                                                 << "$123,456,789,012" << false << "$123,456,789,012.34"
+                                                 << qint64(1234567890123400);
     QTest::newRow("10 digits, cut in the decimals") << "1234567890.12"
-                                                    << "$1,234,567,890.1" << false << "$1,234,567,890.12";
+                                                    << "$1,234,567,890.1" << false << "$1,234,567,890.12"
+                                                    << qint64(12345678901200);
   }
 
   void longPrincipalShowsTheAmountInUse() {
@@ -457,6 +462,7 @@ class EntryRulesTest : public QObject {
     QFETCH(QString, display);
     QFETCH(bool, fromStart);
     QFETCH(QString, repaid);
+    QFETCH(qint64, held);
     QVERIFY(Open(Screen::Mortgage));
 
     ClickInto("InPrincipal");
@@ -469,6 +475,7 @@ class EntryRulesTest : public QObject {
     QVERIFY(heard);
     QCOMPARE(heard->text(QAccessible::Value), display);
     QCOMPARE(Child<QLineEdit>(screen_, "InPrincipal")->cursorPosition() == 0, fromStart);
+    QCOMPARE(qint64(HeldPlan(screen_).loan.principal.Units()), held);
     if (repaid.isEmpty()) return;
     Calculate();
     QCOMPARE(Child<Grid>(screen_, "Grid4")->Text(27, 5), repaid);

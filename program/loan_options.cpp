@@ -237,7 +237,7 @@ OptionCheck ReadCommand(const std::string& first, LoanRequest& request) {
   } else if (first.starts_with('-')) {
     const std::string name = first.substr(0, first.find('='));
     if (IsKnownOption(name))
-      return Refuse(name, "comes after the command (hallbrook schedule|report|compare ...)");
+      return Refuse(name, "comes after the command (hallbrook schedule|report|compare|solve|penalty ...)");
     return OptionError{Field::Option,
                        "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
   } else {

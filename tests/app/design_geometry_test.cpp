@@ -22,6 +22,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_screen.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -98,6 +99,13 @@ class DesignGeometryTest : public QObject {
       if (screen->findChild<QPushButton*>("AddPrePay")) lines << DescribeDialog(screen.get(), "AddPrePay");
       if (screen->findChild<QPushButton*>("DateNumber")) lines << DescribeDialog(screen.get(), "DateNumber");
       if (screen->findChild<QPushButton*>("OpenSolve")) lines << DescribeDialog(screen.get(), "OpenSolve");
+      // Breaking the term asks for a term first, within the personal loan's four years.
+      if (screen->findChild<QPushButton*>("OpenBreakTerm")) {
+        Renewals term;
+        term.TermYears = 2;
+        QVERIFY(SetRenewals(screen.get(), term));
+        lines << DescribeDialog(screen.get(), "OpenBreakTerm");
+      }
     }
     {
       std::unique_ptr<QWidget> screen(CreateMortgageTables({}));

@@ -114,6 +114,7 @@ class KeyboardTest : public QObject {
 
  private slots:
   void mortgageTablesByKeysAlone();
+  void solveAndBreakTheTermByKeysAlone();
   void comparisonsAndSettingsByKeysAlone();
 };
 
@@ -279,6 +280,94 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
   WAIT_VERIFY(menu->isVisible());
   QVERIFY(testing::WaitForWindowActive(menu));
   WAIT_VERIFY(Focused() && Focused()->window() == menu);
+}
+
+// The screen's own loan (100,000 at 10.125 %, 25 years, monthly), given a five-year term, broken after
+// payment 12 and then paid off by year 15, by keys alone.
+void KeyboardTest::solveAndBreakTheTermByKeysAlone() {
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QWidget* menu = Start(directory);
+  QVERIFY(menu);
+  QVERIFY(testing::WaitForWindowActive(menu));
+  WAIT_VERIFY(Focused() && Focused()->window() == menu);
+  Key(Qt::Key_T, Qt::AltModifier);
+  QWidget* screen = nullptr;
+  WAIT_VERIFY((screen = ShownWindow("CdnMort")) != nullptr);
+  QVERIFY(testing::WaitForWindowActive(screen));
+  WAIT_COMPARE(Focused(), Child<QWidget>(screen, "InPrincipal"));
+  auto* breakTerm = Child<QPushButton>(screen, "OpenBreakTerm");
+  QVERIFY(!breakTerm->isEnabled());
+
+  // Renewals: Alt+R opens the dialog at the term, which is typed; Alt+O keeps it.
+  QVERIFY(!DriveDialog([] { Key(Qt::Key_R, Qt::AltModifier); },
+                       [](QDialog* dialog) {
+                         QCOMPARE(dialog->objectName(), QString("Renewals"));
+                         WAIT_COMPARE(Focused(), Child<QWidget>(dialog, "InRenewTerm"));
+                         Type("5");
+                         Key(Qt::Key_O, Qt::AltModifier);
+                       }));
+  WAIT_VERIFY(Focused() && Focused()->window() == screen);
+  QVERIFY(breakTerm->isEnabled());
+
+  // Break the Term: Alt+B opens it at the payments made; Enter goes on to the comparison rate and then
+  // to the rate's kind, Alt+V and Alt+F choose it, and the figures follow; Alt+C closes it.
+  QStringList penalties;
+  QVERIFY(
+      !DriveDialog([] { Key(Qt::Key_B, Qt::AltModifier); },
+                   [&penalties](QDialog* dialog) {
+                     QCOMPARE(dialog->objectName(), QString("BreakTerm"));
+                     WAIT_COMPARE(Focused(), Child<QWidget>(dialog, "InBreakPayment"));
+                     Type("12");
+                     Key(Qt::Key_Return);
+                     QCOMPARE(Focused(), Child<QWidget>(dialog, "InComparisonRate"));
+                     Type("4.5");
+                     Key(Qt::Key_Return);
+                     QCOMPARE(Focused(), Child<QWidget>(dialog, "FixedRate"));
+                     QCOMPARE(Text(dialog, "Figure0").trimmed(), QString("$99,072.41"));
+                     penalties << Text(dialog, "Figure8").trimmed() + " " + Text(dialog, "Figure9").trimmed();
+                     Key(Qt::Key_V, Qt::AltModifier);
+                     penalties << Text(dialog, "Figure8").trimmed() + " " + Text(dialog, "Figure9").trimmed();
+                     Key(Qt::Key_F, Qt::AltModifier);
+                     penalties << Text(dialog, "Figure8").trimmed() + " " + Text(dialog, "Figure9").trimmed();
+                     Key(Qt::Key_C, Qt::AltModifier);
+                   }));
+  // Worked by hand: three months' interest on 99,072.41 at 10.125 % is 2,507.77; the differential at
+  // 4.5 % over the 48 months left is 99,072.41 x 5.625 % x 4 = 22,291.29.
+  QCOMPARE(penalties,
+           (QStringList{"Interest-rate differential $22,291.29", "Three months' interest $2,507.77",
+                        "Interest-rate differential $22,291.29"}));
+  WAIT_VERIFY(Focused() && Focused()->window() == screen);
+
+  // Solve: Alt+L opens it, Alt+L there chooses the lump sum, Tab reaches its year, Enter goes to Use
+  // Answer and Enter again puts the answer in the screen and calculates.
+  QString answer;
+  QVERIFY(!DriveDialog([] { Key(Qt::Key_L, Qt::AltModifier); },
+                       [&answer](QDialog* dialog) {
+                         QCOMPARE(dialog->objectName(), QString("Solve"));
+                         WAIT_COMPARE(Focused(), Child<QWidget>(dialog, "SolvePrincipal"));
+                         Key(Qt::Key_L, Qt::AltModifier);
+                         QCOMPARE(Focused(), Child<QWidget>(dialog, "SolveLumpSum"));
+                         Key(Qt::Key_Tab);
+                         QCOMPARE(Focused(), Child<QWidget>(dialog, "InSolveYear"));
+                         Type("15");
+                         answer = Text(dialog, "SolveAnswer").trimmed();
+                         Key(Qt::Key_Return);
+                         QCOMPARE(Focused(), Child<QWidget>(dialog, "UseAnswer"));
+                         Key(Qt::Key_Return);
+                       }));
+  QCOMPARE(answer, QString("Additional payment each year from 1 to 15 to pay off by year 15: $1,888.37"));
+  QCOMPARE(Text(screen, "EndMortYear").trimmed(), QString("15.00"));
+  auto* grid = Child<Grid>(screen, "Grid4");
+  QStringList applied;
+  for (int row = 1; row < grid->Rows(); ++row) {
+    if (grid->Text(row, 2) == "1,888.37") applied << grid->Text(row, 0).simplified();
+  }
+  QCOMPARE(applied.size(), 15);
+  WAIT_VERIFY(Focused() && Focused()->window() == screen);
+
+  Key(Qt::Key_X, Qt::AltModifier);
+  WAIT_VERIFY(menu->isVisible());
 }
 
 void KeyboardTest::comparisonsAndSettingsByKeysAlone() {

@@ -5,16 +5,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QTableView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "app/main_menu.h"
+#include "engine/renewals.h"
 #include "graphs/graph_screen.h"
 #include "program/register_screens.h"
 #include "reports/report_frame.h"
@@ -25,6 +26,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_screen.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -88,6 +90,13 @@ QList<Heard> ListenToDialog(const std::function<void()>& open) {
   return heard;
 }
 
+// A renewal term of `years`, with no renewals.
+Renewals Term(int years) {
+  Renewals term;
+  term.TermYears = years;
+  return term;
+}
+
 }  // namespace
 
 class ScreenReaderTest : public QObject {
@@ -106,10 +115,12 @@ class ScreenReaderTest : public QObject {
       screen->show();
       if (!WaitForWindowActive(screen.get())) return {};
       windows << Listen(screen.get());
-      for (const char* button : {"AddPrePay", "DateNumber", "OpenRenewals", "OpenSolve"}) {
-        if (auto* opens = screen->findChild<QPushButton*>(button)) {
-          windows << ListenToDialog([opens] { QTest::mouseClick(opens, Qt::LeftButton); });
-        }
+      for (const char* button : {"AddPrePay", "DateNumber", "OpenRenewals", "OpenSolve", "OpenBreakTerm"}) {
+        auto* opens = screen->findChild<QPushButton*>(button);
+        if (!opens) continue;
+        // Breaking the term asks for a term first, within the personal loan's four years.
+        if (!opens->isEnabled() && !SetRenewals(screen.get(), Term(2))) return {};
+        windows << ListenToDialog([opens] { QTest::mouseClick(opens, Qt::LeftButton); });
       }
       windows << ListenToDialog([&screen] { AskReportHeader(screen.get()); });
     }
@@ -144,7 +155,7 @@ class ScreenReaderTest : public QObject {
     RegisterScreens();
     StartHallbrook(programDirectory.path());
     const QList<QList<Heard>> windows = ListenToEveryWindow();
-    QCOMPARE(windows.size(), 18);  // the menu, 3 screens, their 11 dialogs, the graphs, Personalize
+    QCOMPARE(windows.size(), 20);  // the menu, 3 screens, their 13 dialogs, the graphs, Personalize
     int inputs = 0;
     for (const QList<Heard>& window : windows) {
       QStringList captions;
@@ -161,6 +172,59 @@ class ScreenReaderTest : public QObject {
     // The principal, rate, term, compounding and frequency of three screens (rate and term with their
     // text parts), and the dialogs' and Personalize's boxes.
     QVERIFY(inputs >= 3 * 7);
+  }
+
+  // The Break the Term dialog once its figures show: each field by its caption with what is typed as
+  // its value, each option and command by its caption, each figure line by its caption and its figure
+  // (worked by hand for the screen's loan, 100,000 at 10.125 %, 25 years, monthly: after payment 12
+  // the balance is 99,072.41; three months' interest 99,072.41 x 10.125 % x 3 / 12 = 2,507.77; the
+  // differential at 4.5 % over the 48 months left 99,072.41 x 5.625 % x 48 / 12 = 22,291.29), and
+  // the lender's note by its text.
+  void breakingTheTermIsHeardLineByLine() {
+    ShellGuard guard;
+    TableScreenGuard state;
+    std::unique_ptr<QWidget> screen(CreateMortgageTables({}));
+    screen->show();
+    QVERIFY(WaitForWindowActive(screen.get()));
+    QVERIFY(SetRenewals(screen.get(), Term(5)));
+    QStringList heard;
+    DriveDialog([&] { QTest::mouseClick(screen->findChild<QPushButton*>("OpenBreakTerm"), Qt::LeftButton); },
+                [&](QDialog* dialog) {
+                  QTest::keyClicks(dialog->findChild<QLineEdit*>("InBreakPayment"), "12");
+                  QTest::keyClicks(dialog->findChild<QLineEdit*>("InComparisonRate"), "4.5");
+                  for (const Heard& node : Listen(dialog)) {
+                    if (node.role == QAccessible::Dialog) continue;
+                    heard << node.name + (node.input ? " = " + node.value : QString());
+                  }
+                });
+    QCOMPARE(heard, (QStringList{"Payments made:",
+                                 "Payments made: = 12",
+                                 "Comparison rate %:",
+                                 "Comparison rate %: = 4.5",
+                                 "Fixed rate",
+                                 "Variable rate",
+                                 "Balance after payment 12:",
+                                 "$99,072.41",
+                                 "Contract rate:",
+                                 "10.125%",
+                                 "Comparison rate:",
+                                 "4.500%",
+                                 "Payments left in term:",
+                                 "48",
+                                 "Months left in term:",
+                                 "48",
+                                 "Three months' interest:",
+                                 "$2,507.77",
+                                 "Interest-rate differential:",
+                                 "$22,291.29",
+                                 "Rate for the term:",
+                                 "Fixed",
+                                 "Method that applies:",
+                                 "Interest-rate differential",
+                                 "Penalty:",
+                                 "$22,291.29",
+                                 "A lender's own figure may differ: ask for it before you decide.",
+                                 "Close"}));
   }
 
   // The lists the issue named: each heard by its caption, its item the value.

@@ -147,6 +147,35 @@ class SolveDialogsTest : public QObject {
     QCOMPARE(LabelText(screen_, "EndMortYear").trimmed(), yearsToFinal);
   }
 
+  // On Personal Loan Tables (20,000 at 10.125 %, 48 months, monthly: $508.45 a month) the principal a
+  // payment of $600.00 carries goes into its principal field and is calculated: the payment shown is
+  // the one asked for, and the table repays the answer to the cent. By hand, at the screen's periodic
+  // rate of 0.00843751, 600.005 x (1 - 1.00843751 ^ -48) / 0.00843751 = 23,601.187: 23,601.18 is the
+  // most whose payment still rounds to $600.00.
+  void principalOnPersonalLoanTables() {
+    delete screen_;
+    screen_ = CreatePersonalLoanTables({});
+    screen_->show();
+    QVERIFY(WaitForWindowActive(screen_));
+    QString shown;
+    QVERIFY(!DriveDialog([&] { Click(screen_, "OpenSolve"); },
+                         [&](QDialog* dialog) {
+                           WAIT_VERIFY(HoldsTheFocus(dialog));
+                           Click(dialog, "SolvePrincipal");
+                           Type(dialog, "InSolvePayment", "600");
+                           shown = Child<QLabel>(dialog, "SolveAnswer")->text().trimmed();
+                           Click(dialog, "UseAnswer");
+                         }));
+    QCOMPARE(shown, QString("Principal for a payment of $600.00: $23,601.18"));
+    QCOMPARE(FieldText(screen_, "InPrincipal"), QString("      $23,601.18"));
+    QCOMPARE(LabelText(screen_, "InMonthPI").trimmed(), QString("$600.00"));
+    QCOMPARE(LabelText(screen_, "EndMortYear").trimmed(), QString("48.00"));
+    const Grid* grid = Child<Grid>(screen_, "Grid2");
+    QCOMPARE(GridRow(grid, 1).at(3), QString("23,200.31"));  // 600.00 less 199.13 of interest repaid
+    QCOMPARE(GridRow(grid, 48).at(3), QString(".00"));
+    QCOMPARE(GridRow(grid, 50).at(5), QString("$23,601.18"));
+  }
+
   // The lump sum goes into the additional payments of years 1 to 15, as their dialog leaves them:
   // the table lists each one applied under its rows.
   void lumpSumIsListedAsAppliedPayments() {

@@ -27,6 +27,7 @@
 #include "app/main_menu.h"
 #include "app/plan_files.h"
 #include "app/preferences.h"
+#include "engine/renewals.h"
 #include "screens/afford/affordability_screen.h"
 #include "screens/compare/comparison_screen.h"
 #include "screens/tables/table_screens.h"
@@ -34,6 +35,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_screen.h"
 #include "widgets/grid.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -345,15 +347,20 @@ class WindowScaleTest : public QObject {
     QCOMPARE(Child<QWidget>(screen_, "Calc4")->geometry(), calculate);
   }
 
-  // The dialogs and message boxes a scaled screen opens are at its scale.
+  // The dialogs and message boxes a scaled screen opens are at its scale, every control in the dialog
+  // and its text whole; the Break the Term dialog with its figures shown.
   void dialogsFollowTheirScreen() {
     QVERIFY(Open(&CreateMortgageTables));
     Zoom(screen_, Qt::Key_Plus);
     Zoom(screen_, Qt::Key_Plus);
     WAIT_COMPARE(ScaleOf(screen_), 1.5);
+    Renewals term;
+    term.TermYears = 5;
+    QVERIFY(SetRenewals(screen_, term));
     const double labelPoints = SansFont(8.25).pointSizeF();
 
-    for (const char* button : {"AddPrePay", "DateNumber", "OpenSolve"}) {
+    // The Break the Term dialog before the date dialog, which shows dates, so that it counts payments.
+    for (const char* button : {"AddPrePay", "OpenBreakTerm", "DateNumber", "OpenSolve"}) {
       DriveDialog([&] { QTest::mouseClick(Child<QPushButton>(screen_, button), Qt::LeftButton); },
                   [&](QDialog* dialog) {
                     const ScaledLayout* layout = ScaledLayout::Of(dialog);
@@ -363,6 +370,20 @@ class WindowScaleTest : public QObject {
                                                    std::lround(layout->DesignSize().height() * 1.5)));
                     for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
                       QCOMPARE(field->font().pointSizeF(), labelPoints * 1.5);
+                    }
+                    if (auto* payment = Child<QLineEdit>(dialog, "InBreakPayment")) {
+                      QTest::keyClicks(payment, "12");
+                      QTest::keyClicks(Child<QLineEdit>(dialog, "InComparisonRate"), "4.5");
+                      QVERIFY2(Child<QWidget>(dialog, "Figure9")->isVisible(),
+                               qPrintable(Child<QLabel>(dialog, "BreakNote")->text()));
+                    }
+                    for (QWidget* control : Controls(dialog)) {
+                      if (!control->isVisible()) continue;
+                      const QString name = dialog->objectName() + "/" + control->objectName();
+                      QVERIFY2(
+                          dialog->rect().contains(QRect(control->mapTo(dialog, QPoint()), control->size())),
+                          qPrintable(name + " lies outside its dialog"));
+                      QVERIFY2(TextFits(control), qPrintable(name + "'s text is cut at this scale"));
                     }
                     dialog->accept();
                   });

@@ -164,8 +164,7 @@ class CommandLineTest : public QObject {
         {"Total interest savings", "TotSavd"},
     };
     for (const auto& [caption, label] : summary) {
-      const QStringList found =
-          lines.filter(QRegularExpression(QString("^%1 ").arg(QRegularExpression::escape(caption))));
+      const QStringList found = lines.filter(QRegularExpression(QString("^%1 ").arg(QRegularExpression::escape(caption))));
       QCOMPARE(found.size(), 1);
       QCOMPARE(found.front().mid(QString(caption).size()).trimmed(), LabelText(screen_, label).trimmed());
     }
@@ -254,8 +253,8 @@ class CommandLineTest : public QObject {
     QCOMPARE(rows[1][0], QString("2027-01-31"));
     QCOMPARE(rows[2][0], QString("2027-02-28"));
     QCOMPARE(rows[12][0], QString("2027-12-31"));
-    QCOMPARE(rows[12][3], QString("0.00"));      // paid off
-    QCOMPARE(rows[13][5], QString("12000.00"));  // all the principal
+    QCOMPARE(rows[12][3], QString("0.00"));       // paid off
+    QCOMPARE(rows[13][5], QString("12000.00"));   // all the principal
   }
 
   // A renewal and an increase typed into the screen's Renewals dialog, and the same on the command
@@ -265,25 +264,24 @@ class CommandLineTest : public QObject {
     screen_->show();
     QVERIFY(WaitForWindowActive(screen_));
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
-    DriveDialog(
-        [this] { QTest::mouseClick(Child<QAbstractButton>(screen_, "OpenRenewals"), Qt::LeftButton); },
-        [](QDialog* dialog) {
-          const auto type = [dialog](const char* field, const char* text) {
-            QTest::keyClicks(dialog->findChild<QLineEdit*>(field), text);
-          };
-          type("InRenewTerm", "5");
-          type("InRenewYear", "6");
-          type("InRenewRate", "12.5");
-          type("InRaise", "3");
-          QTest::mouseClick(dialog->findChild<QAbstractButton*>("AddRenewal"), Qt::LeftButton);
-          QTest::mouseClick(dialog->findChild<QAbstractButton*>("UseRenewals"), Qt::LeftButton);
-        });
+    DriveDialog([this] { QTest::mouseClick(Child<QAbstractButton>(screen_, "OpenRenewals"), Qt::LeftButton); },
+                [](QDialog* dialog) {
+                  const auto type = [dialog](const char* field, const char* text) {
+                    QTest::keyClicks(dialog->findChild<QLineEdit*>(field), text);
+                  };
+                  type("InRenewTerm", "5");
+                  type("InRenewYear", "6");
+                  type("InRenewRate", "12.5");
+                  type("InRaise", "3");
+                  QTest::mouseClick(dialog->findChild<QAbstractButton*>("AddRenewal"), Qt::LeftButton);
+                  QTest::mouseClick(dialog->findChild<QAbstractButton*>("UseRenewals"), Qt::LeftButton);
+                });
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
     QVERIFY(GraphBars(screen_) > 0);
 
-    const Run run =
-        Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25", "--compounding",
-                   "monthly", "--view", "all", "--term", "5", "--renew", "6=12.5", "--raise", "6=3"});
+    const Run run = Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25",
+                               "--compounding", "monthly", "--view", "all", "--term", "5", "--renew", "6=12.5",
+                               "--raise", "6=3"});
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n');
     const QString shown = LabelText(screen_, "TermFigures");
@@ -302,8 +300,7 @@ class CommandLineTest : public QObject {
     const QRegularExpression columns(" {2,}");
     const int count = ShownPaymentCount();
     QCOMPARE(count, 274);  // the raised payment ends the loan two years early
-    for (int row = 1; row <= count; ++row)
-      QCOMPARE(lines[heading + row].simplified(), Shown(Table(), row).join(' ').simplified());
+    for (int row = 1; row <= count; ++row) QCOMPARE(lines[heading + row].simplified(), Shown(Table(), row).join(' ').simplified());
     // Payment 61 opens year 6: the only row marked, with what changed there.
     QCOMPARE(Table()->RowNote(60), QString());
     QVERIFY2(Table()->RowNote(61).startsWith("Rate changed to 12.500%, payment raised 3.00%: payment $"),
@@ -325,22 +322,19 @@ class CommandLineTest : public QObject {
   void unknownArgumentIsRefused_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("an unknown option")
-        << QStringList{"--no-such-option"}
-        << "hallbrook: unknown option \"--no-such-option\" (try hallbrook --help)\n";
-    QTest::newRow("with a value")
-        << QStringList{"--no-such-option=3", "-platform", "offscreen"}
-        << "hallbrook: unknown option \"--no-such-option\" (try hallbrook --help)\n";
-    QTest::newRow("one dash") << QStringList{"-x"}
-                              << "hallbrook: unknown option \"-x\" (try hallbrook --help)\n";
+    QTest::newRow("an unknown option") << QStringList{"--no-such-option"}
+                                       << "hallbrook: unknown option \"--no-such-option\" (try hallbrook --help)\n";
+    QTest::newRow("with a value") << QStringList{"--no-such-option=3", "-platform", "offscreen"}
+                                  << "hallbrook: unknown option \"--no-such-option\" (try hallbrook --help)\n";
+    QTest::newRow("one dash") << QStringList{"-x"} << "hallbrook: unknown option \"-x\" (try hallbrook --help)\n";
     QTest::newRow("a loan option before the command")
         << QStringList{"--principal", "250000", "schedule"}
         << "hallbrook: --principal: comes after the command (hallbrook schedule|report|compare ...)\n";
     QTest::newRow("written with =, after a Qt option")
         << QStringList{"-reverse", "--rate=5", "schedule"}
         << "hallbrook: --rate: comes after the command (hallbrook schedule|report|compare ...)\n";
-    QTest::newRow("no file of that name")
-        << QStringList{"offer.txt"} << "hallbrook: unknown command \"offer.txt\" (try hallbrook --help)\n";
+    QTest::newRow("no file of that name") << QStringList{"offer.txt"}
+                                          << "hallbrook: unknown command \"offer.txt\" (try hallbrook --help)\n";
   }
 
   void unknownArgumentIsRefused() {
@@ -376,25 +370,23 @@ class CommandLineTest : public QObject {
     if (runtime.startsWith('0')) {
       const QString folder = temporary.filePath("runtime");
       QVERIFY(QDir().mkdir(folder));
-      QCOMPARE(chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(runtime.toUInt(nullptr, 8))),
-               0);
+      QCOMPARE(chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(runtime.toUInt(nullptr, 8))), 0);
       environment.insert("XDG_RUNTIME_DIR", folder);
     }
-    const Run run = Hallbrook(
-        {"report", "--principal", "100000", "--rate", "10.125", "--years", "25", "--pdf", "offer.pdf"},
-        environment);
+    const Run run = Hallbrook({"report", "--principal", "100000", "--rate", "10.125", "--years", "25", "--pdf",
+                               "offer.pdf"},
+                              environment);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, QString());
     QCOMPARE(run.status, 0);
     QVERIFY(QFile::remove(folder_.filePath("offer.pdf")));
-    const QStringList left =
-        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList left = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, runtime.startsWith('0') ? QStringList{"runtime"} : QStringList());
   }
 
   void reportWritesPdf() {
-    const Run run = Hallbrook({"report", "--principal", "100000", "--rate", "10.125", "--years", "25",
-                               "--pdf", "offer.pdf", "--header", "Offer A"});
+    const Run run = Hallbrook({"report", "--principal", "100000", "--rate", "10.125", "--years", "25", "--pdf",
+                               "offer.pdf", "--header", "Offer A"});
     QCOMPARE(run.status, 0);
     QFile pdf(folder_.filePath("offer.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -411,16 +403,16 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QStringList>("paperOption");
     QTest::addColumn<QString>("paper");  // as pdfinfo names it
     QTest::newRow("LANG en_CA: Letter") << QStringList{"LANG=en_CA.UTF-8"} << QStringList() << "letter";
-    QTest::newRow("LC_ALL en_CA: Letter")
-        << QStringList{"LC_ALL=en_CA.UTF-8", "LANG=de_DE.UTF-8"} << QStringList() << "letter";
+    QTest::newRow("LC_ALL en_CA: Letter") << QStringList{"LC_ALL=en_CA.UTF-8", "LANG=de_DE.UTF-8"}
+                                           << QStringList() << "letter";
     QTest::newRow("LANG de_DE: A4") << QStringList{"LANG=de_DE.UTF-8"} << QStringList() << "A4";
-    QTest::newRow("LC_ALL de_DE: A4")
-        << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=en_CA.UTF-8"} << QStringList() << "A4";
+    QTest::newRow("LC_ALL de_DE: A4") << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=en_CA.UTF-8"}
+                                       << QStringList() << "A4";
     QTest::newRow("the C locale: A4") << QStringList{"LANG=C.UTF-8"} << QStringList() << "A4";
-    QTest::newRow("en_CA with --paper a4")
-        << QStringList{"LANG=en_CA.UTF-8"} << QStringList{"--paper", "a4"} << "A4";
-    QTest::newRow("de_DE with --paper=Letter")
-        << QStringList{"LC_ALL=de_DE.UTF-8"} << QStringList{"--paper=Letter"} << "letter";
+    QTest::newRow("en_CA with --paper a4") << QStringList{"LANG=en_CA.UTF-8"} << QStringList{"--paper", "a4"}
+                                           << "A4";
+    QTest::newRow("de_DE with --paper=Letter") << QStringList{"LC_ALL=de_DE.UTF-8"}
+                                               << QStringList{"--paper=Letter"} << "letter";
   }
 
   void reportPaperFollowsTheCountryOrTheOption() {
@@ -429,8 +421,8 @@ class CommandLineTest : public QObject {
     QFETCH(QString, paper);
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     if (pdfinfo.isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
-    const Run run = Hallbrook(QStringList{"report", "--principal", "100000", "--rate", "10.125", "--years",
-                                          "25", "--view", "all", "--pdf", "offer.pdf"} +
+    const Run run = Hallbrook(QStringList{"report", "--principal", "100000", "--rate", "10.125", "--years", "25",
+                                          "--view", "all", "--pdf", "offer.pdf"} +
                                   paperOption,
                               locale);
     QCOMPARE(run.status, 0);
@@ -451,8 +443,8 @@ class CommandLineTest : public QObject {
                            << "hallbrook: --paper: \"legal\" is not one of letter, a4\n";
     QTest::newRow("no value") << QStringList{"report", "--pdf", "offer.pdf", "--paper"}
                               << "hallbrook: --paper: needs a value\n";
-    QTest::newRow("the schedule prints no paper")
-        << QStringList{"schedule", "--paper", "a4"} << "hallbrook: --paper: belongs to the report command\n";
+    QTest::newRow("the schedule prints no paper") << QStringList{"schedule", "--paper", "a4"}
+                                                  << "hallbrook: --paper: belongs to the report command\n";
   }
 
   void badPaperIsRefused() {

@@ -115,8 +115,7 @@ class PlanCommandTest : public QObject {
 
   QString Write(const QString& name, const QByteArray& bytes) {
     QFile file(folder_.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-      qFatal("cannot write a test file");
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write a test file");
     return name;
   }
 
@@ -134,16 +133,14 @@ class PlanCommandTest : public QObject {
     plan.loan.renewals.Increases = {{4, Whole(10)}};
     plan.view = TableView::AllPayments;
     plan.showDates = true;
-    plan.firstPaymentDate = Date(
-        std::chrono::year_month_day{std::chrono::year(2027), std::chrono::month(4), std::chrono::day(15)});
+    plan.firstPaymentDate = Date(std::chrono::year_month_day{std::chrono::year(2027), std::chrono::month(4),
+                                                             std::chrono::day(15)});
     return plan;
   }
   static QStringList OfferOptions() {
-    return {"--principal", "312500.5",      "--rate",     "4.875",       "--years",
-            "30",          "--compounding", "semiannual", "--frequency", "biweekly-accelerated",
-            "--extra",     "2=4000",        "--extra",    "9=1500.25",   "--term",
-            "5",           "--renew",       "6=5.75",     "--renew",     "11=6",
-            "--raise",     "4=10",          "--view",     "all",         "--first-payment",
+    return {"--principal", "312500.5", "--rate", "4.875", "--years", "30", "--compounding", "semiannual",
+            "--frequency", "biweekly-accelerated", "--extra", "2=4000", "--extra", "9=1500.25", "--term", "5",
+            "--renew", "6=5.75", "--renew", "11=6", "--raise", "4=10", "--view", "all", "--first-payment",
             "2027-04-15"};
   }
 
@@ -167,8 +164,8 @@ class PlanCommandTest : public QObject {
     }
 
     // After --plan an option overrides the plan; before it, the plan replaces it.
-    const Run overridden = Hallbrook({"schedule", "--years", "12", "--plan", plan, "--rate", "3.99",
-                                      "--extra", "9=1", "--renew", "6=4.5", "--format", "csv"});
+    const Run overridden = Hallbrook({"schedule", "--years", "12", "--plan", plan, "--rate", "3.99", "--extra",
+                                      "9=1", "--renew", "6=4.5", "--format", "csv"});
     QStringList options = OfferOptions();
     options[options.indexOf("4.875")] = "3.99";
     options[options.indexOf("9=1500.25")] = "9=1";
@@ -181,8 +178,7 @@ class PlanCommandTest : public QObject {
 
   // --save-plan writes the plan of the options; run again it gives the same figures.
   void savedPlanRunsAgain() {
-    const Run saved =
-        Hallbrook(QStringList{"schedule"} + OfferOptions() + QStringList{"--save-plan", "saved.hallbrook"});
+    const Run saved = Hallbrook(QStringList{"schedule"} + OfferOptions() + QStringList{"--save-plan", "saved.hallbrook"});
     QCOMPARE(saved.status, 0);
     const auto read = ReadPlanFile(folder_.filePath("saved.hallbrook"));
     QVERIFY(std::holds_alternative<Plan>(read));
@@ -202,8 +198,7 @@ class PlanCommandTest : public QObject {
     QFETCH(QString, days);
     QFETCH(float, daysInYear);
     const QStringList loan{"--principal", "250000", "--rate", "6", "--years", "25", "--frequency", "weekly"};
-    const Run saved = Hallbrook(QStringList{"schedule"} + loan +
-                                QStringList{"--days", days, "--save-plan", "days.hallbrook"});
+    const Run saved = Hallbrook(QStringList{"schedule"} + loan + QStringList{"--days", days, "--save-plan", "days.hallbrook"});
     QCOMPARE(saved.status, 0);
     // The day count changes the figures, or this would show nothing.
     QVERIFY(saved.out != Hallbrook(QStringList{"schedule"} + loan).out);
@@ -235,9 +230,7 @@ class PlanCommandTest : public QObject {
         {"05 M 1m", "25", "25.00", "12", "$.00", "10.125", "$.00", "$.00"},
     };
     const QStringList term{"5", "$86,182.26", "$47,638.11", "$13,817.74", "$1,009.28"};
-    const auto plain = [](QString text) {
-      return text.remove('$').remove(',').replace(QRegularExpression("^\\."), "0.");
-    };
+    const auto plain = [](QString text) { return text.remove('$').remove(',').replace(QRegularExpression("^\\."), "0."); };
 
     const Run csv = Hallbrook({"compare", "--plan", file, "--format", "csv"});
     QCOMPARE(csv.status, 0);
@@ -247,9 +240,8 @@ class PlanCommandTest : public QObject {
     QCOMPARE(lines.size(), 6);
     QCOMPARE(CsvFields(lines[0]).mid(0, 3),
              QStringList({"Row Compound Frequency", "Amorti- zation Period", "Retired at end of Year"}));
-    QCOMPARE(CsvFields(lines[0]).mid(8, 5),
-             QStringList({"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm, kPrincipalPaidInTerm,
-                          kPaymentAtEndOfTerm}));
+    QCOMPARE(CsvFields(lines[0]).mid(8, 5), QStringList({"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                                         kPrincipalPaidInTerm, kPaymentAtEndOfTerm}));
     for (int r = 0; r < 5; ++r) {
       const QStringList fields = CsvFields(lines[r + 1]);
       QCOMPARE(fields.size(), 13);
@@ -260,8 +252,7 @@ class PlanCommandTest : public QObject {
       expected[2].remove('*');
       // The total interest of the two rows no worked example gives is a figure to the cent.
       if (cells[r].size() == 7) {
-        QVERIFY2(QRegularExpression("^[1-9][0-9]*\\.[0-9]{2}$").match(fields[7]).hasMatch(),
-                 qPrintable(fields[7]));
+        QVERIFY2(QRegularExpression("^[1-9][0-9]*\\.[0-9]{2}$").match(fields[7]).hasMatch(), qPrintable(fields[7]));
         expected << fields[7];
       }
       QStringList terms(5);
@@ -275,8 +266,7 @@ class PlanCommandTest : public QObject {
     const Run text = Hallbrook({"compare", "--plan", file});
     QCOMPARE(text.status, 0);
     const QStringList shown = text.out.split('\n');
-    const qsizetype heading =
-        shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
+    const qsizetype heading = shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
     QVERIFY(heading > 0);
     for (int r = 0; r < 5; ++r) {
       const QStringList row = shown[heading + 1 + r].trimmed().split(QRegularExpression(" {2,}"));
@@ -293,9 +283,10 @@ class PlanCommandTest : public QObject {
     QCOMPARE(shown.filter(QRegularExpression(": term of ")), QStringList({"Row 2: term of 5 years"}));
     const qsizetype row2 = shown.indexOf("Row 2: term of 5 years");
     QVERIFY(row2 > applied);
-    QCOMPARE(shown.mid(row2 + 1, 4),
-             QStringList({"  Balance at end of term  $86,182.26", "  Interest paid in term   $47,638.11",
-                          "  Principal paid in term  $13,817.74", "  Payment at end of term  $1,009.28"}));
+    QCOMPARE(shown.mid(row2 + 1, 4), QStringList({"  Balance at end of term  $86,182.26",
+                                                  "  Interest paid in term   $47,638.11",
+                                                  "  Principal paid in term  $13,817.74",
+                                                  "  Payment at end of term  $1,009.28"}));
   }
 
   // The longest comparison: each of the twelve rows in its place with the entries it was given, the
@@ -323,8 +314,7 @@ class PlanCommandTest : public QObject {
     const Run text = Hallbrook({"compare", "--plan", file});
     QCOMPARE(text.status, 0);
     const QStringList shown = text.out.split('\n');
-    const qsizetype heading =
-        shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
+    const qsizetype heading = shown.indexOf(QRegularExpression("^Row Compound Frequency +Amorti- zation Period.*"));
     QVERIFY(heading > 0);
     for (int r = 0; r < 12; ++r) {
       QVERIFY2(shown[heading + 1 + r].trimmed().startsWith(QString("%1 ").arg(r + 1, 2, 10, QChar('0'))),
@@ -358,8 +348,7 @@ class PlanCommandTest : public QObject {
       plan.rows.back().additionalPayments = {{1, Whole(row.additional)}};
       plan.rows.back().renewals.TermYears = 5;
     }
-    const Run csv =
-        Hallbrook({"compare", "--plan", Write("paid.hallbrook", WritePlan(plan)), "--format", "csv"});
+    const Run csv = Hallbrook({"compare", "--plan", Write("paid.hallbrook", WritePlan(plan)), "--format", "csv"});
     QCOMPARE(csv.err, QString());
     QCOMPARE(csv.status, 0);
     const QStringList lines = csv.out.split("\r\n");
@@ -432,8 +421,7 @@ class PlanCommandTest : public QObject {
     QCOMPARE(fromScreen, fromCommandLine);
     QCOMPARE(fromScreen.size(), 2);
     QCOMPARE(fromScreen[0], QString("1,5,86182.26,47638.11,13817.74,1009.28"));
-    QVERIFY2(fromScreen[1].startsWith("3,5,Paid off in year 2,") &&
-                 fromScreen[1].endsWith(",100000.00,Paid off in year 2"),
+    QVERIFY2(fromScreen[1].startsWith("3,5,Paid off in year 2,") && fromScreen[1].endsWith(",100000.00,Paid off in year 2"),
              qPrintable(fromScreen[1]));
   }
 
@@ -465,12 +453,10 @@ class PlanCommandTest : public QObject {
       QStringList arguments;
       QString message;
     } cases[] = {
-        {{"compare", "--plan", "far.hallbrook"},
-         "hallbrook: far.hallbrook: row 7: Wrong entry, 40 Years limit."},
+        {{"compare", "--plan", "far.hallbrook"}, "hallbrook: far.hallbrook: row 7: Wrong entry, 40 Years limit."},
         {{"schedule", "--plan", "newer.hallbrook", "--save-plan", "out.hallbrook"},
          "hallbrook: newer.hallbrook: written by a newer Hallbrook (version 2)"},
-        {{"report", "--plan", "notes.hallbrook", "--pdf", "out.pdf"},
-         "hallbrook: notes.hallbrook: not a Hallbrook plan"},
+        {{"report", "--plan", "notes.hallbrook", "--pdf", "out.pdf"}, "hallbrook: notes.hallbrook: not a Hallbrook plan"},
         {{"schedule", "--plan", "gone.hallbrook"}, "hallbrook: gone.hallbrook: no such file"},
         {{"schedule", "--plan", "choices.hallbrook", "--save-plan", "out.hallbrook"},
          "hallbrook: choices.hallbrook: a comparison plan (run it with hallbrook compare --plan)"},
@@ -481,14 +467,12 @@ class PlanCommandTest : public QObject {
         {{"schedule", "--plan", "offer.hallbrook", "--extra", "3=123456789", "--save-plan", "out.hallbrook"},
          "hallbrook: --save-plan: out.hallbrook: a plan cannot hold this loan: additional payment of year 3: "
          "\"amount\" \"123456789\" is longer than its field (8 characters)"},
-        {{"schedule", "--plan", "twice.hallbrook"},
-         "hallbrook: twice.hallbrook: loan: \"principal\" is named twice (lines 8 and 9)"},
+        {{"schedule", "--plan", "twice.hallbrook"}, "hallbrook: twice.hallbrook: loan: \"principal\" is named twice (lines 8 and 9)"},
         {{"schedule", "--plan", "long.hallbrook"},
          "hallbrook: long.hallbrook: unknown field \"" + QString(40, 'x') + QChar(0x2026) + "\""},
         {{"schedule", "--plan", "pipe.hallbrook"}, "hallbrook: pipe.hallbrook: is a named pipe, not a plan"},
         {{"compare", "--plan", "pipe.hallbrook"}, "hallbrook: pipe.hallbrook: is a named pipe, not a plan"},
-        {{"report", "--plan", "pipe.hallbrook", "--pdf", "out.pdf"},
-         "hallbrook: pipe.hallbrook: is a named pipe, not a plan"},
+        {{"report", "--plan", "pipe.hallbrook", "--pdf", "out.pdf"}, "hallbrook: pipe.hallbrook: is a named pipe, not a plan"},
     };
     for (const auto& c : cases) {
       const Run run = Hallbrook(c.arguments);
@@ -504,8 +488,7 @@ class PlanCommandTest : public QObject {
   // commands stay commands.
   void planFileArgument() {
     const QString notes = folder_.filePath(Write("notes.txt", "shopping list\n"));
-    QCOMPARE(PlanFileArgument({"hallbrook", "offer.hallbrook"}),
-             QDir(QDir::currentPath()).absoluteFilePath("offer.hallbrook"));
+    QCOMPARE(PlanFileArgument({"hallbrook", "offer.hallbrook"}), QDir(QDir::currentPath()).absoluteFilePath("offer.hallbrook"));
     QCOMPARE(PlanFileArgument({"hallbrook", notes}), notes);
     QCOMPARE(PlanFileArgument({"hallbrook", "-platform", "offscreen", notes, "-reverse"}), notes);
     QCOMPARE(PlanFileArgument({"hallbrook", notes, "--style=fusion"}), notes);
@@ -528,9 +511,7 @@ class PlanCommandTest : public QObject {
         {{}, false},
         {{"-platform", "offscreen", "-style", "fusion", "-reverse"}, false},
         {{"--platform", "offscreen", "-stylesheet=none.qss", "-widgetcount", "-session", "s1"}, false},
-        {{"-geometry", "800x600", "-display", ":0", "-qwindowgeometry", "800x600", "-graphicssystem",
-          "raster"},
-         false},
+        {{"-geometry", "800x600", "-display", ":0", "-qwindowgeometry", "800x600", "-graphicssystem", "raster"}, false},
         {{notes}, false},
         {{"-platform", "offscreen", notes}, false},
         {{notes, "-platform", "offscreen"}, false},
@@ -549,9 +530,7 @@ class PlanCommandTest : public QObject {
       for (const QString& argument : c.arguments) bytes.push_back(argument.toLocal8Bit());
       std::vector<char*> argv;
       for (QByteArray& argument : bytes) argv.push_back(argument.data());
-      const auto start = [&c](bool commandLine) {
-        return c.arguments.join(' ') + (commandLine ? ": command line" : ": windows");
-      };
+      const auto start = [&c](bool commandLine) { return c.arguments.join(' ') + (commandLine ? ": command line" : ": windows"); };
       QCOMPARE(start(WantsCommandLine(static_cast<int>(argv.size()), argv.data())), start(c.commandLine));
     }
   }

@@ -35,4 +35,11 @@ PaymentDates::PaymentDates(Date firstPaymentDate, PaymentFrequency frequency, Ta
   monthStart_ = sys_days{firstStep / 1};
 }
 
+int PaymentsMadeBy(Date firstPaymentDate, PaymentFrequency frequency, Date date, int most) {
+  PaymentDates dates(firstPaymentDate, frequency, TableView::AllPayments);
+  int made = 0;
+  while (made < most && dates.Next() <= date) ++made;
+  return made;
+}
+
 }  // namespace hallbrook

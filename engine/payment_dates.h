@@ -81,4 +81,8 @@ class PaymentDates {
   Date monthStart_{};
 };
 
+// How many of the first `most` payments, dated from `firstPaymentDate` one payment at a time, fall on
+// or before `date`: the payments made by that day.
+int PaymentsMadeBy(Date firstPaymentDate, PaymentFrequency frequency, Date date, int most);
+
 }  // namespace hallbrook

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/choices.h"
 #include "engine/engine_error.h"
+#include "engine/payment_dates.h"
 #include "engine/table_result.h"
 #include "engine/tables.h"
 
@@ -18,6 +20,8 @@ __extension__ using Wide = __int128;
 
 constexpr std::int64_t kUnitsPerCent = Money::kScale / 100;
 constexpr int kMonthsInThree = 3;
+
+Refusal NoTermRefusal() { return {Field::RenewalTerm, "Breaking the term needs a term."}; }
 
 // numerator ÷ denominator in cents, both at least 0, rounded half away from zero, as money.
 Money CentsRounded(Wide numerator, Wide denominator) {
@@ -80,9 +84,18 @@ PenaltyFigures PenaltyOf(Money balance, Money contractRatePercent, Money compari
   return figures;
 }
 
+std::variant<int, Refusal> TermPaymentOn(const LoanEntries& loan, const TableSettings& settings, Date date) {
+  if (loan.renewals.TermYears <= 0) return NoTermRefusal();
+  const int termPayments = loan.renewals.TermYears * ChoiceOf(loan.frequency).paymentsPerYear;
+  const int made = PaymentsMadeBy(settings.firstPaymentDate, loan.frequency, date, termPayments);
+  if (made < 1) return Refusal{Field::PaymentNumber, "The date is before the first payment."};
+  if (made >= termPayments) return Refusal{Field::PaymentNumber, "The term has ended by that date."};
+  return made;
+}
+
 std::variant<PenaltyFigures, Refusal> BreakTheTerm(const LoanEntries& loan, const TableSettings& settings,
                                                    const BreakTermEntries& entries) {
-  if (loan.renewals.TermYears <= 0) return Refusal{Field::RenewalTerm, "Breaking the term needs a term."};
+  if (loan.renewals.TermYears <= 0) return NoTermRefusal();
   if (entries.comparisonRatePercent <= Money() || entries.comparisonRatePercent > Money::FromWhole(100)) {
     return Refusal{Field::ComparisonRate, "The comparison rate must be above 0 and at most 100."};
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "engine/dates.h"
 #include "engine/loan_entries.h"
 #include "engine/money.h"
 #include "engine/refusal.h"
@@ -53,5 +54,10 @@ PenaltyFigures PenaltyOf(Money balance, Money contractRatePercent, Money compari
 // rate not above 0 or above 100 (ComparisonRate), the loan's own entries as Calculate refuses them.
 std::variant<PenaltyFigures, Refusal> BreakTheTerm(const LoanEntries& loan, const TableSettings& settings,
                                                    const BreakTermEntries& entries);
+
+// The payment after which the term of `loan` is broken on `date`: the last of the term's payments,
+// dated from `settings`' first payment date, made on or before that day. Refused (PaymentNumber) for a
+// day before the first payment or when the term's last payment is made by then.
+std::variant<int, Refusal> TermPaymentOn(const LoanEntries& loan, const TableSettings& settings, Date date);
 
 }  // namespace hallbrook

@@ -30,6 +30,7 @@
 #include "program/afford_options.h"
 #include "program/loan_options.h"
 #include "program/schedule_output.h"
+#include "program/solve_output.h"
 #include "reports/report_frame.h"
 #include "reports/report_painter.h"
 #include "reports/table_report.h"
@@ -90,7 +91,8 @@ int WritePdf(const TableResult& result, const LoanRequest& request) {
   const QString target = QFileInfo(QString::fromStdString(request.pdfPath)).absoluteFilePath();
   QTemporaryFile part(QFileInfo(target).absolutePath() + "/.hallbrook-XXXXXX.pdf");
   if (!part.open()) {
-    std::cerr << "hallbrook: --pdf: cannot write in " << QFileInfo(target).absolutePath().toStdString() << '\n';
+    std::cerr << "hallbrook: --pdf: cannot write in " << QFileInfo(target).absolutePath().toStdString()
+              << '\n';
     return kCannotWrite;
   }
   part.close();
@@ -146,7 +148,9 @@ struct Calculated {
   std::optional<ComparisonPlan> comparison;  // compare: the plan to run
 };
 
-std::string PlanName(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); }
+std::string PlanName(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+}
 
 // The plan --plan names, read before the options so that they can override it; a comparison plan for
 // the compare command, a table plan for the others. A plan that cannot be used ends the run here.
@@ -196,6 +200,8 @@ std::variant<Calculated, int> Calculate(const std::vector<std::string>& argument
     case Command::Version:
       return Print("Hallbrook " + QCoreApplication::applicationVersion().toStdString() + "\n");
     case Command::Compare:
+    case Command::Solve:
+    case Command::Penalty:
       return calculated;
     case Command::Schedule:
     case Command::Report:
@@ -225,6 +231,29 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
   }
   if (request.format == OutputFormat::Csv) return Print(ComparisonCsv(state, symbol));
   return Print(ComparisonText(state, plan.daysInYear, symbol));
+}
+
+// solve: the answer's line, then the summary of the loan with the answer applied; a question without
+// an answer ends the run with the engine's sentence after the option it concerns.
+int RunSolve(const LoanRequest& request) {
+  const std::string& symbol = Globals().CurrencySymbol;
+  const SolveOutcome outcome = Solve(request.loan, request.settings, request.question);
+  if (const auto* refusal = std::get_if<Refusal>(&outcome))
+    return Refuse(OptionRefusal(*refusal, request).message);
+  const SolveAnswer& answer = std::get<SolveAnswer>(outcome);
+  const AnswerTexts texts = AnswerLine(request.question, answer, symbol);
+  if (request.format == OutputFormat::Csv) return Print(SolveCsv(texts, *answer.result, symbol));
+  return Print(SolveText(texts, *answer.result, symbol));
+}
+
+// penalty: the figures of breaking the term after the payment asked.
+int RunPenalty(const LoanRequest& request) {
+  const auto outcome = BreakTheTerm(request.loan, request.settings, request.breakTerm);
+  if (const auto* refusal = std::get_if<Refusal>(&outcome))
+    return Refuse(OptionRefusal(*refusal, request).message);
+  const std::vector<PenaltyLine> lines =
+      PenaltyLines(std::get<PenaltyFigures>(outcome), Globals().CurrencySymbol);
+  return Print(request.format == OutputFormat::Csv ? PenaltyCsv(lines) : PenaltyText(lines));
 }
 
 // schedule --save-plan: the plan of the options, refused (status 2) when a plan could not hold them
@@ -281,7 +310,7 @@ int RunAfford(const std::vector<std::string>& arguments) {
 // exists under a name that is no command (a file manager may hand over a plan saved without it); the
 // plan reader refuses, with its reason, whatever is no plan.
 bool IsPlanFileName(const QString& argument) {
-  static const QStringList kCommands{"schedule", "report", "compare", "afford", "help"};
+  static const QStringList kCommands{"schedule", "report", "compare", "afford", "solve", "penalty", "help"};
   if (argument.isEmpty() || argument.startsWith('-') || kCommands.contains(argument)) return false;
   if (argument.endsWith(QStringLiteral(".") + QLatin1String(kPlanSuffix))) return true;
   return QFileInfo::exists(argument);
@@ -291,18 +320,22 @@ bool IsPlanFileName(const QString& argument) {
 // arguments, written with one dash or two as Qt accepts them.
 bool IsQtOption(std::string_view name, bool& takesValue) {
   static constexpr std::array<std::string_view, 16> kWithValue{
-      "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-      "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display", "name",
+      "platform",      "platformpluginpath", "platformtheme", "plugin",      "qwindowgeometry",
+      "geometry",      "qwindowtitle",       "title",         "qwindowicon", "icon",
+      "style",         "stylesheet",         "session",       "display",     "name",
       "graphicssystem"};
-  static constexpr std::array<std::string_view, 6> kAlone{"reverse", "widgetcount", "testability", "sync",
-                                                          "nograb", "dograb"};
+  static constexpr std::array<std::string_view, 6> kAlone{"reverse", "widgetcount", "testability",
+                                                          "sync",    "nograb",      "dograb"};
   static constexpr std::array<std::string_view, 3> kJoined{"style=", "stylesheet=", "qmljsdebugger="};
   if (name.size() < 2 || name[0] != '-') return false;
   name.remove_prefix(name.substr(0, 2) == "--" ? 2 : 1);
-  const auto among = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  const auto among = [name](const auto& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
   takesValue = among(kWithValue);
   if (takesValue || among(kAlone)) return true;
-  return std::any_of(kJoined.begin(), kJoined.end(), [name](std::string_view joined) { return name.starts_with(joined); });
+  return std::any_of(kJoined.begin(), kJoined.end(),
+                     [name](std::string_view joined) { return name.starts_with(joined); });
 }
 
 // The arguments after the program's name, Qt's options (and their values) set apart from the program's own.
@@ -357,6 +390,8 @@ int RunCommandLine(int argc, char* argv[]) {
   if (const int* status = std::get_if<int>(&calculated)) return *status;
   const Calculated& loan = std::get<Calculated>(calculated);
   if (loan.request.command == Command::Compare) return RunComparison(*loan.comparison, loan.request);
+  if (loan.request.command == Command::Solve) return RunSolve(loan.request);
+  if (loan.request.command == Command::Penalty) return RunPenalty(loan.request);
   const std::string& symbol = Globals().CurrencySymbol;
   if (loan.request.command == Command::Schedule) {
     if (!loan.request.savePlanPath.empty()) {

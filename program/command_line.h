@@ -7,9 +7,9 @@
 namespace hallbrook {
 
 // True when the program was started with anything but its windows in mind: a command ("schedule",
-// "report", "compare", "afford"), --help or --version, or an argument it does not know, which the command
-// line refuses. Qt's own options (-platform NAME, -style=NAME, -reverse ...) are set aside first: with
-// nothing else, or with one plan file (see PlanFileArgument), the windows start.
+// "report", "compare", "afford", "solve", "penalty"), --help or --version, or an argument it does not know,
+// which the command line refuses. Qt's own options (-platform NAME, -style=NAME, -reverse ...) are set aside
+// first: with nothing else, or with one plan file (see PlanFileArgument), the windows start.
 bool WantsCommandLine(int argc, char* argv[]);
 
 // The plan a plain file argument names ("hallbrook offer.hallbrook", as a file manager's Open runs it,

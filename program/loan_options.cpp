@@ -61,6 +61,12 @@ constexpr std::array<Word<Paper>, 2> kPaperWords{{
     {"letter", Paper::Letter},
     {"a4", Paper::A4},
 }};
+constexpr std::array<Word<SolveFor>, 4> kSolveWords{{
+    {"principal", SolveFor::Principal},
+    {"lump-sum", SolveFor::LumpSum},
+    {"raise", SolveFor::Raise},
+    {"rate", SolveFor::Rate},
+}};
 // The day counts by the number a person types: "365" is the "365 Normal" choice.
 constexpr std::array<Word<std::int16_t>, kDayCountChoices.size()> kDayWords = [] {
   std::array<Word<std::int16_t>, kDayCountChoices.size()> words{};
@@ -111,6 +117,8 @@ class Arguments {
     return argument;
   }
 
+  bool HasInlineValue() const { return inlineValue_.has_value(); }
+
   std::optional<std::string> Value() {
     if (inlineValue_) return *inlineValue_;
     if (Done()) return std::nullopt;
@@ -123,21 +131,27 @@ class Arguments {
   std::optional<std::string> inlineValue_;
 };
 
+// The fields the options type into; the first option of a field is the one a refusal of it names.
+constexpr std::array<std::pair<std::string_view, Field>, 15> kFields{{
+    {"--principal", Field::Principal},
+    {"--rate", Field::Rate},
+    {"--years", Field::Term},
+    {"--months", Field::Term},
+    {"--compounding", Field::Compounding},
+    {"--frequency", Field::Frequency},
+    {"--first-payment", Field::Date},
+    {"--extra", Field::Amount},
+    {"--term", Field::RenewalTerm},
+    {"--renew", Field::NewRate},
+    {"--raise", Field::Increase},
+    {"--payment", Field::Target},
+    {"--pay-off-in", Field::Target},
+    {"--after", Field::PaymentNumber},
+    {"--comparison-rate", Field::ComparisonRate},
+}};
+
 // The field an option types into; an option of no one field is the option itself.
 Field FieldOfOption(std::string_view option) {
-  constexpr std::array<std::pair<std::string_view, Field>, 11> kFields{{
-      {"--principal", Field::Principal},
-      {"--rate", Field::Rate},
-      {"--years", Field::Term},
-      {"--months", Field::Term},
-      {"--compounding", Field::Compounding},
-      {"--frequency", Field::Frequency},
-      {"--first-payment", Field::Date},
-      {"--extra", Field::Amount},
-      {"--term", Field::RenewalTerm},
-      {"--renew", Field::NewRate},
-      {"--raise", Field::Increase},
-  }};
   for (const auto& [name, field] : kFields) {
     if (name == option) return field;
   }
@@ -185,11 +199,22 @@ struct TypedLoan {
   Renewals planRenewals;
 };
 
+// What solve and penalty are asked, apart from the loan (a plan read after them leaves them alone).
+struct TypedQuestion {
+  std::optional<SolveFor> solveFor;
+  std::optional<Money> payment;
+  std::optional<int> payOffYear;
+  std::optional<int> afterPayment;
+  std::optional<Money> comparisonRate;
+};
+
 bool IsKnownOption(std::string_view name) {
-  static constexpr std::array<std::string_view, 19> kKnown{
-      "--principal", "--rate",   "--years",         "--months", "--compounding", "--frequency", "--days",
-      "--view",      "--format", "--first-payment", "--extra",  "--pdf",         "--header",    "--paper",
-      "--term",      "--renew",  "--raise",         "--plan",   "--save-plan"};
+  static constexpr std::array<std::string_view, 25> kKnown{
+      "--principal", "--rate",       "--years",  "--months",          "--compounding",
+      "--frequency", "--days",       "--view",   "--format",          "--first-payment",
+      "--extra",     "--pdf",        "--header", "--paper",           "--term",
+      "--renew",     "--raise",      "--plan",   "--save-plan",       "--for",
+      "--payment",   "--pay-off-in", "--after",  "--comparison-rate", "--variable"};
   return std::find(kKnown.begin(), kKnown.end(), name) != kKnown.end();
 }
 
@@ -205,9 +230,14 @@ OptionCheck ReadCommand(const std::string& first, LoanRequest& request) {
     request.command = Command::Report;
   } else if (first == "compare") {
     request.command = Command::Compare;
+  } else if (first == "solve") {
+    request.command = Command::Solve;
+  } else if (first == "penalty") {
+    request.command = Command::Penalty;
   } else if (first.starts_with('-')) {
     const std::string name = first.substr(0, first.find('='));
-    if (IsKnownOption(name)) return Refuse(name, "comes after the command (hallbrook schedule|report|compare ...)");
+    if (IsKnownOption(name))
+      return Refuse(name, "comes after the command (hallbrook schedule|report|compare|solve|penalty ...)");
     return OptionError{Field::Option,
                        "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
   } else {
@@ -349,6 +379,37 @@ OptionCheck ApplyPlan(const std::string& name, const std::string& value, const L
   return std::nullopt;
 }
 
+// --for, --payment and --pay-off-in of solve; --after and --comparison-rate of penalty. Whether a
+// target fits the loan is the engine's to say, so only its form is read here.
+OptionCheck ReadQuestionOption(const std::string& name, const std::string& value, const LoanRequest& request,
+                               TypedQuestion& question) {
+  const bool solving = name == "--for" || name == "--payment" || name == "--pay-off-in";
+  if (solving && request.command != Command::Solve) return Refuse(name, "belongs to the solve command");
+  if (!solving && request.command != Command::Penalty) return Refuse(name, "belongs to the penalty command");
+  if (name == "--for") {
+    SolveFor kind = SolveFor::Principal;
+    if (OptionCheck refused = ReadWord(kSolveWords, name, value, kind)) return refused;
+    question.solveFor = kind;
+  } else if (name == "--payment" || name == "--comparison-rate") {
+    const bool payment = name == "--payment";
+    if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
+      return Refuse(name, Quoted(value) + (payment ? " is not an amount (digits and one point)"
+                                                   : " is not a rate in percent"));
+    }
+    const std::optional<Money> number = AsMoney(ReadFieldNumber(value));
+    if (!number) return Refuse(name, kWrongEntryMessage);
+    (payment ? question.payment : question.comparisonRate) = number;
+  } else {
+    // Up to nine digits, which an int holds; the range is the loan's.
+    if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos) {
+      return Refuse(name,
+                    Quoted(value) + (name == "--after" ? " is not a payment number" : " is not a year"));
+    }
+    (name == "--after" ? question.afterPayment : question.payOffYear) = std::stoi(value);
+  }
+  return std::nullopt;
+}
+
 // The compare command runs a comparison plan: it takes nothing but the plan and the output's format.
 OptionCheck CheckCompareOption(const std::string& name) {
   if (name == "--plan" || name == "--format") return std::nullopt;
@@ -357,7 +418,11 @@ OptionCheck CheckCompareOption(const std::string& name) {
 
 // One known option and its value.
 OptionCheck ReadOption(const std::string& name, const std::string& value, const LoanDefaults& defaults,
-                       LoanRequest& request, TypedLoan& loan) {
+                       LoanRequest& request, TypedLoan& loan, TypedQuestion& question) {
+  if (name == "--for" || name == "--payment" || name == "--pay-off-in" || name == "--after" ||
+      name == "--comparison-rate") {
+    return ReadQuestionOption(name, value, request, question);
+  }
   if (name == "--principal" || name == "--rate" || name == "--years" || name == "--months") {
     return ReadLoanFigure(name, value, loan, request.settings);
   }
@@ -377,7 +442,7 @@ OptionCheck ReadOption(const std::string& name, const std::string& value, const 
   if (name == "--renew" || name == "--raise") {
     if (value.find('=') == std::string::npos) {
       return Refuse(name, Quoted(value) + (name == "--renew" ? " is not YEAR=RATE (for example 6=7.25)"
-                                                              : " is not YEAR=PERCENT (for example 2=10)"));
+                                                             : " is not YEAR=PERCENT (for example 2=10)"));
     }
     (name == "--renew" ? loan.renewals : loan.raises).push_back(value);
     return std::nullopt;
@@ -388,8 +453,28 @@ OptionCheck ReadOption(const std::string& name, const std::string& value, const 
   return ReadChoice(name, value, request);
 }
 
+// What solve and penalty need beside the loan: the question, and the target it takes.
+OptionCheck CheckQuestion(const TypedQuestion& question, const LoanRequest& request) {
+  if (request.command == Command::Penalty) {
+    if (!question.afterPayment) return Refuse("--after", "is required");
+    if (!question.comparisonRate) return Refuse("--comparison-rate", "is required");
+    return std::nullopt;
+  }
+  if (!question.solveFor) return Refuse("--for", "is required (" + WordList(kSolveWords) + ")");
+  const bool byPayment = *question.solveFor == SolveFor::Principal || *question.solveFor == SolveFor::Rate;
+  if (byPayment) {
+    if (question.payOffYear) return Refuse("--pay-off-in", "belongs to solve --for lump-sum or raise");
+    if (!question.payment) return Refuse("--payment", "is required");
+  } else {
+    if (question.payment) return Refuse("--payment", "belongs to solve --for principal or rate");
+    if (!question.payOffYear) return Refuse("--pay-off-in", "is required");
+  }
+  return std::nullopt;
+}
+
 // What the command needs and what it cannot take, once every option has been read.
-OptionCheck CheckCompleteness(const TypedLoan& loan, const LoanRequest& request) {
+OptionCheck CheckCompleteness(const TypedLoan& loan, const TypedQuestion& question,
+                              const LoanRequest& request) {
   if (request.command == Command::Compare) {
     if (request.planPath.empty()) return Refuse("--plan", "is required");
     return std::nullopt;
@@ -397,8 +482,16 @@ OptionCheck CheckCompleteness(const TypedLoan& loan, const LoanRequest& request)
   if (!request.savePlanPath.empty() && request.command != Command::Schedule) {
     return Refuse("--save-plan", "belongs to the schedule command");
   }
-  if (!loan.principal) return Refuse("--principal", "is required");
-  if (!loan.rate) return Refuse("--rate", "is required");
+  const bool asking = request.command == Command::Solve || request.command == Command::Penalty;
+  if (asking) {
+    if (OptionCheck refused = CheckQuestion(question, request)) return refused;
+  }
+  // What solve answers needs no value of its own: the answer takes its place.
+  const auto answered = [&](SolveFor kind) {
+    return request.command == Command::Solve && question.solveFor == kind;
+  };
+  if (!loan.principal && !answered(SolveFor::Principal)) return Refuse("--principal", "is required");
+  if (!loan.rate && !answered(SolveFor::Rate)) return Refuse("--rate", "is required");
   if (!loan.termYears) return Refuse("--years", "(or --months) is required");
   if (request.command == Command::Report && request.pdfPath.empty()) return Refuse("--pdf", "is required");
   if (request.command != Command::Report) {
@@ -475,8 +568,9 @@ OptionCheck AssembleRenewals(const TypedLoan& loan, LoanEntries& entries) {
 
 // The figures as money, and the additional payments in the years the term offers.
 OptionCheck AssembleEntries(const TypedLoan& loan, LoanEntries& entries) {
-  entries.principal = *loan.principal;
-  entries.ratePercent = *loan.rate;
+  // Left out only where solve answers it (CheckCompleteness): Solve puts each trial in its place.
+  entries.principal = loan.principal.value_or(Money());
+  entries.ratePercent = loan.rate.value_or(Money());
   entries.termYears = *loan.termYears;
 
   const std::int16_t years = ToInt16(entries.termYears.ToDouble());
@@ -506,6 +600,7 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
 
   StartEntries(defaults, request);
   TypedLoan loan;
+  TypedQuestion question;
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   Arguments walk(rest);
   while (!walk.Done()) {
@@ -521,14 +616,29 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
     if (request.command == Command::Compare) {
       if (OptionCheck refused = CheckCompareOption(name)) return *refused;
     }
+    if (name == "--variable") {
+      if (walk.HasInlineValue()) return Refuse(name, "takes no value");
+      if (request.command != Command::Penalty) return Refuse(name, "belongs to the penalty command");
+      request.breakTerm.rateKind = TermRateKind::Variable;
+      continue;
+    }
     const std::optional<std::string> value = walk.Value();
     if (!value) return Refuse(name, "needs a value");
-    if (OptionCheck refused = ReadOption(name, *value, defaults, request, loan)) return *refused;
+    if (OptionCheck refused = ReadOption(name, *value, defaults, request, loan, question)) return *refused;
   }
 
-  if (OptionCheck refused = CheckCompleteness(loan, request)) return *refused;
+  if (OptionCheck refused = CheckCompleteness(loan, question, request)) return *refused;
   if (request.command == Command::Compare) return request;
   if (OptionCheck refused = AssembleEntries(loan, request.loan)) return *refused;
+  if (request.command == Command::Solve) {
+    request.question = {*question.solveFor, question.payment.value_or(Money()),
+                        question.payOffYear.value_or(0)};
+  } else if (request.command == Command::Penalty) {
+    // A plan's term serves as well as --term.
+    if (request.loan.renewals.TermYears == 0) return Refuse("--term", "is required (the term to break)");
+    request.breakTerm.paymentNumber = *question.afterPayment;
+    request.breakTerm.comparisonRatePercent = *question.comparisonRate;
+  }
   return request;
 }
 
@@ -540,6 +650,7 @@ std::optional<std::string> PlanOption(const std::vector<std::string>& arguments)
   while (!walk.Done()) {
     const std::string name = walk.NextName();
     if (!IsKnownOption(name)) return plan;  // the reader refuses the line there
+    if (name == "--variable") continue;     // a flag: the next argument is an option of its own
     const std::optional<std::string> value = walk.Value();
     if (name == "--plan" && value) plan = value;
   }
@@ -560,6 +671,25 @@ std::string ProvinceCodes() {
 
 }  // namespace
 
+OptionError OptionRefusal(const Refusal& refusal, const LoanRequest& request) {
+  std::string_view option;
+  if (refusal.field == Field::Target) {
+    const SolveFor kind = request.question.kind;
+    option = kind == SolveFor::LumpSum || kind == SolveFor::Raise ? "--pay-off-in" : "--payment";
+  } else if (refusal.field == Field::Term && request.settings.kind == LoanKind::PersonalLoan) {
+    option = "--months";
+  } else {
+    for (const auto& [name, field] : kFields) {
+      if (field == refusal.field) {
+        option = name;
+        break;
+      }
+    }
+  }
+  if (option.empty()) return {refusal.field, "hallbrook: " + refusal.message};
+  return {refusal.field, "hallbrook: " + std::string(option) + ": " + refusal.message};
+}
+
 std::string UsageText() {
   return "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
@@ -570,6 +700,10 @@ std::string UsageText() {
          "  hallbrook report LOAN [the schedule options] --pdf FILE [--header TEXT]\n"
          "                      [--paper letter|a4]\n"
          "  hallbrook compare --plan FILE [--format text|csv]\n"
+         "  hallbrook solve LOAN --for principal|rate --payment AMOUNT [the schedule options]\n"
+         "  hallbrook solve LOAN --for lump-sum|raise --pay-off-in YEAR [the schedule options]\n"
+         "  hallbrook penalty LOAN --term YEARS --after N --comparison-rate PERCENT [--variable]\n"
+         "                      [the schedule options]\n"
          "  hallbrook afford --income N --property-tax N --heating N --condo-fees N --debts N\n"
          "                      --rate R --years Y [--compounding C] [--down N] [--price N]\n"
          "                      [--province XX] [--first-time|--new-build] [--format text|csv]\n"
@@ -603,6 +737,23 @@ std::string UsageText() {
          "                                 its payment recalculated over the years left\n"
          "  --raise YEAR=PERCENT           from the first payment of YEAR the payment is raised by PERCENT\n"
          "                                 (0.01 to 100)\n"
+         "\n"
+         "SOLVE (the loan answered backwards; LOAN needs no value for what is asked):\n"
+         "  --for WORD                     principal: the largest principal, to the cent, whose payment\n"
+         "                                 is at most --payment; rate: the highest rate, to 0.001, whose\n"
+         "                                 payment is; lump-sum: the smallest additional payment of each\n"
+         "                                 year from 1 to --pay-off-in that pays the loan off by then;\n"
+         "                                 raise: the smallest payment increase, to 0.01 percent, of\n"
+         "                                 each year from 2 on that does\n"
+         "  --payment AMOUNT               the payment as the summary shows it, e.g. 1800\n"
+         "  --pay-off-in YEAR              the year the last payment falls in at the latest\n"
+         "\n"
+         "PENALTY (breaking the term; --term is required):\n"
+         "  --after N                      the payment of the term after which it is broken\n"
+         "  --comparison-rate PERCENT      the lender's rate today for a term like the one left, less\n"
+         "                                 any discount received\n"
+         "  --variable                     a variable rate: three months' interest (a fixed rate pays\n"
+         "                                 the greater of that and the interest-rate differential)\n"
          "\n"
          "AFFORD (how much a household can borrow, by the lenders' rules as of " +
          RulesDate() +
@@ -638,6 +789,11 @@ std::string UsageText() {
          "afford prints the qualifying rate, the maximum mortgage and the ratio that binds it, the\n"
          "maximum price, and the figures of the price entered (or else of the maximum price), one a\n"
          "line; --format csv gives label,value lines with plain numbers.\n"
+         "solve prints the answer on its first line, then the summary of the loan with the answer\n"
+         "applied as schedule prints it; with --format csv the question and the plain answer, then\n"
+         "the table as schedule --format csv prints it. penalty prints the balance after the payment,\n"
+         "three months' interest, the interest-rate differential and which one applies; --format csv\n"
+         "gives label,value lines with plain numbers.\n"
          "An argument, value or plan that cannot be used ends the run with a message and exit status 2;\n"
          "nothing is written.\n";
 }

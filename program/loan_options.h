@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/refusal.h"
+#include "engine/solve.h"
 #include "engine/table_result.h"
+#include "engine/term_penalty.h"
 
 namespace hallbrook {
 
 // What a command line asks for.
-enum class Command { Schedule, Report, Compare, Help, Version };
+enum class Command { Schedule, Report, Compare, Solve, Penalty, Help, Version };
 enum class OutputFormat { Text, Csv };
 // The report's paper: the locale's country's (Letter or A4), or the one named.
 enum class Paper { Local, Letter, A4 };
@@ -29,6 +31,8 @@ struct LoanRequest {
   Paper paper = Paper::Local;  // report: --paper
   std::string planPath;        // --plan: the plan the loan starts from (compare: the comparison to run)
   std::string savePlanPath;    // schedule --save-plan: where the plan of these options is written
+  SolveQuestion question;      // solve: --for and its target, --payment or --pay-off-in
+  BreakTermEntries breakTerm;  // penalty: --after, --comparison-rate and --variable
 };
 
 // What the command line cannot hold: one line that names the option, and the field it types into
@@ -54,6 +58,11 @@ std::optional<std::string> PlanOption(const std::vector<std::string>& arguments)
 // is typed, and refused where the screen would refuse them.
 std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::string>& arguments,
                                                         const LoanDefaults& defaults);
+
+// An engine's refusal of the request's loan or question as the command line words it: the message
+// after the option of the field it names ("hallbrook: --payment: The payment must be above 0."), or
+// after the program's name alone for a refusal of no one option.
+OptionError OptionRefusal(const Refusal& refusal, const LoanRequest& request);
 
 // The text of --help.
 std::string UsageText();

@@ -80,8 +80,7 @@ std::string RenewalSummary(const TableResult& result, std::string_view currencyS
 
 }  // namespace
 
-std::string ScheduleText(const TableResult& result, std::string_view currencySymbol,
-                         const DateFormatter& formatDate) {
+std::string ScheduleSummaryText(const TableResult& result, std::string_view currencySymbol) {
   const bool loan = result.Entries.settings.kind == LoanKind::PersonalLoan;
   const TableReportFigures figures = TableReportSummary(result, currencySymbol);
   const RateSummaryTexts rates =
@@ -97,13 +96,19 @@ std::string ScheduleText(const TableResult& result, std::string_view currencySym
   text += SummaryLine("Days in year", rates.DaysInYear);
   text += SummaryLine("Interest rate factor", rates.InterestRateFactor);
   text += SummaryLine("No. of payments each year", rates.PaymentsPerYear);
-  text += SummaryLine(loan ? "No. months to final payment" : "No. of years to final payment", summary.YearsToFinal);
+  text += SummaryLine(loan ? "No. months to final payment" : "No. of years to final payment",
+                      summary.YearsToFinal);
   text += SummaryLine("Principal+Interest payment", rates.Payment);
   text += SummaryLine(loan ? "Total paid over life of the loan" : "Total paid over life of mortgage",
                       summary.TotalPaid);
   text += SummaryLine("Total interest savings", summary.InterestSavings);
   text += RenewalSummary(result, currencySymbol);
-  text += '\n';
+  return text;
+}
+
+std::string ScheduleText(const TableResult& result, std::string_view currencySymbol,
+                         const DateFormatter& formatDate) {
+  const std::string text = ScheduleSummaryText(result, currencySymbol) + '\n';
 
   // The body as the screen's grid holds it, a gap as an empty line.
   const std::vector<BodyLine> body = TableBody(result);

@@ -9,6 +9,10 @@
 
 namespace hallbrook {
 
+// The loan and its summary figures, one a line, as ScheduleText begins: the entries, the labels of the
+// screen's summary, then the term's figures and the changes when the loan has them.
+std::string ScheduleSummaryText(const TableResult& result, std::string_view currencySymbol);
+
 // The command line's schedule as a person reads it: the loan, the summary figures as the screen's
 // labels show them, then the table with its Total row and the additional payments applied, each
 // column right-aligned and never cut.

@@ -8,7 +8,11 @@
 namespace hallbrook {
 
 void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working, const PlanLoanFields& fields) {
-  working.Loan = LoanEntriesOf(loan);
+  ShowLoan(LoanEntriesOf(loan), unit, working, fields);
+}
+
+void ShowLoan(const LoanEntries& loan, TermUnit unit, WorkingEntries& working, const PlanLoanFields& fields) {
+  working.Loan = loan;
   const LoanEntries& shown = *working.Loan;
   ShowDisplayForm(fields.principal, PrincipalDisplay(shown.principal, Globals().CurrencySymbol));
   ShowDisplayForm(fields.rate, RateDisplay(shown.ratePercent));

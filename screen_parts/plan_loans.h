@@ -23,4 +23,7 @@ struct PlanLoanFields {
 // leaving its field would: each field shows its display form, each list its choice.
 void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working, const PlanLoanFields& fields);
 
+// The same for a loan given whole, as a dialog that answers for one of its entries returns it.
+void ShowLoan(const LoanEntries& loan, TermUnit unit, WorkingEntries& working, const PlanLoanFields& fields);
+
 }  // namespace hallbrook

@@ -30,6 +30,7 @@
 #include "engine/tables.h"
 #include "graphs/graph_screen.h"
 #include "reports/report_frame.h"
+#include "screen_parts/break_term_dialog.h"
 #include "screen_parts/date_input.h"
 #include "screen_parts/entry_fields.h"
 #include "screen_parts/plan_keeper.h"
@@ -37,6 +38,7 @@
 #include "screen_parts/prepay.h"
 #include "screen_parts/renewals_dialog.h"
 #include "screen_parts/screen_parts.h"
+#include "screen_parts/solve_dialog.h"
 #include "screen_parts/summary_label.h"
 #include "screens/tables/table_screen_setups.h"
 #include "widgets/accessible.h"
@@ -53,6 +55,8 @@ namespace {
 const QString kViewDatesCaption = "&View Payment dates";
 const QString kViewNumbersCaption = "&View Payment No.";
 constexpr int kRenewalStripHeight = 480;
+// The answers' strip, under the plans' strip: the window grows by it and nothing above it moves.
+constexpr int kAnswerStripHeight = 420;
 
 class TableScreen : public WorkingScreen {
  public:
@@ -72,6 +76,7 @@ class TableScreen : public WorkingScreen {
   QLabel* Result(const QString& name, const QLabel* caption, int left, int top, int width, int height);
   QComboBox* List(const QString& name, const QLabel* caption, int left, int top, int width, int height,
                   bool typed);
+  void BuildAnswerStrip(int top);
   void SetTabOrder();
 
   void Load();
@@ -90,6 +95,8 @@ class TableScreen : public WorkingScreen {
   void OpenAdditionalPayments();
   void OpenRenewals();
   void ShowRenewals(const TableResult* result);
+  void OpenSolve();
+  void OpenBreakTheTerm();
   void ChooseView(TableView view);
   void ChooseTerm();
   void ShowGraph();
@@ -122,6 +129,8 @@ class TableScreen : public WorkingScreen {
   QPushButton* additional_ = nullptr;
   QPushButton* renewals_ = nullptr;
   QLabel* termFigures_ = nullptr;
+  QPushButton* solve_ = nullptr;
+  QPushButton* breakTerm_ = nullptr;
   Grid* grid_ = nullptr;
   QPlainTextEdit* helpText_ = nullptr;
   QPushButton* exit_ = nullptr;
@@ -152,7 +161,7 @@ void TableScreen::BuildControls() {
   // The renewals strip under the command row makes the window 480 twips taller; everything above it
   // stands where it always stood.
   MakeFixedWindow(this, setup_.formName, setup_.caption, 60, 345, 9480,
-                  6360 + kRenewalStripHeight + kPlanStripHeight);
+                  6360 + kRenewalStripHeight + kPlanStripHeight + kAnswerStripHeight);
   setFont(SansFont(9.75));
   if (setup_.greyBackground) SetBackground(this, colour::kLightGrey);
 
@@ -229,6 +238,7 @@ void TableScreen::BuildControls() {
   termFigures_->setAccessibleDescription("Term figures");
   plans_ = new PlanKeeper(this, setup_.caption, 6360 + kRenewalStripHeight, [this] { return Plan(PlanNow()); },
                           [this] { Discard(); });
+  BuildAnswerStrip(6360 + kRenewalStripHeight + kPlanStripHeight);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};
   SetTabOrder();
   AddTableKey(this, {grid_});
@@ -246,6 +256,23 @@ void TableScreen::BuildControls() {
   connect(allOption_, &QRadioButton::clicked, this, [this] { ChooseView(TableView::AllPayments); });
   connect(annualOption_, &QRadioButton::clicked, this, [this] { ChooseView(TableView::Annual); });
   connect(exit_, &QPushButton::clicked, this, [this] { Exit(); });
+}
+
+void TableScreen::BuildAnswerStrip(int top) {
+  LabelStyle strip;
+  strip.background = palette().color(QPalette::Window);
+  QLabel* answerStrip = MakeLabel(this, "AnswerStrip", QString(), 0, top, 9480, kAnswerStripHeight, strip);
+  answerStrip->setAutoFillBackground(false);
+  KeepFrameSilent(answerStrip);
+  solve_ = MakeButton(this, "OpenSolve", "So&lve...", 225, top + 45, 1545, 325);
+  solve_->setToolTip("Answer the loan backwards: the principal or rate for a payment, the lump sum or raise "
+                     "to pay it off by a year");
+  breakTerm_ = MakeButton(this, "OpenBreakTerm", "&Break the Term...", 2205, top + 45, 1545, 325);
+  // Reached by Alt+L, Alt+B or the mouse: the Tab key keeps the screen's own round of controls.
+  solve_->setFocusPolicy(Qt::ClickFocus);
+  breakTerm_->setFocusPolicy(Qt::ClickFocus);
+  connect(solve_, &QPushButton::clicked, this, [this] { OpenSolve(); });
+  connect(breakTerm_, &QPushButton::clicked, this, [this] { OpenBreakTheTerm(); });
 }
 
 void TableScreen::SetTabOrder() {
@@ -295,6 +322,7 @@ void TableScreen::Load() {
   term_->setEditText(setup_.termTextAtLoad);
 
   FillChoiceLists(compounding_, frequency_, setup_.compoundingFromDefault ? globals.DefaultCompounding : 0);
+  ShowRenewals(nullptr);
   globals.EntryChanged = false;
 }
 
@@ -500,6 +528,25 @@ void TableScreen::ShowRenewals(const TableResult* result) {
     lines << " " + QString::fromStdString(RenewalsInOneLine(renewals));
   }
   ShowSummary(termFigures_, lines.join('\n'));
+  // Breaking the term asks for a term.
+  breakTerm_->setEnabled(renewals.TermYears > 0);
+  breakTerm_->setToolTip(renewals.TermYears > 0 ? "What breaking the term would cost"
+                                                : "Give the loan a term under Renewals first");
+}
+
+// The answer goes into the screen as typing it would (the fields' display forms, the additional
+// payments and increases as their dialogs leave them), and the screen's own Calculate proves it.
+void TableScreen::OpenSolve() {
+  if (const std::optional<LoanEntries> answered = RunSolve(this, *Working().Loan, Settings())) {
+    ShowLoan(*answered, setup_.termUnit, Working(), {principal_, rate_, term_, compounding_, frequency_});
+    Calculate();
+  }
+  Globals().EntryChanged = false;
+}
+
+void TableScreen::OpenBreakTheTerm() {
+  RunBreakTheTerm(this, *Working().Loan, Settings());
+  Globals().EntryChanged = false;
 }
 
 void TableScreen::ChooseView(TableView view) {

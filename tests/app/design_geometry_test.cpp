@@ -97,6 +97,7 @@ class DesignGeometryTest : public QObject {
       lines << Describe(screen.get());
       if (screen->findChild<QPushButton*>("AddPrePay")) lines << DescribeDialog(screen.get(), "AddPrePay");
       if (screen->findChild<QPushButton*>("DateNumber")) lines << DescribeDialog(screen.get(), "DateNumber");
+      if (screen->findChild<QPushButton*>("OpenSolve")) lines << DescribeDialog(screen.get(), "OpenSolve");
     }
     {
       std::unique_ptr<QWidget> screen(CreateMortgageTables({}));

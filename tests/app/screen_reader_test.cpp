@@ -106,7 +106,7 @@ class ScreenReaderTest : public QObject {
       screen->show();
       if (!WaitForWindowActive(screen.get())) return {};
       windows << Listen(screen.get());
-      for (const char* button : {"AddPrePay", "DateNumber", "OpenRenewals"}) {
+      for (const char* button : {"AddPrePay", "DateNumber", "OpenRenewals", "OpenSolve"}) {
         if (auto* opens = screen->findChild<QPushButton*>(button)) {
           windows << ListenToDialog([opens] { QTest::mouseClick(opens, Qt::LeftButton); });
         }
@@ -144,7 +144,7 @@ class ScreenReaderTest : public QObject {
     RegisterScreens();
     StartHallbrook(programDirectory.path());
     const QList<QList<Heard>> windows = ListenToEveryWindow();
-    QCOMPARE(windows.size(), 16);  // the menu, 3 screens, their 9 dialogs, the graphs, Personalize
+    QCOMPARE(windows.size(), 18);  // the menu, 3 screens, their 11 dialogs, the graphs, Personalize
     int inputs = 0;
     for (const QList<Heard>& window : windows) {
       QStringList captions;

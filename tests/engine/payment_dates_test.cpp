@@ -1,3 +1,5 @@
+#include "engine/payment_dates.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -148,6 +150,34 @@ TEST(PaymentDates, DatesReplaceYearLabelsAndYearNumbers) {
       EXPECT_NE(s.At(row, c.written), earlier) << "row " << row;
       EXPECT_EQ(s.At(row, c.untouched), earlier) << "row " << row;
     }
+  }
+}
+
+// Breaking the term on a day counts the payments made by then: a payment dated that day is made.
+TEST(PaymentDates, PaymentsMadeByADay) {
+  struct Case {
+    const char* name;
+    PaymentFrequency frequency;
+    Date first;
+    Date day;
+    int most;
+    int made;
+  };
+  const Case cases[] = {
+      {"the day before the first payment", PaymentFrequency::Monthly, On(2025, 1, 31), On(2025, 1, 30), 60,
+       0},
+      {"the first payment's own day", PaymentFrequency::Monthly, On(2025, 1, 31), On(2025, 1, 31), 60, 1},
+      {"monthly from January 31: February 28 is the second, March 31 not yet made", PaymentFrequency::Monthly,
+       On(2025, 1, 31), On(2025, 3, 30), 60, 2},
+      {"weekly from January 1: the 15th is the third payment", PaymentFrequency::OneWeek, On(2025, 1, 1),
+       On(2025, 1, 15), 260, 3},
+      {"semimonthly from January 20: February 19 follows February 3", PaymentFrequency::Semimonthly,
+       On(2025, 1, 20), On(2025, 2, 19), 120, 2},
+      {"ten years on, a five-year monthly term counts only its own payments", PaymentFrequency::Monthly,
+       On(2025, 1, 1), On(2035, 1, 1), 60, 60},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PaymentsMadeBy(c.first, c.frequency, c.day, c.most), c.made) << c.name;
   }
 }
 

@@ -329,10 +329,10 @@ class CommandLineTest : public QObject {
     QTest::newRow("one dash") << QStringList{"-x"} << "hallbrook: unknown option \"-x\" (try hallbrook --help)\n";
     QTest::newRow("a loan option before the command")
         << QStringList{"--principal", "250000", "schedule"}
-        << "hallbrook: --principal: comes after the command (hallbrook schedule|report|compare ...)\n";
+        << "hallbrook: --principal: comes after the command (hallbrook schedule|report|compare|solve|penalty ...)\n";
     QTest::newRow("written with =, after a Qt option")
         << QStringList{"-reverse", "--rate=5", "schedule"}
-        << "hallbrook: --rate: comes after the command (hallbrook schedule|report|compare ...)\n";
+        << "hallbrook: --rate: comes after the command (hallbrook schedule|report|compare|solve|penalty ...)\n";
     QTest::newRow("no file of that name") << QStringList{"offer.txt"}
                                           << "hallbrook: unknown command \"offer.txt\" (try hallbrook --help)\n";
   }

@@ -353,7 +353,7 @@ class WindowScaleTest : public QObject {
     WAIT_COMPARE(ScaleOf(screen_), 1.5);
     const double labelPoints = SansFont(8.25).pointSizeF();
 
-    for (const char* button : {"AddPrePay", "DateNumber"}) {
+    for (const char* button : {"AddPrePay", "DateNumber", "OpenSolve"}) {
       DriveDialog([&] { QTest::mouseClick(Child<QPushButton>(screen_, button), Qt::LeftButton); },
                   [&](QDialog* dialog) {
                     const ScaledLayout* layout = ScaledLayout::Of(dialog);

@@ -19,17 +19,13 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/program/program_copy.h"
 #include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 
 namespace hallbrook::testing {
 namespace {
 
-struct Run {
-  int status = -1;
-  QString out;
-  QString err;
-};
 
 // RFC 4180: fields split at commas outside quotes, doubled quotes inside them, lines ended by CR LF.
 QList<QStringList> ParseCsv(const QString& text) {
@@ -87,8 +83,7 @@ class CommandLineTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString program_;
+  ProgramCopy hallbrook_;
   std::unique_ptr<TableScreenGuard> guard_;
   QPointer<QWidget> screen_;
 
@@ -104,16 +99,7 @@ class CommandLineTest : public QObject {
   }
 
   Run Hallbrook(const QStringList& arguments, const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setWorkingDirectory(folder_.path());
-    process.setProcessEnvironment(environment);
-    process.start(program_, arguments);
-    Run run;
-    if (!process.waitForFinished(kEventWaitMs)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return hallbrook_(arguments, environment);
   }
 
   Grid* Table() { return Child<Grid>(screen_, "Grid4"); }
@@ -134,8 +120,7 @@ class CommandLineTest : public QObject {
   // A copy of the program in a folder of its own, so that no settings file lying beside the built
   // program changes what it prints.
   void initTestCase() {
-    program_ = folder_.filePath("hallbrook");
-    QVERIFY(QFile::copy(HALLBROOK_EXECUTABLE, program_));
+    QVERIFY(hallbrook_.Make());
   }
 
   void init() { guard_ = std::make_unique<TableScreenGuard>(); }
@@ -226,7 +211,7 @@ class CommandLineTest : public QObject {
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
     QCOMPARE(PaymentsOf(HeldPlan(screen_).loan), QStringList{"3: 5000"});
-    const QString path = folder_.filePath("screen.csv");
+    const QString path = hallbrook_.FilePath("screen.csv");
     {
       SaveDialogAnswer answer(path);
       QVERIFY(Table()->SaveAsCsv());
@@ -314,7 +299,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString("hallbrook: --rate: \"ten\" is not a rate in percent\n"));
-    QVERIFY(!QFile::exists(folder_.filePath("offer.pdf")));
+    QVERIFY(!QFile::exists(hallbrook_.FilePath("offer.pdf")));
   }
 
   // What the program does not know is refused on the line rather than starting the windows; Qt's own
@@ -379,7 +364,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, QString());
     QCOMPARE(run.status, 0);
-    QVERIFY(QFile::remove(folder_.filePath("offer.pdf")));
+    QVERIFY(QFile::remove(hallbrook_.FilePath("offer.pdf")));
     const QStringList left = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, runtime.startsWith('0') ? QStringList{"runtime"} : QStringList());
   }
@@ -388,12 +373,12 @@ class CommandLineTest : public QObject {
     const Run run = Hallbrook({"report", "--principal", "100000", "--rate", "10.125", "--years", "25", "--pdf",
                                "offer.pdf", "--header", "Offer A"});
     QCOMPARE(run.status, 0);
-    QFile pdf(folder_.filePath("offer.pdf"));
+    QFile pdf(hallbrook_.FilePath("offer.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     QVERIFY(pdf.size() > 5000);
     // Nothing half-written is left beside it.
-    QCOMPARE(QDir(folder_.path()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"offer.pdf"});
+    QCOMPARE(QDir(hallbrook_.Folder()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"offer.pdf"});
     QVERIFY(QFile::remove(pdf.fileName()));
   }
 
@@ -427,13 +412,13 @@ class CommandLineTest : public QObject {
                               locale);
     QCOMPARE(run.status, 0);
     QProcess info;
-    info.start(pdfinfo, {folder_.filePath("offer.pdf")});
+    info.start(pdfinfo, {hallbrook_.FilePath("offer.pdf")});
     QVERIFY(info.waitForFinished(kEventWaitMs));
     const QString output = QString::fromUtf8(info.readAllStandardOutput());
     QCOMPARE(QRegularExpression("Page size:.*\\((.*)\\)").match(output).captured(1), paper);
     // Every payment of the 25 years, 55 lines a page, on either paper.
     QCOMPARE(QRegularExpression("Pages:\\s+(\\d+)").match(output).captured(1), QString("7"));
-    QVERIFY(QFile::remove(folder_.filePath("offer.pdf")));
+    QVERIFY(QFile::remove(hallbrook_.FilePath("offer.pdf")));
   }
 
   void badPaperIsRefused_data() {
@@ -455,7 +440,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, message);
-    QVERIFY(!QFile::exists(folder_.filePath("offer.pdf")));
+    QVERIFY(!QFile::exists(hallbrook_.FilePath("offer.pdf")));
   }
 };
 

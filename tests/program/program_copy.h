@@ -32,9 +32,11 @@ class ProgramCopy {
   QString FilePath(const QString& name) const { return folder_.filePath(name); }
   QString Folder() const { return folder_.path(); }
 
-  Run operator()(const QStringList& arguments) const {
+  Run operator()(const QStringList& arguments,
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const {
     QProcess process;
     process.setWorkingDirectory(folder_.path());
+    process.setProcessEnvironment(environment);
     process.start(program_, arguments);
     Run run;
     if (!process.waitForFinished(kEventWaitMs)) return run;

@@ -37,11 +37,6 @@ void WorkingScreen::closeEvent(QCloseEvent* event) {
   }
 }
 
-std::shared_ptr<WorkingEntries> WorkingEntriesOf(const QWidget* window) {
-  const auto* screen = dynamic_cast<const WorkingScreen*>(window);
-  return screen ? screen->SharedEntries() : nullptr;
-}
-
 QFont FullSizeFont(double points) {
   QFont font = SansFont(points);
   font.setPointSizeF(points);

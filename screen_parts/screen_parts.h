@@ -23,10 +23,9 @@ class WorkingScreen : public QWidget {
  public:
   explicit WorkingScreen(std::function<void()> onExit);
 
-  // Shared, so its entry fields (and a test) never hold a record that has gone with the screen.
-  const std::shared_ptr<WorkingEntries>& SharedEntries() const { return entries_; }
-
  protected:
+  // Shared, so its entry fields never hold a record that has gone with the screen.
+  const std::shared_ptr<WorkingEntries>& SharedEntries() const { return entries_; }
   WorkingEntries& Working() { return *entries_; }
   const WorkingEntries& Working() const { return *entries_; }
 
@@ -39,9 +38,6 @@ class WorkingScreen : public QWidget {
   bool leaving_ = false;
   std::shared_ptr<WorkingEntries> entries_ = std::make_shared<WorkingEntries>();
 };
-
-// The entries `window` holds when it is a working screen, else null.
-std::shared_ptr<WorkingEntries> WorkingEntriesOf(const QWidget* window);
 
 // The face at its full size. Captions place their line breaks with runs of blanks, and the Quick Help
 // text sets each note level with its field with empty lines; both need the full line and blank widths.

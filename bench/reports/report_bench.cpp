@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +21,6 @@
 #include <memory>
 
 #include "app/app_globals.h"
-#include "screen_parts/screen_parts.h"
 #include "screens/tables/table_screens.h"
 #include "widgets/date_text.h"
 #include "widgets/print_step.h"
@@ -28,6 +29,25 @@ namespace hallbrook {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The pages of a PDF that Qt wrote: each page is an object of type /Page (the tree above them is
+// /Pages).
+int PdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QString bytes = QString::fromLatin1(file.readAll());
+  return static_cast<int>(bytes.count(QRegularExpression(R"(/Type\s*/Page(?![s\w]))")));
+}
+
+// Clicks `button`, whose command opens a modal dialog, and confirms that dialog with its button `ok`.
+void ClickAndConfirm(QPushButton* button, const char* ok) {
+  QTimer::singleShot(0, [ok] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (auto* confirm = dialog->findChild<QPushButton*>(ok)) confirm->click();
+    }
+  });
+  button->click();
+}
 
 void BM_PrintLongestTableReport(benchmark::State& state) {
   Globals() = AppGlobals{};
@@ -43,7 +63,6 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
   });
 
   std::unique_ptr<QWidget> screen(CreateMortgageTables({}));
-  WorkingEntries& working = *WorkingEntriesOf(screen.get());
   screen->show();
   if (!QTest::qWaitForWindowActive(screen.get())) {
     state.SkipWithError("the screen never became active");
@@ -56,7 +75,8 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
   frequency->setFocus(Qt::TabFocusReason);  // leaving the term stores it
   for (int i = 0; i < 3; ++i) QTest::keyClick(frequency, Qt::Key_Down);
   screen->findChild<QRadioButton*>("Option1")->click();
-  working.ShowDates = true;  // as "View Payment dates" leaves it once its date is confirmed
+  // "View Payment dates", its first payment date confirmed as shown.
+  ClickAndConfirm(screen->findChild<QPushButton*>("DateNumber"), "OkExit");
   screen->findChild<QPushButton*>("Calc4")->click();
   auto* printer = screen->findChild<QPushButton*>("Ptr3");
 
@@ -72,12 +92,9 @@ void BM_PrintLongestTableReport(benchmark::State& state) {
     const Clock::time_point end = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  if (working.LastTableResult == nullptr || working.LastTableResult->Schedule.PaymentCount != 2080 ||
-      QFileInfo(pdf).size() == 0) {
-    state.SkipWithError("the report did not print the plan's 2,080 payments");
-  }
-  state.counters["table lines"] =
-      working.LastTableResult ? working.LastTableResult->Schedule.PaymentCount : 0;
+  const int pages = PdfPageCount(pdf);
+  if (pages != 46) state.SkipWithError("the report did not print the plan's 2,080 payments on 46 pages");
+  state.counters["pages"] = pages;
   state.counters["PDF kB"] = static_cast<double>(QFileInfo(pdf).size()) / 1024;
   screen->close();
   screen.reset();

@@ -23,6 +23,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
+#include "tests/support/working_screen.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
 #include "widgets/print_step.h"
@@ -63,6 +64,16 @@ bool TabTo(QWidget* target, Qt::Key key = Qt::Key_Tab) {
 template <typename T>
 T* Child(QWidget* window, const char* name) {
   return window->findChild<T*>(name);
+}
+
+// What `screen` holds for its next Calculate, as its "Save Plan..." writes it. The save is clicked, so
+// the focus goes back afterwards to the control the keys were typed into.
+TablePlan HeldPlan(QWidget* screen) {
+  QWidget* typedInto = Focused();
+  const std::optional<TablePlan> plan = testing::SavedTablePlan(screen);
+  if (typedInto) typedInto->setFocus(Qt::OtherFocusReason);
+  if (!plan) QTest::qFail("no plan was saved", __FILE__, __LINE__);
+  return plan.value_or(TablePlan{});
 }
 
 // Stands in for the print dialog: each printout goes to a new PDF file in a temporary folder.
@@ -153,7 +164,7 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
   QCOMPARE(Text(screen, "InTerm"), QString("30"));
   Key(Qt::Key_Return);
   QCOMPARE(Focused(), Child<QWidget>(screen, "Comperiod"));
-  QCOMPARE(WorkingEntriesOf(screen)->Loan->termYears, Money::FromWhole(30));
+  QCOMPARE(HeldPlan(screen).loan.term, Money::FromWhole(30));
   const QString compounding = Text(screen, "Comperiod");
   Key(Qt::Key_Down);
   QCOMPARE_NE(Text(screen, "Comperiod"), compounding);
@@ -174,11 +185,11 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
   QVERIFY(TabTo(all));
   Key(Qt::Key_Space);
   QVERIFY(all->isChecked());
-  QCOMPARE(WorkingEntriesOf(screen)->View, TableView::AllPayments);
+  QCOMPARE(HeldPlan(screen).view, TableView::AllPayments);
   Key(Qt::Key_Right);
   QCOMPARE(Focused(), annual);
   QVERIFY(annual->isChecked());
-  QCOMPARE(WorkingEntriesOf(screen)->View, TableView::Annual);
+  QCOMPARE(HeldPlan(screen).view, TableView::Annual);
 
   // Additional Payments: Alt+A opens the dialog, the year and amount are typed, Alt+O closes it.
   QVERIFY(!DriveDialog([] { Key(Qt::Key_A, Qt::AltModifier); },
@@ -195,8 +206,8 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
                          QVERIFY(TabTo(Child<QWidget>(dialog, "InYear")));
                          Key(Qt::Key_O, Qt::AltModifier);
                        }));
-  QCOMPARE(WorkingEntriesOf(screen)->Loan->extraPaymentCount, std::int16_t{1});
   WAIT_VERIFY(Focused() && Focused()->window() == screen);
+  QCOMPARE(testing::PaymentsOf(HeldPlan(screen).loan), QStringList{"2: 5000"});
 
   // Payment dates: Alt+V opens the date dialog; the date is typed, Enter moves to OK and Enter again
   // closes it.
@@ -275,9 +286,12 @@ void KeyboardTest::mortgageTablesByKeysAlone() {
   QVERIFY(QFile(printed.back()).size() > 0);
   WAIT_VERIFY(Focused() && Focused()->window() == screen);
 
-  // Back to the menu.
-  Key(Qt::Key_X, Qt::AltModifier);
-  WAIT_VERIFY(menu->isVisible());
+  // Back to the menu; the plan saved above to read the entries is not kept.
+  {
+    testing::QuestionAnswerer answerer({QMessageBox::Discard});
+    Key(Qt::Key_X, Qt::AltModifier);
+    WAIT_VERIFY(menu->isVisible());
+  }
   QVERIFY(testing::WaitForWindowActive(menu));
   WAIT_VERIFY(Focused() && Focused()->window() == menu);
 }

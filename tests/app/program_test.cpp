@@ -1,6 +1,7 @@
 // The program as a user meets it: the menu opens each table screen, and leaving it brings the
 // menu back the same, however often.
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,7 +12,7 @@
 #include "screen_parts/screen_parts.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
+#include "tests/support/working_screen.h"
 #include "widgets/focus_rules.h"
 
 using namespace hallbrook;
@@ -73,19 +74,19 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
     QVERIFY(!menu->isVisible());
     QVERIFY(testing::WaitForWindowActive(opened));
 
-    // The screen opened from the menu calculates.
+    // The screen opened from the menu holds nothing from the round before, and calculates.
+    QCOMPARE(testing::GraphBars(opened), 0);
     auto* calc = opened->findChild<QPushButton*>(calculate);
     QVERIFY(calc);
     calc->click();
-    const std::shared_ptr<WorkingEntries> entries = WorkingEntriesOf(opened);
-    QVERIFY(entries);
-    QCOMPARE_NE(testing::ResultRows(*entries), std::int16_t{0});
+    QCOMPARE_GT(testing::GraphBars(opened), 0);
 
+    const QPointer<QWidget> left = opened;
     QTest::keyClick(opened->windowHandle(), Qt::Key_X, Qt::AltModifier);  // "E&xit to Menu"
     WAIT_VERIFY(menu->isVisible());
     QVERIFY(VisibleTopLevel(screen.toLatin1()) == nullptr);
-    QCOMPARE(testing::ResultRows(*entries), std::int16_t{0});
-    QVERIFY(entries->LastTableResult == nullptr);
+    // Left, the screen is deleted with all it held.
+    WAIT_VERIFY(left.isNull());
     QVERIFY(name->isVisible());
     QCOMPARE(name->text(), QString("A. Reader"));
     QCOMPARE(name->geometry(), nameGeometry);

@@ -22,7 +22,6 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 #include "widgets/print_step.h"
 
 namespace hallbrook::testing {
@@ -70,14 +69,13 @@ QList<double> Values(const GraphContent& content) {
 }
 
 // The balances the graph must show: the principal, then the balance after the last payment of each
-// year, read from the rows the screen's Calculate left.
-QList<double> BalancesAtYearStarts(int years) {
-  const TableResult& result = *ScreenEntries().LastTableResult;
-  const int perYear =
-      result.Entries.settings.view == TableView::AllPayments ? result.Terms.PaymentsPerYear : 1;
-  QList<double> values{result.Entries.loan.principal.ToDouble()};
+// year, of the loan the screen holds calculated afresh.
+QList<double> BalancesAtYearStarts(const TablePlan& plan, int years) {
+  const std::shared_ptr<const TableResult> result = CalculateTable(TableEntriesOf(plan));
+  const int perYear = plan.view == TableView::AllPayments ? result->Terms.PaymentsPerYear : 1;
+  QList<double> values{plan.loan.principal.ToDouble()};
   for (int year = 1; year < years; ++year) {
-    values << result.Rows.at(year * perYear, column::kBalance).ToDouble();
+    values << result->Rows.at(year * perYear, column::kBalance).ToDouble();
   }
   return values;
 }
@@ -181,6 +179,7 @@ class GraphScreenTest : public QObject {
   void balanceGraphOfTheMortgageTables() {
     OpenTableScreen(false);
     Click(source_, "Calc4");
+    const TablePlan held = HeldPlan(source_);
     ShowGraph();
     QVERIFY(!source_->isVisible());
     QCOMPARE(graphs_->windowTitle(), QString("Graphs"));
@@ -194,7 +193,7 @@ class GraphScreenTest : public QObject {
     QCOMPARE(Shown().leftTitle, QString());
     QCOMPARE(Shown().type, GraphType::Bar2D);
     QCOMPARE(Values(Shown()).first(), 100000.0);
-    QCOMPARE(Values(Shown()), BalancesAtYearStarts(25));
+    QCOMPARE(Values(Shown()), BalancesAtYearStarts(held, 25));
     QVERIFY(Child<QWidget>(graphs_, "Graph1")
                 ->accessibleDescription()
                 .startsWith("Mortgage balance at start of each Year. 25 bars: 1 $100,000.00; 2 $"));
@@ -204,9 +203,12 @@ class GraphScreenTest : public QObject {
   // which years they are; the graph shows the balances of the schedule as renewed.
   void balanceGraphNamesTheYearsWhoseRateChanged() {
     OpenTableScreen(false);
-    Renewals& renewals = ScreenEntries().Loan->renewals;
+    Renewals renewals;
     renewals.RateChanges = {{6, Money::FromWhole(7)}, {11, Money::FromWhole(9)}};
+    QVERIFY(SetRenewals(source_, renewals));
     Click(source_, "Calc4");
+    const TablePlan held = HeldPlan(source_);
+    QCOMPARE(held.loan.renewals, renewals);
     ShowGraph();
     const QString fault = LayoutFault(graphs_);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -216,10 +218,10 @@ class GraphScreenTest : public QObject {
       if (point.marked) marked << point.label;
     }
     QCOMPARE(marked, (QStringList{"6", "11"}));
-    QCOMPARE(Values(Shown()), BalancesAtYearStarts(25));
-    TableEntries alone = ScreenEntries().LastTableResult->Entries;
+    QCOMPARE(Values(Shown()), BalancesAtYearStarts(held, 25));
+    TablePlan alone = held;
     alone.loan.renewals = {};
-    QVERIFY(Values(Shown()).back() != CalculateTable(alone)->Rows.at(24, column::kBalance).ToDouble());
+    QVERIFY(Values(Shown()) != BalancesAtYearStarts(alone, 25));
     const QString heard = Child<QWidget>(graphs_, "Graph1")->accessibleDescription();
     QVERIFY2(heard.startsWith("Mortgage balance at start of each Year. 25 bars: 1 $100,000.00; 2 $") &&
                  heard.endsWith(". Rate changed in years 6, 11."),
@@ -268,16 +270,20 @@ class GraphScreenTest : public QObject {
     OpenTableScreen(true);
     TypeTerm(months);
     Click(source_, "Calc2");
-    const std::int16_t resultRows = ResultRows(ScreenEntries());
+    const TablePlan held = HeldPlan(source_);
     ShowGraph();
-    QCOMPARE(ResultRows(ScreenEntries()), resultRows);  // the report still prints the table's rows
     QCOMPARE(int(Shown().points.size()), points);
     QCOMPARE(Shown().title, QString("Personal Loan balance at start of each Year"));
     QCOMPARE(Values(Shown()).first(), 20000.0);
-    QCOMPARE(Values(Shown()), BalancesAtYearStarts(points));
+    QCOMPARE(Values(Shown()), BalancesAtYearStarts(held, points));
     QStringList labels;
     for (int r = 1; r <= points; ++r) labels << QString::number(r);
     QCOMPARE(Labels(Shown()), labels);
+    // Showing the graph keeps the table's result: back on the screen, the graph is there again.
+    Click(graphs_, "ExitBut");
+    WAIT_VERIFY(!graphs_);
+    QVERIFY(WaitForWindowActive(source_));
+    QCOMPARE(GraphBars(source_), points);
   }
 
   void comparisonGraph_data() {

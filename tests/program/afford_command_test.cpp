@@ -13,16 +13,12 @@
 #include <QtTest>
 
 #include "plans/plan.h"
+#include "tests/program/program_copy.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
 namespace {
 
-struct Run {
-  int status = -1;
-  QString out;
-  QString err;
-};
 
 const QStringList kHousehold{"--income",     "120000", "--property-tax", "3600", "--heating", "150",
                              "--condo-fees", "0",      "--rate",         "4",    "--years",   "25"};
@@ -48,33 +44,21 @@ class AffordCommandTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString program_;
+  ProgramCopy hallbrook_;
 
-  Run Hallbrook(const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder_.path());
-    process.start(program_, arguments);
-    Run run;
-    if (!process.waitForFinished(kEventWaitMs)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-  }
+  Run Hallbrook(const QStringList& arguments) { return hallbrook_(arguments); }
 
  private slots:
   // A copy of the program in a folder of its own, so that no settings file beside the built program
   // changes its currency symbol.
   void initTestCase() {
-    program_ = folder_.filePath("hallbrook");
-    QVERIFY(QFile::copy(HALLBROOK_EXECUTABLE, program_));
+    QVERIFY(hallbrook_.Make());
   }
 
   void figures_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("expected");  // label, then the figure shown, in turn
-    // 3,450 ÷ 0.00639807 = 539,226.6; 539,226 pays 3,450.0037 → 3,450.00 and 539,227 pays 3,450.01.
+    // 3,450 ÷ 0.00639807 = 539,225.4; 539,226 pays 3,450.0037 → 3,450.00 and 539,227 pays 3,450.01.
     // GDS 12 × 3,450 + 3,600 + 1,800 = 46,800 of 120,000; TDS adds 12 × 400.
     QTest::newRow("GDS binds: $400 of debts leave TDS $3,550") << kHousehold + QStringList{"--debts", "400"}
                                                                << QStringList{"Qualifying rate",
@@ -97,7 +81,7 @@ class AffordCommandTest : public QObject {
                                                                               "(none)",
                                                                               "Rules as of",
                                                                               "2024-12-15"};
-    // TDS leaves 3,950 − 600 = 3,350: 3,350 ÷ 0.00639807 = 523,596.3, which pays 3,350.0019.
+    // TDS leaves 3,950 − 600 = 3,350: 3,350 ÷ 0.00639807 = 523,595.7; 523,596 pays 3,350.0019.
     QTest::newRow("TDS binds: $600 of debts leave it $3,350")
         << kHousehold + QStringList{"--debts", "600"}
         << QStringList{"Maximum mortgage", "$523,596.00", "Binding ratio", "TDS", "Qualifying payment",
@@ -274,7 +258,7 @@ class AffordCommandTest : public QObject {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, message + "\n");
     QCOMPARE(run.out, QString());
-    QVERIFY(!QFile::exists(folder_.filePath("refused.hallbrook")));
+    QVERIFY(!QFile::exists(hallbrook_.FilePath("refused.hallbrook")));
   }
 
   // The plan of the options runs to the same figures; the options after --plan override it; the
@@ -283,7 +267,7 @@ class AffordCommandTest : public QObject {
     const Run direct =
         Hallbrook(QStringList{"afford"} + kOntarioPrice + QStringList{"--save-plan", "home.hallbrook"});
     QCOMPARE(direct.status, 0);
-    const auto read = ReadPlanFile(folder_.filePath("home.hallbrook"));
+    const auto read = ReadPlanFile(hallbrook_.FilePath("home.hallbrook"));
     QVERIFY(std::holds_alternative<Plan>(read));
     QVERIFY(std::holds_alternative<AffordabilityPlan>(std::get<Plan>(read)));
     QCOMPARE(std::get<AffordabilityPlan>(std::get<Plan>(read)).province, std::optional(Province::Ontario));

@@ -1,6 +1,8 @@
 // The command line run as a script runs it, its figures checked against the Mortgage Tables screen
 // calculating the same loan.
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -11,24 +13,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <sys/stat.h>
 
+#include "engine/table_result.h"
 #include "engine/table_text.h"
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/program/program_copy.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 #include "tests/widgets/export_support.h"
 
 namespace hallbrook::testing {
 namespace {
 
-struct Run {
-  int status = -1;
-  QString out;
-  QString err;
-};
 
 // RFC 4180: fields split at commas outside quotes, doubled quotes inside them, lines ended by CR LF.
 QList<QStringList> ParseCsv(const QString& text) {
@@ -86,8 +83,7 @@ class CommandLineTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString program_;
+  ProgramCopy hallbrook_;
   std::unique_ptr<TableScreenGuard> guard_;
   QPointer<QWidget> screen_;
 
@@ -103,19 +99,13 @@ class CommandLineTest : public QObject {
   }
 
   Run Hallbrook(const QStringList& arguments, const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setWorkingDirectory(folder_.path());
-    process.setProcessEnvironment(environment);
-    process.start(program_, arguments);
-    Run run;
-    if (!process.waitForFinished(kEventWaitMs)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return hallbrook_(arguments, environment);
   }
 
   Grid* Table() { return Child<Grid>(screen_, "Grid4"); }
+
+  // The payment rows of the table the screen shows: the engine's, for the loan the screen holds.
+  int ShownPaymentCount() { return CalculateTable(TableEntriesOf(HeldPlan(screen_)))->Schedule.PaymentCount; }
 
   void Calculate(bool allPayments) {
     screen_ = CreateMortgageTables([] {});
@@ -123,15 +113,14 @@ class CommandLineTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     if (allPayments) QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QVERIFY(ResultRows(ScreenEntries()) > 0);
+    QVERIFY(GraphBars(screen_) > 0);
   }
 
  private slots:
   // A copy of the program in a folder of its own, so that no settings file lying beside the built
   // program changes what it prints.
   void initTestCase() {
-    program_ = folder_.filePath("hallbrook");
-    QVERIFY(QFile::copy(HALLBROOK_EXECUTABLE, program_));
+    QVERIFY(hallbrook_.Make());
   }
 
   void init() { guard_ = std::make_unique<TableScreenGuard>(); }
@@ -167,7 +156,7 @@ class CommandLineTest : public QObject {
 
     const qsizetype heading = lines.indexOf(QRegularExpression("Payment Year +Interest Payment.*"));
     QVERIFY(heading > 0);
-    const int count = ScreenEntries().LastTableResult->Schedule.PaymentCount;
+    const int count = ShownPaymentCount();
     QCOMPARE(count, 25);
     const QRegularExpression columns(" {2,}");
     for (int row = 1; row <= count; ++row) {
@@ -184,7 +173,7 @@ class CommandLineTest : public QObject {
                                "--view", "all", "--format", "csv"});
     QCOMPARE(run.status, 0);
     const QList<QStringList> rows = ParseCsv(run.out);
-    const int count = ScreenEntries().LastTableResult->Schedule.PaymentCount;
+    const int count = ShownPaymentCount();
     QCOMPARE(count, 300);
     QCOMPARE(rows.size(), count + 2);
     QCOMPARE(rows.front(), QStringList({"Payment No. Year", "Interest Payment", "Principal Payment",
@@ -221,8 +210,8 @@ class CommandLineTest : public QObject {
     QVERIFY(WaitForWindowActive(screen_));
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Option1"), Qt::LeftButton);
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QCOMPARE(ScreenEntries().Loan->extraPaymentCount, std::int16_t{1});
-    const QString path = folder_.filePath("screen.csv");
+    QCOMPARE(PaymentsOf(HeldPlan(screen_).loan), QStringList{"3: 5000"});
+    const QString path = hallbrook_.FilePath("screen.csv");
     {
       SaveDialogAnswer answer(path);
       QVERIFY(Table()->SaveAsCsv());
@@ -273,7 +262,7 @@ class CommandLineTest : public QObject {
                   QTest::mouseClick(dialog->findChild<QAbstractButton*>("UseRenewals"), Qt::LeftButton);
                 });
     QTest::mouseClick(Child<QAbstractButton>(screen_, "Calc4"), Qt::LeftButton);
-    QVERIFY(ResultRows(ScreenEntries()) > 0);
+    QVERIFY(GraphBars(screen_) > 0);
 
     const Run run = Hallbrook({"schedule", "--principal", "100000", "--rate", "10.125", "--years", "25",
                                "--compounding", "monthly", "--view", "all", "--term", "5", "--renew", "6=12.5",
@@ -294,7 +283,7 @@ class CommandLineTest : public QObject {
     const qsizetype heading = lines.indexOf(QRegularExpression(".*Payment +No\\. +Year +Interest.*"));
     QVERIFY(heading > 0);
     const QRegularExpression columns(" {2,}");
-    const int count = ScreenEntries().LastTableResult->Schedule.PaymentCount;
+    const int count = ShownPaymentCount();
     QCOMPARE(count, 274);  // the raised payment ends the loan two years early
     for (int row = 1; row <= count; ++row) QCOMPARE(lines[heading + row].simplified(), Shown(Table(), row).join(' ').simplified());
     // Payment 61 opens year 6: the only row marked, with what changed there.
@@ -310,7 +299,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString("hallbrook: --rate: \"ten\" is not a rate in percent\n"));
-    QVERIFY(!QFile::exists(folder_.filePath("offer.pdf")));
+    QVERIFY(!QFile::exists(hallbrook_.FilePath("offer.pdf")));
   }
 
   // What the program does not know is refused on the line rather than starting the windows; Qt's own
@@ -375,7 +364,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, QString());
     QCOMPARE(run.status, 0);
-    QVERIFY(QFile::remove(folder_.filePath("offer.pdf")));
+    QVERIFY(QFile::remove(hallbrook_.FilePath("offer.pdf")));
     const QStringList left = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, runtime.startsWith('0') ? QStringList{"runtime"} : QStringList());
   }
@@ -384,12 +373,12 @@ class CommandLineTest : public QObject {
     const Run run = Hallbrook({"report", "--principal", "100000", "--rate", "10.125", "--years", "25", "--pdf",
                                "offer.pdf", "--header", "Offer A"});
     QCOMPARE(run.status, 0);
-    QFile pdf(folder_.filePath("offer.pdf"));
+    QFile pdf(hallbrook_.FilePath("offer.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     QVERIFY(pdf.size() > 5000);
     // Nothing half-written is left beside it.
-    QCOMPARE(QDir(folder_.path()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"offer.pdf"});
+    QCOMPARE(QDir(hallbrook_.Folder()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"offer.pdf"});
     QVERIFY(QFile::remove(pdf.fileName()));
   }
 
@@ -423,13 +412,13 @@ class CommandLineTest : public QObject {
                               locale);
     QCOMPARE(run.status, 0);
     QProcess info;
-    info.start(pdfinfo, {folder_.filePath("offer.pdf")});
+    info.start(pdfinfo, {hallbrook_.FilePath("offer.pdf")});
     QVERIFY(info.waitForFinished(kEventWaitMs));
     const QString output = QString::fromUtf8(info.readAllStandardOutput());
     QCOMPARE(QRegularExpression("Page size:.*\\((.*)\\)").match(output).captured(1), paper);
     // Every payment of the 25 years, 55 lines a page, on either paper.
     QCOMPARE(QRegularExpression("Pages:\\s+(\\d+)").match(output).captured(1), QString("7"));
-    QVERIFY(QFile::remove(folder_.filePath("offer.pdf")));
+    QVERIFY(QFile::remove(hallbrook_.FilePath("offer.pdf")));
   }
 
   void badPaperIsRefused_data() {
@@ -451,7 +440,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, message);
-    QVERIFY(!QFile::exists(folder_.filePath("offer.pdf")));
+    QVERIFY(!QFile::exists(hallbrook_.FilePath("offer.pdf")));
   }
 };
 

@@ -2,6 +2,8 @@
 // options after it override it, a comparison plan gives the figures the comparison screen shows for its
 // rows, and a plan that cannot be used is one line, status 2 and nothing written.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
-
 #include <cerrno>
 
 #include "app/plan_files.h"
@@ -24,18 +24,13 @@
 #include "screens/compare/comparison_screen.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/test_preferences.h"
-#include "tests/support/working_state.h"
-#include "tests/widgets/export_support.h"
+#include "tests/program/program_copy.h"
 #include "tests/support/waiting.h"
+#include "tests/widgets/export_support.h"
 
 namespace hallbrook::testing {
 namespace {
 
-struct Run {
-  int status = -1;
-  QString out;
-  QString err;
-};
 
 Money Whole(std::int64_t whole) { return Money::FromWhole(whole); }
 
@@ -99,23 +94,12 @@ class PlanCommandTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString program_;
+  ProgramCopy hallbrook_;
 
-  Run Hallbrook(const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder_.path());
-    process.start(program_, arguments);
-    Run run;
-    if (!process.waitForFinished(kEventWaitMs)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-  }
+  Run Hallbrook(const QStringList& arguments) { return hallbrook_(arguments); }
 
   QString Write(const QString& name, const QByteArray& bytes) {
-    QFile file(folder_.filePath(name));
+    QFile file(hallbrook_.FilePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write a test file");
     return name;
   }
@@ -149,8 +133,7 @@ class PlanCommandTest : public QObject {
   // A copy of the program in a folder of its own, so that no settings file lying beside the built
   // program changes what it prints.
   void initTestCase() {
-    program_ = folder_.filePath("hallbrook");
-    QVERIFY(QFile::copy(HALLBROOK_EXECUTABLE, program_));
+    QVERIFY(hallbrook_.Make());
   }
 
   void schedulePlanGivesTheOptionsFigures() {
@@ -181,7 +164,7 @@ class PlanCommandTest : public QObject {
   void savedPlanRunsAgain() {
     const Run saved = Hallbrook(QStringList{"schedule"} + OfferOptions() + QStringList{"--save-plan", "saved.hallbrook"});
     QCOMPARE(saved.status, 0);
-    const auto read = ReadPlanFile(folder_.filePath("saved.hallbrook"));
+    const auto read = ReadPlanFile(hallbrook_.FilePath("saved.hallbrook"));
     QVERIFY(std::holds_alternative<Plan>(read));
     QVERIFY(std::get<Plan>(read) == Plan(Offer()));
     QCOMPARE(Hallbrook({"schedule", "--plan", "saved.hallbrook"}).out, saved.out);
@@ -203,7 +186,7 @@ class PlanCommandTest : public QObject {
     QCOMPARE(saved.status, 0);
     // The day count changes the figures, or this would show nothing.
     QVERIFY(saved.out != Hallbrook(QStringList{"schedule"} + loan).out);
-    const auto read = ReadPlanFile(folder_.filePath("days.hallbrook"));
+    const auto read = ReadPlanFile(hallbrook_.FilePath("days.hallbrook"));
     QVERIFY(std::holds_alternative<Plan>(read));
     QCOMPARE(std::get<TablePlan>(std::get<Plan>(read)).daysInYear, daysInYear);
     const Run again = Hallbrook({"schedule", "--plan", "days.hallbrook"});
@@ -374,32 +357,28 @@ class PlanCommandTest : public QObject {
     const QPointer<QWidget> screen = CreateMortgageComparisons([] {});
     screen->show();
     QVERIFY(WaitForWindowActive(screen));
-    const auto calculate = [&screen](std::initializer_list<std::pair<int, int>> amounts,
+    const auto calculate = [&screen](const std::vector<std::pair<int, double>>& amounts,
                                      const Renewals& renewals) {
-      auto& extra = ScreenEntries().Loan->extraPayments;
-      extra = ExtraPayments{};
-      for (int year = 1; year <= 25; ++year) extra.at(year, 1) = Money::FromWhole(year);
-      for (const auto& [year, amount] : amounts) extra.at(year, 2) = Whole(amount);
-      ScreenEntries().Loan->extraPaymentCount = static_cast<std::int16_t>(amounts.size());
-      ScreenEntries().Loan->renewals = renewals;
+      QVERIFY(SetAdditionalPayments(screen, amounts));
+      QVERIFY(SetRenewals(screen, renewals));
       QTest::mouseClick(Child<QAbstractButton>(screen, "Calc1"), Qt::LeftButton);
     };
     calculate({{3, 2000}}, {5, {{6, Whole(7)}, {11, Money::FromUnits(8'5000)}}, {{2, Whole(10)}}});
     calculate({}, {});
     calculate({{1, 90000}}, {5, {}, {}});
-    QCOMPARE(ScreenEntries().ResultRowCount, std::int16_t{3});
+    QCOMPARE(GraphedRows(screen), 3);
 
-    const QString plan = folder_.filePath("screen.hallbrook");
+    const QString plan = hallbrook_.FilePath("screen.hallbrook");
     SetPlanPathSeam([plan](PlanDialog, const QString&) { return plan; });
     QTest::mouseClick(Child<QAbstractButton>(screen, "SavePlan"), Qt::LeftButton);
     SetPlanPathSeam({});
     QVERIFY(QFile::exists(plan));
-    const QString saved = folder_.filePath("terms.csv");
+    const QString saved = hallbrook_.FilePath("terms.csv");
     {
       SaveDialogAnswer answer(saved);
       QVERIFY(Child<Grid>(screen, "Grid3")->SaveAsCsv());
     }
-    const QString comparison = folder_.filePath("comparison.csv");
+    const QString comparison = hallbrook_.FilePath("comparison.csv");
     {
       SaveDialogAnswer answer(comparison);
       QVERIFY(Child<Grid>(screen, "Grid1")->SaveAsCsv());
@@ -451,7 +430,7 @@ class PlanCommandTest : public QObject {
     longName[QString(100000, 'x')] = 1;
     Write("long.hallbrook", QJsonDocument(longName).toJson());
     // A named pipe nothing writes into: a reader that waited on it would never end.
-    QVERIFY(mkfifo(QFile::encodeName(folder_.filePath("pipe.hallbrook")).constData(), 0600) == 0 ||
+    QVERIFY(mkfifo(QFile::encodeName(hallbrook_.FilePath("pipe.hallbrook")).constData(), 0600) == 0 ||
             errno == EEXIST);
 
     const struct {
@@ -484,15 +463,15 @@ class PlanCommandTest : public QObject {
       QCOMPARE(run.status, 2);
       QCOMPARE(run.out, QString());
       QCOMPARE(run.err, c.message + "\n");
-      QVERIFY(!QFile::exists(folder_.filePath("out.hallbrook")));
-      QVERIFY(!QFile::exists(folder_.filePath("out.pdf")));
+      QVERIFY(!QFile::exists(hallbrook_.FilePath("out.hallbrook")));
+      QVERIFY(!QFile::exists(hallbrook_.FilePath("out.pdf")));
     }
   }
 
   // A plain file argument asks for the windows with the plan, Qt's own options beside it or not;
   // commands stay commands.
   void planFileArgument() {
-    const QString notes = folder_.filePath(Write("notes.txt", "shopping list\n"));
+    const QString notes = hallbrook_.FilePath(Write("notes.txt", "shopping list\n"));
     QCOMPARE(PlanFileArgument({"hallbrook", "offer.hallbrook"}), QDir(QDir::currentPath()).absoluteFilePath("offer.hallbrook"));
     QCOMPARE(PlanFileArgument({"hallbrook", notes}), notes);
     QCOMPARE(PlanFileArgument({"hallbrook", "-platform", "offscreen", notes, "-reverse"}), notes);
@@ -508,7 +487,7 @@ class PlanCommandTest : public QObject {
   // The windows start with nothing but Qt's options and at most one plan file; everything else goes
   // to the command line, which refuses what it does not know.
   void windowsOrCommandLine() {
-    const QString notes = folder_.filePath(Write("notes.txt", "shopping list\n"));
+    const QString notes = hallbrook_.FilePath(Write("notes.txt", "shopping list\n"));
     const struct {
       QStringList arguments;
       bool commandLine;
@@ -521,7 +500,7 @@ class PlanCommandTest : public QObject {
         {{"-platform", "offscreen", notes}, false},
         {{notes, "-platform", "offscreen"}, false},
         {{"offer.hallbrook"}, false},
-        {{folder_.path()}, false},  // the windows say it is a folder, not a plan
+        {{hallbrook_.Folder()}, false},  // the windows say it is a folder, not a plan
         {{"--no-such-option"}, true},
         {{"-platform", "offscreen", "--no-such-option"}, true},
         {{"--principal", "250000", "schedule"}, true},

@@ -8,16 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/program/program_copy.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
 namespace {
 
-struct Run {
-  int status = -1;
-  QString out;
-  QString err;
-};
 
 // The loans the questions are asked of: monthly, semi-annual biweekly accelerated with dates, weekly.
 const QStringList kMonthly{"--principal", "180000", "--rate",        "6.5",
@@ -62,20 +58,9 @@ class SolveCommandTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  QString program_;
+  ProgramCopy hallbrook_;
 
-  Run Hallbrook(const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder_.path());
-    process.start(program_, arguments);
-    Run run;
-    if (!process.waitForFinished(kEventWaitMs)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-  }
+  Run Hallbrook(const QStringList& arguments) { return hallbrook_(arguments); }
 
   Run Schedule(const QStringList& loan) {
     const Run run = Hallbrook(QStringList{"schedule"} + loan);
@@ -103,8 +88,7 @@ class SolveCommandTest : public QObject {
   // A copy of the program in a folder of its own, so that no settings file beside the built program
   // changes its currency symbol.
   void initTestCase() {
-    program_ = folder_.filePath("hallbrook");
-    QVERIFY(QFile::copy(HALLBROOK_EXECUTABLE, program_));
+    QVERIFY(hallbrook_.Make());
   }
 
   void answers_data() {
@@ -365,7 +349,7 @@ class SolveCommandTest : public QObject {
 
   // A plan's term serves penalty, and --variable before --plan is a flag, not --plan's value.
   void penaltyFromAPlan() {
-    const QString plan = folder_.filePath("term.hallbrook");
+    const QString plan = hallbrook_.FilePath("term.hallbrook");
     const Run saved =
         Hallbrook(QStringList{"schedule"} + kMonthly + QStringList{"--term", "5", "--save-plan", plan});
     QCOMPARE(saved.status, 0);

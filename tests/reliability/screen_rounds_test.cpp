@@ -19,7 +19,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
+#include "tests/support/working_screen.h"
 #include "widgets/focus_rules.h"
 #include "widgets/print_step.h"
 
@@ -107,7 +107,7 @@ class ScreenRoundsTest : public QObject {
     }
     QVERIFY(Click(screen, names.calculate));
     QVERIFY(Click(screen, names.calculate));
-    QVERIFY(ResultRows(ScreenEntries()) > 0);
+    QVERIFY(GraphBars(screen) > 0);
 
     QVERIFY(Click(screen, names.graphs));
     QPointer<QWidget> graphs = ActiveWindow("Graphics");

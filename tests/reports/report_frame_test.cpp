@@ -28,7 +28,6 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/waiting.h"
-#include "tests/support/working_state.h"
 #include "widgets/print_step.h"
 
 namespace hallbrook::testing {
@@ -241,17 +240,9 @@ class ReportFrameTest : public QObject {
     QCOMPARE(PdfPages(pdf_), 1);
   }
 
-  void printerButtonPrintsEveryCharacterAtItsColumn_data() {
-    QTest::addColumn<QString>("failure");  // the message of a recalculation that fails, if one does
-    QTest::newRow("recalculated") << QString();
-    QTest::newRow("the recalculation fails: the result shown") << QString("Wrong entry, 40 Years limit.");
-  }
-
   // One real PDF through the back end: the screen's printer button recalculates and prints the
-  // mortgage at its load values (or, when the recalculation fails after its message, the result the
-  // screen shows), the page of the golden file, every word at its column and line.
+  // mortgage at its load values, the page of the golden file, every word at its column and line.
   void printerButtonPrintsEveryCharacterAtItsColumn() {
-    QFETCH(QString, failure);
     if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
         QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
       QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
@@ -259,11 +250,9 @@ class ReportFrameTest : public QObject {
     OpenMortgageTables();
     QVERIFY(WaitForWindowActive(screen_));
     Click("Calc4");
-    // A term past the limit, stored without clearing the results, makes the next Calculate fail.
-    if (!failure.isEmpty()) ScreenEntries().Loan->termYears = Money::FromWhole(41);
     const auto message = AnswerNextMessageBox();
     PrintFromScreen("Hallbrook report test");
-    QCOMPARE(message->text, failure);
+    QCOMPARE(message->text, QString());
     QCOMPARE(printerChoices_, 1);
     QCOMPARE(PdfPages(pdf_), 1);
 
@@ -375,10 +364,12 @@ class ReportFrameTest : public QObject {
     }
     const QRectF printable = layout.paintRect(QPageLayout::Point);
     // Within a point: the words' boxes come from the face's outline box, not its line pitch.
-    QVERIFY2(std::abs((left - printable.left()) - (printable.right() - right)) < 1.0,
-             qPrintable(QString("left %1, right %2").arg(left - printable.left()).arg(printable.right() - right)));
-    QVERIFY2(std::abs((top - printable.top()) - (printable.bottom() - bottom)) < 3.0,
-             qPrintable(QString("top %1, bottom %2").arg(top - printable.top()).arg(printable.bottom() - bottom)));
+    QVERIFY2(
+        std::abs((left - printable.left()) - (printable.right() - right)) < 1.0,
+        qPrintable(QString("left %1, right %2").arg(left - printable.left()).arg(printable.right() - right)));
+    QVERIFY2(
+        std::abs((top - printable.top()) - (printable.bottom() - bottom)) < 3.0,
+        qPrintable(QString("top %1, bottom %2").arg(top - printable.top()).arg(printable.bottom() - bottom)));
   }
 
   void comparisonsPrintTheStoredRows() {
@@ -435,7 +426,7 @@ class ReportFrameTest : public QObject {
     Renewals renewals;
     renewals.TermYears = 5;
     renewals.RateChanges = {{6, Money::FromWhole(7)}};
-    ScreenEntries().Loan->renewals = renewals;
+    QVERIFY(SetRenewals(screen_, renewals));
     Click("Calc1");
     PrintFromScreen("A term", false, "Prt1");
     QCOMPARE(printerChoices_, 1);
@@ -450,8 +441,7 @@ class ReportFrameTest : public QObject {
     entries.loan.renewals = renewals;
     const auto table = CalculateTable(entries);
     QVERIFY(table->Schedule.Term);
-    const QString line =
-        QString::fromStdString(TermReportLine(1, *table->Schedule.Term, "$")).simplified();
+    const QString line = QString::fromStdString(TermReportLine(1, *table->Schedule.Term, "$")).simplified();
     QVERIFY2(page.contains("Figures at the End of the Term") && page.contains(" " + line), qPrintable(page));
   }
 

@@ -421,6 +421,22 @@ class MortgageTablesTest : public QObject {
     QVERIFY(ResultsCleared());
   }
 
+  // The rates are known before the schedule runs, so they stay up when the schedule then fails: at 99 %
+  // a principal of 14 digits runs past the money range in its first year.
+  void scheduleBeyondTheMoneyRangeKeepsTheRates() {
+    Type("InPrincipal", "99999999999999");
+    Leave();
+    Type("InRate", "99");
+    Leave();
+    const auto message = AnswerNextMessageBox();
+    Click("Calc4");
+    QCOMPARE(message->title, QString("Help"));
+    QCOMPARE(message->text, QString("Wrong entry, try again"));
+    QCOMPARE(LabelText(screen_, "NumPmtsYear"), Right("12", 12));
+    QCOMPARE(GridRow(Table(), 1).join(""), QString());
+    QCOMPARE(GraphBars(screen_), 0);
+  }
+
   void graphAndPrinterWithAResultShowNoMessage() {
     Click("Calc4");
     for (const char* command : {"Graphs"}) {

@@ -111,7 +111,7 @@ std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
     return calculated;
   }
   if (const auto* afford = std::get_if<AffordabilityPlan>(&plan)) {
-    AffordabilityOutcome outcome = CalculateAffordability(AffordabilityEntriesOf(*afford));
+    AffordabilityOutcome outcome = CalculateAffordability(afford->entries);
     if (const auto* refusal = std::get_if<Refusal>(&outcome)) return PlanRefusal{refusal->message};
     calculated.affordability = std::move(std::get<AffordabilityResult>(outcome));
     return calculated;

@@ -25,6 +25,7 @@ struct AffordabilityEntries {
   std::optional<Province> province;  // none: no sales tax on the premium
   bool firstTimeBuyer = false;
   bool newBuild = false;
+  friend bool operator==(const AffordabilityEntries&, const AffordabilityEntries&) = default;
 };
 
 // A loan judged at the qualifying rate. The ratios are the yearly costs over the yearly income

@@ -491,31 +491,32 @@ AffordabilityPlan ReadAffordabilityPlan(const QJsonObject& object) {
       "");
   const auto amount = [&](const char* key) { return DecimalValue(Required(object, key, ""), key, ""); };
   AffordabilityPlan plan;
-  plan.yearlyIncome = amount("income");
-  plan.yearlyPropertyTax = amount("propertyTax");
-  plan.monthlyHeating = amount("heating");
-  plan.monthlyCondoFees = amount("condoFees");
-  plan.monthlyDebts = amount("debts");
-  plan.ratePercent = amount("rate");
+  AffordabilityEntries& entries = plan.entries;
+  entries.yearlyIncome = amount("income");
+  entries.yearlyPropertyTax = amount("propertyTax");
+  entries.monthlyHeating = amount("heating");
+  entries.monthlyCondoFees = amount("condoFees");
+  entries.monthlyDebts = amount("debts");
+  entries.contractRatePercent = amount("rate");
   const Money years = amount("amortization");
   if (years.Units() % Money::kScale != 0)
     throw Refusal{Field::Term, "\"amortization\" must be a whole number"};
   // Any count beyond the limit is refused as the limit's own; a count beyond int's is never cast.
   const std::int64_t whole = years.Units() / Money::kScale;
-  plan.amortizationYears =
+  entries.amortizationYears =
       static_cast<int>(std::min<std::int64_t>(whole, kLendingRules.LongestAmortizationYears + 1));
-  plan.compounding = ChosenValue(Required(object, "compounding", ""), kCompoundingChoices, "compounding", "");
-  if (object.contains(QLatin1String("downPayment"))) plan.downPayment = amount("downPayment");
-  if (object.contains(QLatin1String("price"))) plan.price = amount("price");
+  entries.compounding = ChosenValue(Required(object, "compounding", ""), kCompoundingChoices, "compounding", "");
+  if (object.contains(QLatin1String("downPayment"))) entries.downPayment = amount("downPayment");
+  if (object.contains(QLatin1String("price"))) entries.price = amount("price");
   if (object.contains(QLatin1String("province"))) {
     const std::string code = Text(object.value(QLatin1String("province")), "province", "");
-    plan.province = ProvinceFromCode(code);
-    if (!plan.province)
+    entries.province = ProvinceFromCode(code);
+    if (!entries.province)
       throw Refusal{Field::None, "\"province\" " + Quoted(code) + " is not one of " + ProvinceCodes()};
   }
-  plan.firstTimeBuyer = FlagValue(object, "firstTimeBuyer");
-  plan.newBuild = FlagValue(object, "newBuild");
-  if (std::optional<Refusal> refusal = AffordabilityRefusal(AffordabilityEntriesOf(plan))) {
+  entries.firstTimeBuyer = FlagValue(object, "firstTimeBuyer");
+  entries.newBuild = FlagValue(object, "newBuild");
+  if (std::optional<Refusal> refusal = AffordabilityRefusal(entries)) {
     for (const auto& [member, field] : kAffordabilityMembers) {
       if (field == refusal->field && field != Field::None) {
         throw Refusal{field, std::string(member) + ": " + refusal->message};
@@ -688,14 +689,14 @@ QByteArray WritePlan(const Plan& plan) {
         .Add("daysInYear", QString::fromUtf8(DayCountChoiceWith(comparison->daysInYear).number))
         .Add("rows", rows, false);
   } else {
-    const auto& afford = std::get<AffordabilityPlan>(plan);
+    const AffordabilityEntries& afford = std::get<AffordabilityPlan>(plan).entries;
     object.Add("plan", "affordability")
         .Add("income", Decimal(afford.yearlyIncome))
         .Add("propertyTax", Decimal(afford.yearlyPropertyTax))
         .Add("heating", Decimal(afford.monthlyHeating))
         .Add("condoFees", Decimal(afford.monthlyCondoFees))
         .Add("debts", Decimal(afford.monthlyDebts))
-        .Add("rate", Decimal(afford.ratePercent))
+        .Add("rate", Decimal(afford.contractRatePercent))
         .Add("amortization", Decimal(Money::FromWhole(afford.amortizationYears)))
         .Add("compounding", QString::fromUtf8(WordOf(kCompoundingChoices, afford.compounding)))
         .Add("downPayment", Decimal(afford.downPayment));
@@ -862,42 +863,6 @@ TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings) {
   plan.showDates = settings.showDates;
   if (settings.showDates) plan.firstPaymentDate = settings.firstPaymentDate;
   plan.daysInYear = settings.dayCount.DaysInYear;
-  return plan;
-}
-
-AffordabilityEntries AffordabilityEntriesOf(const AffordabilityPlan& plan) {
-  AffordabilityEntries entries;
-  entries.yearlyIncome = plan.yearlyIncome;
-  entries.yearlyPropertyTax = plan.yearlyPropertyTax;
-  entries.monthlyHeating = plan.monthlyHeating;
-  entries.monthlyCondoFees = plan.monthlyCondoFees;
-  entries.monthlyDebts = plan.monthlyDebts;
-  entries.contractRatePercent = plan.ratePercent;
-  entries.amortizationYears = plan.amortizationYears;
-  entries.compounding = plan.compounding;
-  entries.downPayment = plan.downPayment;
-  entries.price = plan.price;
-  entries.province = plan.province;
-  entries.firstTimeBuyer = plan.firstTimeBuyer;
-  entries.newBuild = plan.newBuild;
-  return entries;
-}
-
-AffordabilityPlan AffordabilityPlanOf(const AffordabilityEntries& entries) {
-  AffordabilityPlan plan;
-  plan.yearlyIncome = entries.yearlyIncome;
-  plan.yearlyPropertyTax = entries.yearlyPropertyTax;
-  plan.monthlyHeating = entries.monthlyHeating;
-  plan.monthlyCondoFees = entries.monthlyCondoFees;
-  plan.monthlyDebts = entries.monthlyDebts;
-  plan.ratePercent = entries.contractRatePercent;
-  plan.amortizationYears = entries.amortizationYears;
-  plan.compounding = entries.compounding;
-  plan.downPayment = entries.downPayment;
-  plan.price = entries.price;
-  plan.province = entries.province;
-  plan.firstTimeBuyer = entries.firstTimeBuyer;
-  plan.newBuild = entries.newBuild;
   return plan;
 }
 

@@ -53,21 +53,9 @@ struct ComparisonPlan {
   friend bool operator==(const ComparisonPlan&, const ComparisonPlan&) = default;
 };
 
-// What a buyer typed into the affordability entries: money as yearly or monthly as each is named.
+// What a buyer typed into the affordability entries: the entries themselves, which hold no figure.
 struct AffordabilityPlan {
-  Money yearlyIncome;
-  Money yearlyPropertyTax;
-  Money monthlyHeating = kLendingRules.DefaultMonthlyHeating;
-  Money monthlyCondoFees;
-  Money monthlyDebts;
-  Money ratePercent;  // the contract rate
-  int amortizationYears = kLendingRules.StandardAmortizationYears;
-  Compounding compounding = Compounding::Semiannual;
-  Money downPayment;
-  std::optional<Money> price;
-  std::optional<Province> province;
-  bool firstTimeBuyer = false;
-  bool newBuild = false;
+  AffordabilityEntries entries;
   friend bool operator==(const AffordabilityPlan&, const AffordabilityPlan&) = default;
 };
 
@@ -108,9 +96,6 @@ TableEntries TableEntriesOf(const TablePlan& plan);
 // are shown, the view annual unless all payments are shown.
 TablePlan TablePlanOf(const LoanEntries& loan, const TableSettings& settings);
 
-// Between an affordability plan and the entries the engine calculates, value for value.
-AffordabilityEntries AffordabilityEntriesOf(const AffordabilityPlan& plan);
-AffordabilityPlan AffordabilityPlanOf(const AffordabilityEntries& entries);
 
 // The plan's text, and the same text read back by the rules a person typing it would meet: a plan
 // that could not be opened again (a rate of 0 typed and never calculated) gives the reader's refusal.

@@ -280,7 +280,7 @@ int RunAfford(const std::vector<std::string>& arguments) {
   auto read = PlanBeforeOptions(arguments);
   if (const int* status = std::get_if<int>(&read)) return *status;
   if (const std::optional<Plan>& plan = std::get<std::optional<Plan>>(read)) {
-    planned = AffordabilityEntriesOf(std::get<AffordabilityPlan>(*plan));
+    planned = std::get<AffordabilityPlan>(*plan).entries;
   }
   auto parsed = ParseAffordOptions(arguments, planned);
   if (const auto* error = std::get_if<OptionError>(&parsed)) return Refuse(error->message);
@@ -290,7 +290,7 @@ int RunAfford(const std::vector<std::string>& arguments) {
   if (const auto* refusal = std::get_if<Refusal>(&outcome)) return Refuse("hallbrook: " + refusal->message);
   if (!request.savePlanPath.empty()) {
     const std::string name = PlanName(request.savePlanPath);
-    const auto text = CheckedPlanText(AffordabilityPlanOf(request.entries));
+    const auto text = CheckedPlanText(AffordabilityPlan{request.entries});
     if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
       return Refuse("hallbrook: --save-plan: " + name +
                     ": a plan cannot hold these entries: " + refusal->reason);

@@ -206,7 +206,7 @@ void AffordabilityScreen::BuildControls() {
   tables_ = MakeButton(this, "OpenTables", "Open in Mortgage &Tables", 4095, kCommandTop + 60, 2655, 325);
   calculate_ = MakeButton(this, "CalcAfford", "&Calculate", 7830, kCommandTop + 60, 1455, 325);
   plans_ = new PlanKeeper(
-      this, kCaption, kPlanStripTop, [this] { return std::optional<Plan>(AffordabilityPlanOf(entries_)); },
+      this, kCaption, kPlanStripTop, [this] { return std::optional<Plan>(AffordabilityPlan{entries_}); },
       [this] { Discard(); });
   SetTabOrder();
 
@@ -523,7 +523,7 @@ void AffordabilityScreen::Discard() {
 // the plan's calculation gave, as its Calculate shows them.
 void AffordabilityScreen::ShowPlan(const AffordabilityPlan& plan, const AffordabilityResult& result,
                                    const QString& path) {
-  const AffordabilityEntries entries = AffordabilityEntriesOf(plan);
+  const AffordabilityEntries& entries = plan.entries;
   compounding_->setCurrentIndex(static_cast<int>(entries.compounding));
   province_->setCurrentIndex(entries.province ? static_cast<int>(*entries.province) : -1);
   firstTime_->setChecked(entries.firstTimeBuyer);

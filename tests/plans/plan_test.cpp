@@ -81,19 +81,20 @@ ComparisonPlan TwelveRowComparison() {
 // A buyer's entries with every value away from its default: insured, over 30 years as a first-time buyer.
 AffordabilityPlan FirstTimeBuyerPlan() {
   AffordabilityPlan plan;
-  plan.yearlyIncome = Amount(120000'5000);
-  plan.yearlyPropertyTax = Amount(4200'2500);
-  plan.monthlyHeating = Whole(175);
-  plan.monthlyCondoFees = Amount(320'1234);
-  plan.monthlyDebts = Whole(350);
-  plan.ratePercent = Amount(4'7900);
-  plan.amortizationYears = 30;
-  plan.compounding = Compounding::Monthly;
-  plan.downPayment = Whole(50000);
-  plan.price = Whole(480000);
-  plan.province = Province::Quebec;
-  plan.firstTimeBuyer = true;
-  plan.newBuild = true;
+  AffordabilityEntries& entries = plan.entries;
+  entries.yearlyIncome = Amount(120000'5000);
+  entries.yearlyPropertyTax = Amount(4200'2500);
+  entries.monthlyHeating = Whole(175);
+  entries.monthlyCondoFees = Amount(320'1234);
+  entries.monthlyDebts = Whole(350);
+  entries.contractRatePercent = Amount(4'7900);
+  entries.amortizationYears = 30;
+  entries.compounding = Compounding::Monthly;
+  entries.downPayment = Whole(50000);
+  entries.price = Whole(480000);
+  entries.province = Province::Quebec;
+  entries.firstTimeBuyer = true;
+  entries.newBuild = true;
   return plan;
 }
 
@@ -367,15 +368,15 @@ TEST(PlanReading, ShowDatesNeedsADate) {
 
 // Written by hand with only what is required: the rest takes the documented defaults.
 TEST(PlanReading, HandWrittenAffordabilityPlanTakesItsDefaults) {
-  const AffordabilityPlan plan = ReadAs<AffordabilityPlan>(R"({
+  const AffordabilityEntries plan = ReadAs<AffordabilityPlan>(R"({
     "plan": "affordability", "version": 1, "format": "hallbrook-plan",
     "income": "85000", "propertyTax": "3600", "heating": "0", "condoFees": "410.5", "debts": "0",
     "rate": ".5", "amortization": "20", "compounding": "semiannual"
-  })");
+  })").entries;
   EXPECT_EQ(plan.yearlyIncome, Whole(85000));
   EXPECT_EQ(plan.monthlyHeating, Money());
   EXPECT_EQ(plan.monthlyCondoFees, Amount(410'5000));
-  EXPECT_EQ(plan.ratePercent, Amount(5000));
+  EXPECT_EQ(plan.contractRatePercent, Amount(5000));
   EXPECT_EQ(plan.amortizationYears, 20);
   EXPECT_EQ(plan.compounding, Compounding::Semiannual);
   EXPECT_EQ(plan.downPayment, Money());
@@ -572,16 +573,6 @@ TEST(PlanEntries, TableEntriesHoldTheTypedLoan) {
   EXPECT_EQ(row.currencySymbol, "$");
 }
 
-// No value is lost on the way to the engine and back, and a new plan starts as new entries do.
-TEST(PlanEntries, AffordabilityEntriesHoldTheTypedValues) {
-  const AffordabilityPlan plan = FirstTimeBuyerPlan();
-  const AffordabilityEntries entries = AffordabilityEntriesOf(plan);
-  EXPECT_EQ(entries.contractRatePercent, Amount(4'7900));
-  EXPECT_EQ(entries.monthlyCondoFees, Amount(320'1234));
-  EXPECT_EQ(entries.province, Province::Quebec);
-  EXPECT_TRUE(AffordabilityPlanOf(entries) == plan);
-  EXPECT_TRUE(AffordabilityPlanOf(AffordabilityEntries{}) == AffordabilityPlan{});
-}
 
 }  // namespace
 }  // namespace hallbrook

@@ -270,7 +270,7 @@ class AffordCommandTest : public QObject {
     const auto read = ReadPlanFile(hallbrook_.FilePath("home.hallbrook"));
     QVERIFY(std::holds_alternative<Plan>(read));
     QVERIFY(std::holds_alternative<AffordabilityPlan>(std::get<Plan>(read)));
-    QCOMPARE(std::get<AffordabilityPlan>(std::get<Plan>(read)).province, std::optional(Province::Ontario));
+    QCOMPARE(std::get<AffordabilityPlan>(std::get<Plan>(read)).entries.province, std::optional(Province::Ontario));
 
     const Run again = Hallbrook({"afford", "--plan", "home.hallbrook"});
     QCOMPARE(again.status, 0);

@@ -580,10 +580,12 @@ void TableScreen::ShowGraph() {
 void TableScreen::ToPrinter() {
   const std::optional<std::string> header = OpenReportFrame(this, ResultRows());
   if (!header) return;
-  std::shared_ptr<const TableResult> shown = Working().LastTableResult;
+  // The guard passed, so a result is shown and the entries are still the ones it came from: this
+  // Calculate gives it again, and the report prints what the screen then shows.
   Calculate();
-  if (Working().LastTableResult) shown = Working().LastTableResult;
-  if (shown) PrintTableReport(this, *shown, *header);
+  if (const std::shared_ptr<const TableResult>& shown = Working().LastTableResult) {
+    PrintTableReport(this, *shown, *header);
+  }
 }
 
 void TableScreen::Exit() {

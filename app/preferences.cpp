@@ -13,6 +13,7 @@ namespace {
 
 const QString kWindowScaleKey = QStringLiteral("windows/scale");
 const QString kRecentPlansKey = QStringLiteral("RecentPlans/Files");
+const QString kLanguageKey = QStringLiteral("Language/Choice");
 // More are remembered than shown: a plan whose file has gone (deleted, or on a disk not mounted now)
 // gives its place to the next older one, and comes back with its file.
 constexpr int kRememberedPlanCount = 20;
@@ -43,6 +44,14 @@ double Preferences::WindowScale() const {
 void Preferences::SetWindowScale(double scale) {
   // Kept to the hundredth, so that the file reads as a person would write it.
   store_.setValue(kWindowScaleKey, std::round(ClampScale(scale) * 100.0) / 100.0);
+}
+
+LanguageChoice Preferences::Language() const {
+  return LanguageChoiceNamed(store_.value(kLanguageKey).toString());
+}
+
+void Preferences::SetLanguage(LanguageChoice choice) {
+  store_.setValue(kLanguageKey, LanguageChoiceName(choice));
 }
 
 QStringList Preferences::RememberedPlans() const {

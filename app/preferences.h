@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/language.h"
+
 namespace hallbrook {
 
 // The plans opened or saved last, newest first, as the main menu lists them.
@@ -35,6 +37,10 @@ class Preferences {
   // Puts `path` (made absolute) first, drops an older entry of the same file and writes the file at
   // once, so a plan opened is remembered even if the program is ended soon after.
   void RememberPlan(const QString& path);
+
+  // The language the person chose (group "Language"); Automatic when none is kept.
+  LanguageChoice Language() const;
+  void SetLanguage(LanguageChoice choice);
 
   // Writes what has changed now.
   void Sync() { store_.sync(); }

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/app_globals.h"
+#include "app/language.h"
+#include "app/preferences.h"
 #include "app/settings_file.h"
 #include "engine/comparison.h"
 #include "engine/day_counts.h"
@@ -136,9 +138,11 @@ std::unique_ptr<QTemporaryDir> PrivateRuntimeFolder() {
   return runtime;
 }
 
+// Names the program and puts the person's language in force in the application just made.
 void NameTheProgram() {
   QCoreApplication::setApplicationName("hallbrook");
   QCoreApplication::setApplicationVersion(HALLBROOK_VERSION);
+  InstallLanguage(LanguageOf(UserPreferences().Language()));
 }
 
 // A loan read and calculated, or the exit status of a run that ends before any output.

@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/language.h"
 #include "app/main_menu.h"
+#include "app/preferences.h"
 #include "program/command_line.h"
 #include "program/register_screens.h"
 #include "widgets/focus_rules.h"
@@ -20,6 +22,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(HALLBROOK_VERSION);
   // The background screen stays open to the end; only "E&xit Program" ends the run.
   app.setQuitOnLastWindowClosed(false);
+  hallbrook::InstallLanguage(hallbrook::LanguageOf(hallbrook::UserPreferences().Language()));
   hallbrook::InstallFocusRules(app);
   hallbrook::RegisterScreens();
   hallbrook::StartHallbrook(QCoreApplication::applicationDirPath());

@@ -21,7 +21,7 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || { echo "lintian found errors or warnings (exit status $status)"; exit 1; }
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation; do
+for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation qt6-translations-l10n; do
   [[ $depends == *"$library"* ]] || { echo "Depends lacks $library: $depends"; exit 1; }
 done
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The French catalogs and the folders whose texts each one holds (translations/fr_CA/<name>.ts).
-#   translations.sh update   brings every catalog up to date with the sources (new texts come in
-#                            unfinished, texts gone from the code go)
+#   translations.sh update [name...]   brings the catalogs (all, or those named) up to date with the
+#                                      sources: new texts come in unfinished, texts gone from the code go
 #   translations.sh check    fails when a catalog lacks a text of the sources, keeps one they no
 #                            longer have, or has one not yet translated
 set -euo pipefail
@@ -10,8 +10,8 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 declare -A folders=(
   [engine]="engine reports"
   [program]="program"
-  [screens]="screens screen_parts settings graphs"
-  [shell]="app widgets plans"
+  [screens]="screens screen_parts"
+  [shell]="app widgets plans settings graphs"
 )
 # The engine's Tr and HB_TR_NOOP take a context and a text, as QT_TRANSLATE_NOOP does. No line
 # numbers are kept, so that a catalog changes only when a text does.
@@ -26,7 +26,10 @@ update() {  # update <catalog file> <name>
 
 case "${1:-}" in
   update)
-    for name in "${!folders[@]}"; do update "$here/translations/fr_CA/$name.ts" "$name"; done
+    shift
+    names=("$@")
+    [[ ${#names[@]} -gt 0 ]] || names=("${!folders[@]}")
+    for name in "${names[@]}"; do update "$here/translations/fr_CA/$name.ts" "$name"; done
     ;;
   check)
     work=$(mktemp -d)

@@ -28,13 +28,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 leak=(env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000 ASAN_OPTIONS=detect_leaks=1
       LSAN_OPTIONS="suppressions=$here/tests/reliability/lsan.supp:print_suppressions=1")
 rounds_log="$fuzz/screen_rounds.log"
-"${leak[@]}" HALLBROOK_ROUNDS=100 "$fuzz/tests/reliability/reliability_screen_rounds_test" -silent >"$rounds_log" 2>&1 &
+"${leak[@]}" HALLBROOK_ROUNDS=100 "$fuzz/tests/reliability/reliability_tests" screen_rounds_test -silent >"$rounds_log" 2>&1 &
 rounds=$!
 trap 'kill "$rounds" 2>/dev/null || true' EXIT
 
 # Qt's own allocations outlive the test programs; leaks are what the leak run looks for.
 (cd "$fuzz" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
-"${leak[@]}" "$fuzz/tests/reliability/reliability_kill_during_save_test"
+"${leak[@]}" "$fuzz/tests/reliability/reliability_tests" kill_during_save_test
 "${leak[@]}" "$fuzz/tests/engine/engine_extremes_test"
 status=0
 wait "$rounds" || status=$?

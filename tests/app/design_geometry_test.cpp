@@ -21,6 +21,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_screen.h"
 
@@ -148,5 +149,5 @@ class DesignGeometryTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::DesignGeometryTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::DesignGeometryTest)
 #include "design_geometry_test.moc"

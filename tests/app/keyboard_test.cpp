@@ -22,6 +22,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_screen.h"
 #include "widgets/focus_rules.h"
@@ -495,5 +496,5 @@ void KeyboardTest::comparisonsAndSettingsByKeysAlone() {
   WAIT_VERIFY(Focused() && Focused()->window() == menu);
 }
 
-QTEST_MAIN(KeyboardTest)
+HALLBROOK_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

@@ -10,6 +10,7 @@
 #include "app/preferences.h"
 #include "tests/support/french.h"
 #include "tests/support/french_check.h"
+#include "tests/support/test_programs.h"
 
 namespace hallbrook {
 namespace {
@@ -123,5 +124,5 @@ class LanguageTest : public QObject {
 
 }  // namespace hallbrook
 
-QTEST_MAIN(hallbrook::LanguageTest)
+HALLBROOK_TEST_MAIN(hallbrook::LanguageTest)
 #include "language_test.moc"

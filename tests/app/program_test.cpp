@@ -11,6 +11,7 @@
 #include "program/register_screens.h"
 #include "screen_parts/screen_parts.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_screen.h"
 #include "widgets/focus_rules.h"
@@ -94,5 +95,5 @@ void ProgramTest::tableScreensOpenAndReturnToTheMenu() {
   }
 }
 
-QTEST_MAIN(ProgramTest)
+HALLBROOK_TEST_MAIN(ProgramTest)
 #include "program_test.moc"

@@ -25,6 +25,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_screen.h"
 
@@ -264,5 +265,5 @@ class ScreenReaderTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::ScreenReaderTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::ScreenReaderTest)
 #include "screen_reader_test.moc"

@@ -4,7 +4,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -18,6 +17,7 @@
 
 #include "app/app_globals.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 
 using namespace hallbrook;
 
@@ -394,5 +394,5 @@ void SettingsFileTest::readOnlyProgramFolder() {
   QCOMPARE(ReadBytes(program.filePath(kSettingsFileName)), ReadBytes(configured));
 }
 
-QTEST_MAIN(SettingsFileTest)
+HALLBROOK_TEST_MAIN(SettingsFileTest)
 #include "settings_file_test.moc"

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "graphs/graph_painter.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/look.h"
 #include "widgets/twips.h"
@@ -298,5 +299,5 @@ class BarGraphTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::BarGraphTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::BarGraphTest)
 #include "bar_graph_test.moc"

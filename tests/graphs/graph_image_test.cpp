@@ -11,6 +11,7 @@
 
 #include "graphs/bar_graph.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/seams.h"
@@ -168,5 +169,5 @@ class GraphImageTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::GraphImageTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::GraphImageTest)
 #include "graph_image_test.moc"

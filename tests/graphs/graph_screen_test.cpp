@@ -21,6 +21,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/print_step.h"
 
@@ -431,5 +432,5 @@ class GraphScreenTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::GraphScreenTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::GraphScreenTest)
 #include "graph_screen_test.moc"

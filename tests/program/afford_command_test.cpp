@@ -14,6 +14,7 @@
 
 #include "plans/plan.h"
 #include "tests/program/program_copy.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -306,5 +307,5 @@ class AffordCommandTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::AffordCommandTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::AffordCommandTest)
 #include "afford_command_test.moc"

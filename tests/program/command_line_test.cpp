@@ -17,9 +17,10 @@
 #include "engine/table_result.h"
 #include "engine/table_text.h"
 #include "screens/tables/table_screens.h"
+#include "tests/program/program_copy.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
-#include "tests/program/program_copy.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 
@@ -446,5 +447,5 @@ class CommandLineTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::CommandLineTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::CommandLineTest)
 #include "command_line_test.moc"

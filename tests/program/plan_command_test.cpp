@@ -22,9 +22,10 @@
 #include "plans/plan.h"
 #include "program/command_line.h"
 #include "screens/compare/comparison_screen.h"
+#include "tests/program/program_copy.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/test_preferences.h"
-#include "tests/program/program_copy.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 
@@ -522,5 +523,5 @@ class PlanCommandTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::PlanCommandTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::PlanCommandTest)
 #include "plan_command_test.moc"

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "tests/program/program_copy.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -371,5 +372,5 @@ class SolveCommandTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_GUILESS_MAIN(hallbrook::testing::SolveCommandTest)
+HALLBROOK_TEST_GUILESS_MAIN(hallbrook::testing::SolveCommandTest)
 #include "solve_command_test.moc"

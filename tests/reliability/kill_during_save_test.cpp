@@ -17,6 +17,7 @@
 
 #include "app/settings_file.h"
 #include "tests/reliability/two_settings.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -143,5 +144,5 @@ class KillDuringSaveTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_GUILESS_MAIN(hallbrook::testing::KillDuringSaveTest)
+HALLBROOK_TEST_GUILESS_MAIN(hallbrook::testing::KillDuringSaveTest)
 #include "kill_during_save_test.moc"

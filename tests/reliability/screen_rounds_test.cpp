@@ -18,6 +18,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_screen.h"
 #include "widgets/focus_rules.h"
@@ -197,5 +198,5 @@ class ScreenRoundsTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::ScreenRoundsTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::ScreenRoundsTest)
 #include "screen_rounds_test.moc"

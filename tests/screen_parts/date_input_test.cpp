@@ -10,6 +10,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/date_text.h"
 #include "widgets/focus_rules.h"
@@ -222,5 +223,5 @@ class DateInputTest : public QObject {
   std::unique_ptr<testing::SharedStateGuard> guard_;
 };
 
-QTEST_MAIN(DateInputTest)
+HALLBROOK_TEST_MAIN(DateInputTest)
 #include "date_input_test.moc"

@@ -11,6 +11,7 @@
 #include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
 #include "widgets/grid.h"
@@ -468,5 +469,5 @@ class PrePayTest : public QObject {
   LoanEntries loan_;  // what the calling screen hands the dialog, and takes back
 };
 
-QTEST_MAIN(PrePayTest)
+HALLBROOK_TEST_MAIN(PrePayTest)
 #include "prepay_test.moc"

@@ -11,6 +11,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
 
@@ -250,5 +251,5 @@ class RenewalsDialogTest : public QObject {
   std::optional<Renewals> edited_;  // what the dialog gave back
 };
 
-QTEST_MAIN(RenewalsDialogTest)
+HALLBROOK_TEST_MAIN(RenewalsDialogTest)
 #include "renewals_dialog_test.moc"

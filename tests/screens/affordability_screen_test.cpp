@@ -16,6 +16,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -164,5 +165,5 @@ class AffordabilityScreenTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::AffordabilityScreenTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::AffordabilityScreenTest)
 #include "affordability_screen_test.moc"

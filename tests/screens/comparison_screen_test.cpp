@@ -16,6 +16,7 @@
 #include "tests/support/grid_cells.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/summary_check.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/scaled_layout.h"
 #include "widgets/table_export.h"
@@ -391,5 +392,5 @@ class ComparisonScreenTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::ComparisonScreenTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::ComparisonScreenTest)
 #include "comparison_screen_test.moc"

@@ -14,6 +14,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -518,5 +519,5 @@ class EntryRulesTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::EntryRulesTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::EntryRulesTest)
 #include "entry_rules_test.moc"

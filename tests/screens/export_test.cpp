@@ -17,6 +17,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/focus_rules.h"
@@ -201,5 +202,5 @@ class ExportTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::ExportTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::ExportTest)
 #include "export_test.moc"

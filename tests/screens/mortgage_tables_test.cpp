@@ -16,6 +16,7 @@
 #include "tests/support/dialog_driver.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/summary_check.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/scaled_layout.h"
 
@@ -629,5 +630,5 @@ class MortgageTablesTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::MortgageTablesTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::MortgageTablesTest)
 #include "mortgage_tables_test.moc"

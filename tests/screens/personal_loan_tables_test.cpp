@@ -10,6 +10,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -153,5 +154,5 @@ class PersonalLoanTablesTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::PersonalLoanTablesTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::PersonalLoanTablesTest)
 #include "personal_loan_tables_test.moc"

@@ -29,6 +29,7 @@
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/test_preferences.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 
 namespace hallbrook::testing {
@@ -641,5 +642,5 @@ class PlansTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::PlansTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::PlansTest)
 #include "plans_test.moc"

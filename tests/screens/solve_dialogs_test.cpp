@@ -11,6 +11,7 @@
 #include "screens/tables/table_screens.h"
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/focus_rules.h"
 
@@ -313,5 +314,5 @@ class SolveDialogsTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::SolveDialogsTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::SolveDialogsTest)
 #include "solve_dialogs_test.moc"

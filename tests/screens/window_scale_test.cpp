@@ -34,6 +34,7 @@
 #include "tests/screens/table_screen_support.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/shell_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/support/working_screen.h"
 #include "widgets/grid.h"
@@ -623,5 +624,5 @@ class WindowScaleTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::WindowScaleTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::WindowScaleTest)
 #include "window_scale_test.moc"

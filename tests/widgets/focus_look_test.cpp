@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/grid.h"
 #include "widgets/look.h"
@@ -173,5 +174,5 @@ class FocusLookTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::FocusLookTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::FocusLookTest)
 #include "focus_look_test.moc"

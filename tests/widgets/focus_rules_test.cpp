@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/look.h"
 #include "widgets/message_box.h"
@@ -261,11 +262,12 @@ void FocusRulesTest::helpLauncherReportsMissingFile() {
   QVERIFY(!LaunchHelp(QDir::temp().filePath("no-such-directory/Hbkuse.html")));
 }
 
-int main(int argc, char* argv[]) {
+int RunFocusRulesTest(int argc, char* argv[]) {
   QApplication app(argc, argv);
   InstallFocusRules(app);
   FocusRulesTest test;
   return QTest::qExec(&test, argc, argv);
 }
+HALLBROOK_TEST_FUNCTION(RunFocusRulesTest)
 
 #include "focus_rules_test.moc"

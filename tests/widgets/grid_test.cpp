@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <chrono>
 
+#include "tests/support/test_programs.h"
+
 using namespace hallbrook;
 
 namespace hallbrook {
@@ -174,6 +176,6 @@ void GridTest::bodyFromASource() {
   QCOMPARE(grid.Value(2, 0), CellValue());
 }
 
-QTEST_MAIN(GridTest)
+HALLBROOK_TEST_MAIN(GridTest)
 
 #include "grid_test.moc"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/seams.h"
 
@@ -23,8 +24,8 @@ namespace {
 
 // A window with a text field and an editable list, both hooked to one handler that takes digits and
 // Backspace, moves on at Enter and refuses everything else.
-struct Form {
-  Form() {
+struct KeysForm {
+  KeysForm() {
     window = std::make_unique<QWidget>();
     box = new QLineEdit(window.get());
     list = new QComboBox(window.get());
@@ -200,7 +201,7 @@ void KeysTest::handlerSeesEachCharacterPutIn() {
   QFETCH(QString, clipboard);
   QFETCH(QString, shown);
   QFETCH(QString, seen);
-  Form form;
+  KeysForm form;
   QWidget* field = inList ? static_cast<QWidget*>(form.list) : form.box;
   QVERIFY(form.ShowWithFocusIn(field));
   QLineEdit* text = form.TextOf(field);
@@ -282,7 +283,7 @@ void KeysTest::numberFieldTakesAPasteWholeOrNotAtAll() {
 }
 
 void KeysTest::altChordTypesNothing() {
-  Form form;
+  KeysForm form;
   QVERIFY(form.ShowWithFocusIn(form.box));
   QTest::keyClick(form.box, Qt::Key_7);
   QTest::keyClick(form.box, Qt::Key_8, Qt::AltModifier);
@@ -298,7 +299,7 @@ void KeysTest::altChordTypesNothing() {
 // Pasting into a field is working in it: the focus moves there first, so the field's lost-focus
 // check can read the entry when the focus leaves again.
 void KeysTest::pasteIntoAFieldWithoutTheFocusMovesTheFocusFirst() {
-  Form form;
+  KeysForm form;
   QVERIFY(form.ShowWithFocusIn(form.other));
   QGuiApplication::clipboard()->setText("42");
   QMenu* menu = OpenContextMenu(form.box);
@@ -310,7 +311,7 @@ void KeysTest::pasteIntoAFieldWithoutTheFocusMovesTheFocusFirst() {
 }
 
 void KeysTest::contextMenuOffersNoEditAroundTheHandler() {
-  Form form;
+  KeysForm form;
   QVERIFY(form.ShowWithFocusIn(form.list));
   form.list->lineEdit()->setText("25");
   form.list->lineEdit()->selectAll();
@@ -325,12 +326,12 @@ void KeysTest::contextMenuOffersNoEditAroundTheHandler() {
 
 // A drop would put text in without the focus, where no lost-focus check would ever read it.
 void KeysTest::fieldsTakeNoDrops() {
-  Form form;
+  KeysForm form;
   QVERIFY(!form.box->acceptDrops());
   QVERIFY(!form.list->lineEdit()->acceptDrops());
   QVERIFY(form.other->acceptDrops());
 }
 
-QTEST_MAIN(KeysTest)
+HALLBROOK_TEST_MAIN(KeysTest)
 
 #include "keys_test.moc"

@@ -22,6 +22,7 @@
 
 #include "tests/support/message_boxes.h"
 #include "tests/support/shared_state_guard.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/paper.h"
 #include "widgets/seams.h"
@@ -418,5 +419,5 @@ class PrintStepTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::PrintStepTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::PrintStepTest)
 #include "print_step_test.moc"

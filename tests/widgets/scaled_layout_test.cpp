@@ -1,15 +1,17 @@
 // The one scaling mechanism on a window of its own: controls in frames, controls added after the
 // window was scaled, and controls that lay out their own inside are scaled with no code of theirs.
 
+#include "widgets/scaled_layout.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "widgets/look.h"
-#include "widgets/scaled_layout.h"
 #include "widgets/twips.h"
 
 namespace hallbrook::testing {
@@ -86,5 +88,5 @@ class ScaledLayoutTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::ScaledLayoutTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::ScaledLayoutTest)
 #include "scaled_layout_test.moc"

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "tests/support/message_boxes.h"
+#include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
 #include "tests/widgets/export_support.h"
 #include "widgets/date_text.h"
@@ -275,5 +276,5 @@ class TableExportTest : public QObject {
 
 }  // namespace hallbrook::testing
 
-QTEST_MAIN(hallbrook::testing::TableExportTest)
+HALLBROOK_TEST_MAIN(hallbrook::testing::TableExportTest)
 #include "table_export_test.moc"

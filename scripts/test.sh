@@ -35,7 +35,7 @@ trap 'kill "$rounds" 2>/dev/null || true' EXIT
 # Qt's own allocations outlive the test programs; leaks are what the leak run looks for.
 (cd "$fuzz" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
 "${leak[@]}" "$fuzz/tests/reliability/reliability_tests" kill_during_save_test
-"${leak[@]}" "$fuzz/tests/engine/engine_extremes_test"
+"${leak[@]}" "$fuzz/tests/engine/engine_tests" extremes_test
 status=0
 wait "$rounds" || status=$?
 trap - EXIT

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "amounts.h"
 #include "engine/money.h"
 #include "engine/number_format.h"
 #include "engine/rate_model.h"
@@ -16,10 +17,6 @@
 #include "refusal_printer.h"
 
 namespace hallbrook {
-
-// A failed comparison of amounts prints them as amounts.
-void PrintTo(Money amount, std::ostream* out) { *out << FormatNumber(amount, "###,###.00"); }
-
 namespace {
 
 Money Dollars(double amount) { return Money::FromDouble(amount); }

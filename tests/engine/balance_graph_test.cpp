@@ -110,7 +110,7 @@ TEST(BalanceGraphContent, BarsAreTheYearStartsNumberedFromOne) {
     entries.loan.principal = Money::FromWhole(5000);
     entries.loan.ratePercent = Money::FromWhole(12);
     entries.loan.termYears = Money::FromDouble(c.termYears);
-    entries.settings.dayCount = DayCountOf(365);
+    entries.settings.dayCount = DerivedDayCount(365);
     entries.settings.view = c.view;
     const auto result = CalculateTable(entries);
     const ResultGraph graph = BalanceGraphContent(*result, "£");

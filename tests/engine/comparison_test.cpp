@@ -39,7 +39,7 @@ ComparisonEntries EntriesOf(const Loan& loan, const ExtraPayments& extras = Extr
   entries.loan.compounding = loan.compounding;
   entries.loan.frequency = loan.frequency;
   entries.loan.extraPayments = extras;
-  entries.dayCount = DayCountOf(loan.daysInYear);
+  entries.dayCount = DerivedDayCount(loan.daysInYear);
   entries.currencySymbol = "$";
   return entries;
 }

@@ -57,7 +57,7 @@ std::shared_ptr<const TableResult> Calc(const Plan& plan, TableView view = Table
   entries.loan.termYears = Money::FromDouble(plan.termYears);
   entries.loan.compounding = plan.compounding;
   entries.loan.frequency = plan.frequency;
-  entries.settings.dayCount = DayCountOf(365);
+  entries.settings.dayCount = DerivedDayCount(365);
   entries.settings.view = view;
   NumberExtraPaymentYears(entries.loan.extraPayments, 40);
   for (const auto& [year, amount] : plan.extras)

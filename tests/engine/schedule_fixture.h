@@ -22,12 +22,13 @@ struct Loan {
   float daysInYear = 365;
 };
 
-inline DayCount DayCountOf(float days) { return {days, Round8(days / 14.0), Round8(days / 7.0)}; }
+// The day count derived from the days in a year, as the entries give it.
+inline DayCount DerivedDayCount(float days) { return {days, Round8(days / 14.0), Round8(days / 7.0)}; }
 
 inline RateTerms TermsOf(const Loan& loan) {
   return ComputeRateTerms(Money::FromDouble(loan.principal), Money::FromDouble(loan.ratePercent),
                           Money::FromDouble(loan.termYears), loan.compounding, loan.frequency,
-                          DayCountOf(loan.daysInYear));
+                          DerivedDayCount(loan.daysInYear));
 }
 
 // One calculation with its own tables (PaymentRows is too large for the stack).

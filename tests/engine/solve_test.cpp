@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "amounts.h"
 #include "engine/number_format.h"
 #include "engine/result_texts.h"
 #include "engine/tables.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace column;
 
-Money Amount(double value) { return Money::FromDouble(value); }
+using test::Amount;
 
 // The loans every question is asked of: one a payment frequency the schedule treats differently.
 struct LoanCase {

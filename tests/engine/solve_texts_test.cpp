@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "amounts.h"
 #include "engine/table_text.h"
 
 namespace hallbrook {
 namespace {
 
-Money Amount(double value) { return Money::FromDouble(value); }
+using test::Amount;
 
 struct AnswerCase {
   const char* name;

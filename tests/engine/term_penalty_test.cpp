@@ -5,18 +5,15 @@
 #include <ostream>
 #include <variant>
 
+#include "amounts.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "refusal_printer.h"
 
 namespace hallbrook {
-
-// A failed comparison of amounts prints them as amounts.
-void PrintTo(Money amount, std::ostream* out) { *out << FormatNumber(amount, "###,###.00"); }
-
 namespace {
 
-Money Amount(double value) { return Money::FromDouble(value); }
+using test::Amount;
 
 struct PenaltyCase {
   const char* name;

@@ -24,7 +24,7 @@ std::string Prefixed(std::string_view symbol, std::string text) {
 
 // The figure a pattern shows: `value` rounded half away from zero to the pattern's decimals, so that a
 // copy or an export gives the number the person sees.
-Money Shown(Money value, std::string_view pattern) {
+Money RoundedAsShown(Money value, std::string_view pattern) {
   const std::size_t point = pattern.find('.');
   const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
   std::int64_t step = Money::kScale;
@@ -41,7 +41,7 @@ Money Shown(Money value, std::string_view pattern) {
 }
 
 ResultCell Amount(Money value, std::string_view pattern, std::string_view symbol = {}) {
-  return {Prefixed(symbol, FormatNumber(value, pattern)), Shown(value, pattern)};
+  return {Prefixed(symbol, FormatNumber(value, pattern)), RoundedAsShown(value, pattern)};
 }
 
 ResultCell Count(std::int64_t value, std::string text) { return {std::move(text), value}; }

@@ -58,9 +58,9 @@ std::string_view OptionOfField(Field field) {
   return {};
 }
 
-std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
+std::string InQuotes(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
-OptionError Refuse(std::string_view option, std::string_view why, Field field = Field::Option) {
+OptionError RefuseAfford(std::string_view option, std::string_view why, Field field = Field::Option) {
   return {field, "hallbrook: " + std::string(option) + ": " + std::string(why)};
 }
 
@@ -114,22 +114,22 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
   if (const AmountOption* option = AmountOptionNamed(name)) {
     const std::optional<Money> amount = TypedAmount(value);
     if (!amount) {
-      return Refuse(name,
-                    Quoted(value) + " is not " +
-                        (name == "--rate" ? "a rate in percent" : "an amount (digits and one point)"),
-                    option->field);
+      return RefuseAfford(name,
+                          InQuotes(value) + " is not " +
+                              (name == "--rate" ? "a rate in percent" : "an amount (digits and one point)"),
+                          option->field);
     }
     typed.entries.*(option->entry) = *amount;
     typed.given[static_cast<std::size_t>(option - kAmountOptions.data())] = true;
   } else if (name == "--price") {
     const std::optional<Money> amount = TypedAmount(value);
     if (!amount)
-      return Refuse(name, Quoted(value) + " is not an amount (digits and one point)", Field::Price);
+      return RefuseAfford(name, InQuotes(value) + " is not an amount (digits and one point)", Field::Price);
     typed.entries.price = *amount;
   } else if (name == "--years") {
     const bool whole =
         !value.empty() && value.size() <= 9 && value.find_first_not_of("0123456789") == std::string::npos;
-    if (!whole) return Refuse(name, Quoted(value) + " is not a whole number of years", Field::Term);
+    if (!whole) return RefuseAfford(name, InQuotes(value) + " is not a whole number of years", Field::Term);
     // Any count beyond the limit is refused as the limit's own.
     typed.entries.amortizationYears = std::min(std::stoi(value), kLendingRules.LongestAmortizationYears + 1);
     typed.yearsGiven = true;
@@ -140,7 +140,7 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
       std::string words;
       for (const CompoundingChoice& choice : kCompoundingChoices)
         words += (words.empty() ? "" : ", ") + std::string(choice.word);
-      return Refuse(name, Quoted(value) + " is not one of " + words, Field::Compounding);
+      return RefuseAfford(name, InQuotes(value) + " is not one of " + words, Field::Compounding);
     }
     typed.entries.compounding = found->value;
   } else if (name == "--province") {
@@ -153,7 +153,7 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
       std::string codes;
       for (const ProvincePremiumTax& tax : kLendingRules.PremiumTaxes)
         codes += (codes.empty() ? "" : ", ") + std::string(tax.Code);
-      return Refuse(name, Quoted(value) + " is not one of " + codes);
+      return RefuseAfford(name, InQuotes(value) + " is not one of " + codes);
     }
   } else if (name == "--format") {
     if (value == "text") {
@@ -161,10 +161,10 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
     } else if (value == "csv") {
       request.format = OutputFormat::Csv;
     } else {
-      return Refuse(name, Quoted(value) + " is not one of text, csv");
+      return RefuseAfford(name, InQuotes(value) + " is not one of text, csv");
     }
   } else if (name == "--save-plan") {
-    if (value.empty()) return Refuse(name, "needs a file name");
+    if (value.empty()) return RefuseAfford(name, "needs a file name");
     request.savePlanPath = value;
   }
   return std::nullopt;
@@ -198,19 +198,19 @@ std::variant<AffordRequest, OptionError> ParseAffordOptions(const std::vector<st
     }
     if (!IsAffordOption(name)) {
       return OptionError{Field::Option,
-                         "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+                         "hallbrook: unknown option " + InQuotes(name) + " (try hallbrook --help)"};
     }
     if (IsFlag(name)) {
-      if (walk.inlineValue) return Refuse(name, "takes no value");
+      if (walk.inlineValue) return RefuseAfford(name, "takes no value");
       (name == "--first-time" ? typed.entries.firstTimeBuyer : typed.entries.newBuild) = true;
       continue;
     }
     const std::optional<std::string> value = walk.Value();
-    if (!value) return Refuse(name, "needs a value");
+    if (!value) return RefuseAfford(name, "needs a value");
     if (name == "--plan") {
-      if (!request.planPath.empty()) return Refuse(name, "give the plan once");
-      if (value->empty()) return Refuse(name, "needs a file name");
-      if (!plan) return Refuse(name, Quoted(*value) + " was not read");
+      if (!request.planPath.empty()) return RefuseAfford(name, "give the plan once");
+      if (value->empty()) return RefuseAfford(name, "needs a file name");
+      if (!plan) return RefuseAfford(name, InQuotes(*value) + " was not read");
       request.planPath = *value;
       typed.entries = *plan;
       typed.given.fill(true);
@@ -221,12 +221,12 @@ std::variant<AffordRequest, OptionError> ParseAffordOptions(const std::vector<st
   }
   for (std::size_t i = 0; i < kAmountOptions.size(); ++i) {
     if (kAmountOptions[i].required && !typed.given[i]) {
-      return Refuse(kAmountOptions[i].name, "is required", kAmountOptions[i].field);
+      return RefuseAfford(kAmountOptions[i].name, "is required", kAmountOptions[i].field);
     }
   }
-  if (!typed.yearsGiven) return Refuse("--years", "is required", Field::Term);
+  if (!typed.yearsGiven) return RefuseAfford("--years", "is required", Field::Term);
   if (std::optional<Refusal> refusal = AffordabilityRefusal(typed.entries)) {
-    return Refuse(OptionOfField(refusal->field), refusal->message, refusal->field);
+    return RefuseAfford(OptionOfField(refusal->field), refusal->message, refusal->field);
   }
   request.entries = typed.entries;
   return request;

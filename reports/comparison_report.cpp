@@ -9,7 +9,7 @@
 namespace hallbrook {
 namespace {
 
-const std::string kRule(76, '_');
+const std::string kComparisonRule(76, '_');
 constexpr std::string_view kTitle = " Mortgage Comparisons";
 constexpr std::array<std::string_view, 3> kHeading{
     "Row       Amorti- Retired Number    Amount    Annual    Principal   Total",
@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 2> kTermHeading{
     "Row  Term              Balance at  Interest paid Principal paid   Payment at",
     "                      end of term        in term        in term  end of term"};
 
-void PrintLine(ReportText& report, int column, std::string_view text) {
+void PrintComparisonLine(ReportText& report, int column, std::string_view text) {
   report.PrintAt(column, text);
   report.EndLine();
 }
@@ -36,11 +36,11 @@ class ComparisonReport {
         report_(OpenReport(settings.header, settings.fontChoice)) {}
 
   ReportPages Print() {
-    PrintLine(report_, 32, kTitle);
-    PrintLine(report_, 2, kRule);
+    PrintComparisonLine(report_, 32, kTitle);
+    PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
-    for (std::string_view heading : kHeading) PrintLine(report_, 2, heading);
-    PrintLine(report_, 2, kRule);
+    for (std::string_view heading : kHeading) PrintComparisonLine(report_, 2, heading);
+    PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
     // The rows' lines as one text, each followed by a blank line.
     std::string body;
@@ -48,7 +48,7 @@ class ComparisonReport {
       body += ComparisonReportLine(row.figures, settings_.currencySymbol);
       body += "\r\n\r\n";
     }
-    PrintLine(report_, 1, body);
+    PrintComparisonLine(report_, 1, body);
     // The counter runs behind the printed lines: two on the first page, three on later ones.
     counter_ = 12 + 2 * static_cast<int>(state_.Rows.size());
     if (!blocks_.empty()) PrintAppliedPayments();
@@ -59,8 +59,8 @@ class ComparisonReport {
  private:
   // Blocks five side by side: 0-4, 5-9, 10-11.
   void PrintAppliedPayments() {
-    PrintLine(report_, 25, kAppliedPaymentsTitle);
-    PrintLine(report_, 2, kRule);
+    PrintComparisonLine(report_, 25, kAppliedPaymentsTitle);
+    PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
     counter_ += 2;
     const int last = static_cast<int>(blocks_.size()) - 1;
@@ -89,7 +89,7 @@ class ComparisonReport {
       }
       // The rule starts a new line unless the entry line printed nothing beyond column 1.
       report_.PrintAt(1, line.Line());
-      PrintLine(report_, 2, kRule);
+      PrintComparisonLine(report_, 2, kComparisonRule);
       report_.EndLine();
       counter_ += 3;
       BreakPageWhenFull();
@@ -131,12 +131,12 @@ class ComparisonReport {
       BeginReportPage(report_, settings_.fontChoice);
     }
     report_.EndLine();
-    PrintLine(report_, 23, kTermTitle);
-    PrintLine(report_, 2, kRule);
+    PrintComparisonLine(report_, 23, kTermTitle);
+    PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
-    for (std::string_view heading : kTermHeading) PrintLine(report_, 2, heading);
-    PrintLine(report_, 2, kRule);
-    for (const std::string& line : lines) PrintLine(report_, 2, line);
+    for (std::string_view heading : kTermHeading) PrintComparisonLine(report_, 2, heading);
+    PrintComparisonLine(report_, 2, kComparisonRule);
+    for (const std::string& line : lines) PrintComparisonLine(report_, 2, line);
   }
 
   // The counter steps by 3, so the page is full when it has passed a multiple of the page length.
@@ -146,9 +146,9 @@ class ComparisonReport {
     report_.NewPage();
     BeginReportPage(report_, settings_.fontChoice);
     report_.EndLine();
-    PrintLine(report_, 25, kAppliedPaymentsTitle);
+    PrintComparisonLine(report_, 25, kAppliedPaymentsTitle);
     report_.EndLine();
-    PrintLine(report_, 2, kRule);
+    PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
     counter_ = 4;
   }

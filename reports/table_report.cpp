@@ -10,7 +10,7 @@
 namespace hallbrook {
 namespace {
 
-const std::string kRule(75, '_');
+const std::string kTableRule(75, '_');
 
 // The texts that differ between the two kinds.
 struct KindTexts {
@@ -50,7 +50,7 @@ std::string_view ColumnHeadingB(const TableSettings& settings) {
   return "  Year       Payment     Payment       Balance      Interest      Principal";
 }
 
-void PrintLine(ReportText& report, int column, std::string_view text) {
+void PrintTableReportLine(ReportText& report, int column, std::string_view text) {
   report.PrintAt(column, text);
   report.EndLine();
 }
@@ -91,10 +91,10 @@ class TableReport {
  private:
   void PrintHead() {
     const TableReportFigures figures = TableReportSummary(result_, settings_.currencySymbol);
-    PrintLine(report_, 32, texts_.title);
-    PrintLine(report_, 2, kRule);
+    PrintTableReportLine(report_, 32, texts_.title);
+    PrintTableReportLine(report_, 2, kTableRule);
     report_.EndLine();
-    for (std::string_view heading : texts_.inputHeading) PrintLine(report_, 2, heading);
+    for (std::string_view heading : texts_.inputHeading) PrintTableReportLine(report_, 2, heading);
     report_.EndLine();
     FieldLine input;
     input.At(2).Figure(figures.Principal, 11);
@@ -102,12 +102,12 @@ class TableReport {
     input.At(29).Figure(figures.Term, 4);
     input.At(40).Text(RightAlign(figures.Compounding, 16));
     input.At(61).Text(RightAlign(figures.Frequency, 16));
-    PrintLine(report_, 1, input.Line());
-    PrintLine(report_, 2, kRule);
+    PrintTableReportLine(report_, 1, input.Line());
+    PrintTableReportLine(report_, 2, kTableRule);
     report_.EndLine();
-    PrintLine(report_, 2, texts_.summaryHeading1);
-    PrintLine(report_, 2, kSummaryHeading2);
-    PrintLine(report_, 2, texts_.summaryHeading3);
+    PrintTableReportLine(report_, 2, texts_.summaryHeading1);
+    PrintTableReportLine(report_, 2, kSummaryHeading2);
+    PrintTableReportLine(report_, 2, texts_.summaryHeading3);
     report_.EndLine();
     FieldLine summary;
     summary.At(2).Text(figures.DaysInYear);
@@ -117,24 +117,24 @@ class TableReport {
     summary.At(40).Figure(figures.Payment, 10);
     summary.At(53).Figure(figures.TotalPaid, 12);
     summary.At(65).Figure(figures.InterestSavings, 12);
-    PrintLine(report_, 1, summary.Line());
+    PrintTableReportLine(report_, 1, summary.Line());
     if (result_.Schedule.Term) {
       report_.EndLine();
       for (const std::string& line : TermFigureLines(*result_.Schedule.Term, settings_.currencySymbol)) {
-        PrintLine(report_, 2, line);
+        PrintTableReportLine(report_, 2, line);
       }
       headLines_ += kTermLines;
     }
-    PrintLine(report_, 2, kRule);
+    PrintTableReportLine(report_, 2, kTableRule);
     report_.EndLine();
     PrintColumnHeadings();
     report_.EndLine();
   }
 
   void PrintColumnHeadings() {
-    PrintLine(report_, 2, kColumnHeadingA);
-    PrintLine(report_, 2, ColumnHeadingB(result_.Entries.settings));
-    PrintLine(report_, 2, kRule);
+    PrintTableReportLine(report_, 2, kColumnHeadingA);
+    PrintTableReportLine(report_, 2, ColumnHeadingB(result_.Entries.settings));
+    PrintTableReportLine(report_, 2, kTableRule);
   }
 
   // The page footer, then the next page's column headings; table lines go on from line 7.
@@ -158,21 +158,21 @@ class TableReport {
     line.At(36).Figure(cells[3].text, 12);
     line.At(50).Figure(cells[4].text, 12);
     line.At(65).Figure(cells[5].text, 12);
-    PrintLine(report_, 1, line.Line());
+    PrintTableReportLine(report_, 1, line.Line());
     ++lineCounter_;
     if (lineCounter_ % report_.LinesPerPage() == 0) BreakPage();
   }
 
   void PrintTotal() {
     const TableRowCells total = TotalRow(result_, settings_.currencySymbol);
-    PrintLine(report_, 2, kRule);
+    PrintTableReportLine(report_, 2, kTableRule);
     report_.EndLine();
     FieldLine line;
     line.At(2).Text(total[0].text);
     line.At(36).Figure(total[3].text, 12);
     line.At(50).Figure(total[4].text, 12);
     line.At(65).Figure(total[5].text, 12);
-    PrintLine(report_, 1, line.Line());
+    PrintTableReportLine(report_, 1, line.Line());
   }
 
   void PrintAdditionalPayments() {
@@ -180,7 +180,7 @@ class TableReport {
     // The list's own test counts its payment lines against 53 whatever the font.
     if (static_cast<int>(result_.Schedule.Applied.size()) + lineCounter_ > 53) BreakPage();
     report_.EndLine();
-    PrintLine(report_, 2, note);
+    PrintTableReportLine(report_, 2, note);
   }
 
   // The renewals last, listed as the additional payments are: a heading, a blank line, a line each. The
@@ -190,9 +190,9 @@ class TableReport {
     if (lines.empty()) return;
     if (report_.LinesOnPage() + 3 + static_cast<int>(lines.size()) > report_.LinesPerPage()) BreakPage();
     report_.EndLine();
-    PrintLine(report_, 2, "Renewals");
+    PrintTableReportLine(report_, 2, "Renewals");
     report_.EndLine();
-    for (const std::string& line : lines) PrintLine(report_, 2, line);
+    for (const std::string& line : lines) PrintTableReportLine(report_, 2, line);
   }
 
   // The term figures take a blank line and four lines in the head.

@@ -32,7 +32,7 @@ constexpr int kFigureHeight = 285;
 const QString kLenderNote = " A lender's own figure may differ: ask for it before you decide.";
 
 bool IsDigit(int character) { return character >= '0' && character <= '9'; }
-bool IsEditingCharacter(int character) {
+bool IsBreakTermEditingCharacter(int character) {
   return character == kBackspaceCharacter || character == kDeleteCharacter || IsDigit(character);
 }
 
@@ -84,10 +84,11 @@ class BreakTermDialog : public FixedDialog {
       OnTypedCharacter(payment_, [this](int c) { return Typed(c, true, comparisonRate_); });
     } else {
       OnTypedNumber(payment_, WholeNumberForm,
-                    [this](int c) { return Typed(c, IsEditingCharacter(c), comparisonRate_); });
+                    [this](int c) { return Typed(c, IsBreakTermEditingCharacter(c), comparisonRate_); });
     }
     OnTypedNumber(comparisonRate_, PercentForm, [this](int c) {
-      return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, fixed_->isChecked() ? fixed_ : variable_);
+      return Typed(c, IsBreakTermEditingCharacter(c) || c == kDecimalPoint,
+                   fixed_->isChecked() ? fixed_ : variable_);
     });
     connect(payment_, &QLineEdit::textChanged, this, [this] { ShowFigures(); });
     connect(comparisonRate_, &QLineEdit::textChanged, this, [this] { ShowFigures(); });

@@ -28,7 +28,7 @@ inline constexpr const char* kNothingToAddMessage = "Type a new rate, a payment 
 std::string Text(const QLineEdit* field) { return field->text().trimmed().toStdString(); }
 
 bool IsDigit(int character) { return character >= '0' && character <= '9'; }
-bool IsEditingCharacter(int character) {
+bool IsRenewalEditingCharacter(int character) {
   return character == kBackspaceCharacter || character == kDeleteCharacter || IsDigit(character);
 }
 
@@ -68,12 +68,16 @@ class RenewalsDialog : public FixedDialog {
     auto* eraseAll = MakeButton(this, "EraseRenewals", "&Erase all", 3195, 5220, 1275, 315);
 
     // A paste is taken whole, in the field's own form, or refused; typed keys follow the rules below.
-    OnTypedNumber(term_, WholeNumberForm, [this](int c) { return Typed(c, IsEditingCharacter(c), year_); });
-    OnTypedNumber(year_, WholeNumberForm, [this](int c) { return Typed(c, IsEditingCharacter(c), rate_); });
-    OnTypedNumber(rate_, PercentForm,
-                  [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, raise_); });
-    OnTypedNumber(raise_, PercentForm,
-                  [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint, nullptr); });
+    OnTypedNumber(term_, WholeNumberForm,
+                  [this](int c) { return Typed(c, IsRenewalEditingCharacter(c), year_); });
+    OnTypedNumber(year_, WholeNumberForm,
+                  [this](int c) { return Typed(c, IsRenewalEditingCharacter(c), rate_); });
+    OnTypedNumber(rate_, PercentForm, [this](int c) {
+      return Typed(c, IsRenewalEditingCharacter(c) || c == kDecimalPoint, raise_);
+    });
+    OnTypedNumber(raise_, PercentForm, [this](int c) {
+      return Typed(c, IsRenewalEditingCharacter(c) || c == kDecimalPoint, nullptr);
+    });
     OnFieldLeft(term_, [this] { CheckTerm(true); });
     OnCommand(add, [this] { Add(); });
     OnCommand(ok, [this] { Use(); });

@@ -41,7 +41,7 @@ constexpr std::array<Question, 4> kQuestions{{
 bool ByPayment(SolveFor kind) { return kind == SolveFor::Principal || kind == SolveFor::Rate; }
 
 bool IsDigit(int character) { return character >= '0' && character <= '9'; }
-bool IsEditingCharacter(int character) {
+bool IsSolveEditingCharacter(int character) {
   return character == kBackspaceCharacter || character == kDeleteCharacter || IsDigit(character);
 }
 
@@ -84,8 +84,8 @@ class SolveDialog : public FixedDialog {
 
     OnTypedNumber(
         payment_, [] { return AmountForm(QString::fromStdString(Globals().CurrencySymbol)); },
-        [this](int c) { return Typed(c, IsEditingCharacter(c) || c == kDecimalPoint); });
-    OnTypedNumber(year_, WholeNumberForm, [this](int c) { return Typed(c, IsEditingCharacter(c)); });
+        [this](int c) { return Typed(c, IsSolveEditingCharacter(c) || c == kDecimalPoint); });
+    OnTypedNumber(year_, WholeNumberForm, [this](int c) { return Typed(c, IsSolveEditingCharacter(c)); });
     connect(payment_, &QLineEdit::textChanged, this, [this] { Answer(); });
     connect(year_, &QLineEdit::textChanged, this, [this] { Answer(); });
     OnCommand(use_, [this] { Use(); });

@@ -23,7 +23,7 @@ using namespace column;
 using namespace test;
 
 // The Additional Payments dialog numbers the years it offers; the amounts are those given.
-ExtraPayments ExtrasOf(std::initializer_list<std::pair<int, double>> amounts) {
+ExtraPayments DialogExtrasOf(std::initializer_list<std::pair<int, double>> amounts) {
   ExtraPayments extras;
   for (int year = 1; year <= 40; ++year) extras.at(year, 1) = Money::FromWhole(year);
   for (const auto& [year, amount] : amounts) extras.at(year, 2) = Money::FromDouble(amount);
@@ -31,7 +31,7 @@ ExtraPayments ExtrasOf(std::initializer_list<std::pair<int, double>> amounts) {
 }
 
 // The entries of a loan as the comparison screen reads them, with its load values by default.
-ComparisonEntries EntriesOf(const Loan& loan, const ExtraPayments& extras = ExtrasOf({})) {
+ComparisonEntries EntriesOf(const Loan& loan, const ExtraPayments& extras = DialogExtrasOf({})) {
   ComparisonEntries entries;
   entries.loan.principal = Money::FromDouble(loan.principal);
   entries.loan.ratePercent = Money::FromDouble(loan.ratePercent);
@@ -45,7 +45,7 @@ ComparisonEntries EntriesOf(const Loan& loan, const ExtraPayments& extras = Extr
 }
 
 // The same loan on the Mortgage Tables screen, all payments: its Total row is the row's reference.
-Schedule TableOf(const Loan& loan, const ExtraPayments& extras = ExtrasOf({})) {
+Schedule TableOf(const Loan& loan, const ExtraPayments& extras = DialogExtrasOf({})) {
   Schedule table;
   ScheduleInput input = InputOf(loan, TableView::AllPayments);
   input.extraPayments = &extras;
@@ -257,12 +257,12 @@ TEST(CalculateComparison, AdditionalPaymentsAppliedAndSkipped) {
   // the previous principal part is skipped silently.
   const Case cases[] = {
       {"two payments applied",
-       ExtrasOf({{3, 5000}, {10, 10000}}),
+       DialogExtrasOf({{3, 5000}, {10, 10000}}),
        {"  1", "  3", " 10"},
        {"  Row  ", "  5,000.00", " 10,000.00"}},
-      {"a payment as large as the balance is skipped", ExtrasOf({{2, 1000000}}), {}, {}},
+      {"a payment as large as the balance is skipped", DialogExtrasOf({{2, 1000000}}), {}, {}},
       {"only the applied year is listed",
-       ExtrasOf({{2, 1000000}, {4, 2000}}),
+       DialogExtrasOf({{2, 1000000}, {4, 2000}}),
        {"  1", "  4"},
        {"  Row  ", "  2,000.00"}},
   };
@@ -299,9 +299,9 @@ TEST(CalculateComparison, AdditionalPaymentsAppliedAndSkipped) {
 
 TEST(CalculateComparison, OnlyRowsThatApplyPaymentsTakeABlock) {
   // Worked example: rows 2 and 5 of five apply additional payments (three, then one): blocks 0 and 1.
-  const ExtraPayments none = ExtrasOf({});
-  const ExtraPayments three = ExtrasOf({{1, 1000}, {2, 1000}, {5, 3000}});
-  const ExtraPayments one = ExtrasOf({{7, 4000}});
+  const ExtraPayments none = DialogExtrasOf({});
+  const ExtraPayments three = DialogExtrasOf({{1, 1000}, {2, 1000}, {5, 3000}});
+  const ExtraPayments one = DialogExtrasOf({{7, 4000}});
   ComparisonState state;
   std::vector<ComparisonRow> rows;
   for (const ExtraPayments* extras : {&none, &three, &none, &none, &one})
@@ -322,7 +322,7 @@ TEST(CalculateComparison, TwelveRowsTwelveBlocks) {
   const int payments[] = {1, 2, 3, 2, 1, 1, 1, 9, 1, 1, 2, 12};
   ComparisonState state;
   for (const int count : payments) {
-    ExtraPayments extras = ExtrasOf({});
+    ExtraPayments extras = DialogExtrasOf({});
     for (int year = 1; year <= count; ++year) extras.at(year, 2) = Money::FromWhole(1000);
     Add(state, EntriesOf({}, extras));
   }
@@ -370,7 +370,7 @@ TEST(CalculateComparison, RefusalsLeaveTheStateUnchanged) {
   // Rows that applied payments, so the blocks and their counters are part of what must not change.
   ComparisonState threeRows;
   ComparisonState twelveRows;
-  const ExtraPayments extras = ExtrasOf({{2, 3000}, {6, 1500}});
+  const ExtraPayments extras = DialogExtrasOf({{2, 3000}, {6, 1500}});
   for (int row = 1; row <= 12; ++row) {
     if (row <= 3) Add(threeRows, EntriesOf({}, extras));
     Add(twelveRows, EntriesOf({}, extras));

@@ -23,8 +23,8 @@
 namespace hallbrook::testing {
 namespace {
 
-const char* const kResultLabels[] = {"InDays",    "PeriodicR",   "NumPmtsYear", "EndMortYear",
-                                     "InMonthPI", "AllPayments", "TotSavd"};
+const char* const kMortgageResultLabels[] = {"InDays",    "PeriodicR",   "NumPmtsYear", "EndMortYear",
+                                             "InMonthPI", "AllPayments", "TotSavd"};
 
 }  // namespace
 
@@ -62,7 +62,7 @@ class MortgageTablesTest : public QObject {
   void Leave() { QTest::keyClick(Focused(), Qt::Key_Tab); }
 
   bool ResultsCleared() {
-    for (const char* name : kResultLabels) {
+    for (const char* name : kMortgageResultLabels) {
       if (!LabelText(screen_, name).isEmpty()) return false;
     }
     for (int row = 1; row < Table()->Rows(); ++row) {

@@ -31,6 +31,7 @@
 #include "tests/support/test_preferences.h"
 #include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
+#include "tests/widgets/export_support.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -55,11 +56,6 @@ QStringList Shown(QWidget* screen) {
       texts << grid->objectName() + ":" + GridRow(grid, row).join("|");
   }
   return texts;
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A working screen: Mortgage Tables, Personal Loan Tables or Mortgage Comparisons.

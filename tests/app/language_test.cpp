@@ -1,4 +1,6 @@
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 #include "app/language.h"
 #include "app/preferences.h"
 #include "tests/support/french.h"
+#include "tests/support/french_check.h"
 
 namespace hallbrook {
 namespace {
@@ -83,6 +86,26 @@ class LanguageTest : public QObject {
     QCOMPARE(Tr("QLineEdit", "Select All"), std::string("Select All"));
     QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
              box.button(QDialogButtonBox::Cancel)->text());
+  }
+
+  // The checks the French screen tests rely on find what they name, and only that.
+  void frenchChecksFindClippedAndEnglishTexts() {
+    QWidget window;
+    auto* fits = new QLabel(QStringLiteral("Tout sélectionner"), &window);
+    fits->setObjectName("Fits");
+    fits->setGeometry(0, 0, 400, 40);
+    auto* cut = new QPushButton(QStringLiteral("Tout sélectionner maintenant"), &window);
+    cut->setObjectName("Cut");
+    cut->setGeometry(0, 50, 30, 30);
+    auto* english = new QLabel(QStringLiteral("&Select All"), &window);
+    english->setObjectName("English");
+    english->setGeometry(0, 90, 400, 40);
+    window.show();
+    QCOMPARE(testing::ClippedTexts(&window).size(), 1);
+    QVERIFY(testing::ClippedTexts(&window).front().startsWith("Cut: «Tout sélectionner maintenant»"));
+    QCOMPARE(testing::EnglishTexts(&window), QStringList{"English: «Select All»"});
+    english->setText(QStringLiteral("Tout sélectionner (1 234,50 $)"));
+    QVERIFY(testing::EnglishTexts(&window).isEmpty());
   }
 
   void choiceIsKeptInThePreferences() {

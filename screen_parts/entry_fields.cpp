@@ -57,6 +57,11 @@ std::string RateDisplay(Money ratePercent) {
       FieldForm("", FormatNumber(ratePercent, "###.000"), kFieldWidth - TextLength(PercentText(""))));
 }
 
+std::string PrincipalAtOpening(Money principal, const std::string& currencySymbol) {
+  if (CurrentLanguage() != Language::English) return PrincipalDisplay(principal, currencySymbol);
+  return "   " + currencySymbol + FormatNumber(principal, "####,,###.00");
+}
+
 std::string TermDisplay(Money termYears, TermUnit unit) {
   // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
   const Money shown = unit == TermUnit::Months ? MonthsOfStoredYears(termYears) : termYears;

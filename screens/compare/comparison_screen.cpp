@@ -262,15 +262,15 @@ void ComparisonScreen::Load() {
   SetUpAppliedGrid(5, 9);
 
   setWindowTitle(kCaption);
-  const QString symbol = QString::fromStdString(globals.CurrencySymbol);
   working.Loan->principal = Money::FromWhole(100000);
-  principal_->setText("   " + symbol + "100,000.00");
+  principal_->setText(
+      QString::fromStdString(PrincipalAtOpening(working.Loan->principal, globals.CurrencySymbol)));
   principalCaption_->setText(kPrincipalCaption);
   rateCaption_->setText(kRateCaption);
   termCaption_->setText(kTermCaption);
   working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
-  rate_->setEditText("         10.125%");
+  rate_->setEditText(QString::fromStdString(RateDisplay(working.Loan->ratePercent)));
   working.Loan->termYears = Money::FromWhole(25);
   term_->addItems({"25", "30", "40"});
   term_->setEditText("            25");

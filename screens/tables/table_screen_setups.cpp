@@ -21,7 +21,6 @@ ScreenSetup MortgageSetup() {
   setup.rateCaption = " Annual interest          rate %";
   setup.termCaption = " Amortization period    in years.";
   setup.principalAtLoad = 100000;
-  setup.principalTextAtLoad = "100,000.00";
   setup.termYearsAtLoad = Money::FromWhole(25);
   setup.termTextAtLoad = "            25";
   setup.termItems = {"25", "30", "40"};
@@ -73,7 +72,6 @@ ScreenSetup PersonalLoanSetup() {
   setup.rateCaption = " Annual interest          rate %.";
   setup.termCaption = " Payback period of     the loan in months.";
   setup.principalAtLoad = 20000;
-  setup.principalTextAtLoad = "20,000.00";
   setup.termYearsAtLoad = Money::FromWhole(4);
   setup.termTextAtLoad = "            48";
   setup.termItems = {"24", "36", "48", "60"};

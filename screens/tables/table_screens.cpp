@@ -307,16 +307,16 @@ void TableScreen::Load() {
   working.ShowDates = false;
   setWindowTitle(setup_.caption);
 
-  const QString symbol = QString::fromStdString(globals.CurrencySymbol);
   working.Loan->principal = Money::FromWhole(setup_.principalAtLoad);
-  principal_->setText("   " + symbol + setup_.principalTextAtLoad);
+  principal_->setText(
+      QString::fromStdString(PrincipalAtOpening(working.Loan->principal, globals.CurrencySymbol)));
   principalCaption_->setText(setup_.principalCaption);
   rateCaption_->setText(setup_.rateCaption);
   termCaption_->setText(setup_.termCaption);
 
   working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
-  rate_->setEditText("         10.125%");
+  rate_->setEditText(QString::fromStdString(RateDisplay(working.Loan->ratePercent)));
   working.Loan->termYears = setup_.termYearsAtLoad;
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);

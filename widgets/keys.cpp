@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -17,6 +18,10 @@
 
 namespace hallbrook {
 namespace {
+
+class KeysText {
+  Q_DECLARE_TR_FUNCTIONS(KeysText)
+};
 
 bool IsAltChord(const QKeyEvent& key) { return key.modifiers() & (Qt::AltModifier | Qt::MetaModifier); }
 
@@ -80,7 +85,8 @@ class CharacterHook : public QObject {
       if (!number.accepted) {
         Beep();
         if (!number.problems.isEmpty()) {
-          ShowMessage(field_->window(), "Entry error", PastedNumberMessage(text, number.problems));
+          ShowMessage(field_->window(), KeysText::tr("Entry error"),
+                      PastedNumberMessage(text, number.problems));
         }
         return;
       }

@@ -125,14 +125,16 @@ std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
   }
   const auto& comparison = std::get<ComparisonPlan>(plan);
   const std::optional<std::int16_t> choice = DayCountChoiceOf(comparison.daysInYear);
-  if (!choice) return PlanRefusal{"a day count no choice has"};
+  if (!choice) return PlanRefusal{PlanText::tr("a day count no choice has").toStdString()};
   const DayCount& days = DayCountChoiceAt(*choice).days;
   for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
     ComparisonOutcome outcome = CalculateComparison(
         calculated.comparison,
         ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Reason.message};
+      return PlanRefusal{PlanText::tr("row %1: %2")
+                             .arg(QString::number(row + 1), QString::fromStdString(refusal->Reason.message))
+                             .toStdString()};
     }
     calculated.rows.push_back(std::move(std::get<ComparisonRow>(outcome)));
   }

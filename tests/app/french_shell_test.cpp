@@ -17,6 +17,7 @@
 #include "app/main_menu.h"
 #include "app/preferences.h"
 #include "graphs/graph_screen.h"
+#include "plans/plan.h"
 #include "settings/personalize.h"
 #include "tests/support/french.h"
 #include "tests/support/french_check.h"
@@ -172,6 +173,27 @@ class FrenchShellTest : public QObject {
     QVERIFY(WaitForWindowActive(StartHallbrook(programDirectory.path())));
     QCOMPARE(static_cast<int>(UserPreferences().Language()), kept);
     QCOMPARE(LanguageList()->currentIndex(), item);
+  }
+
+  // A refusal's sentence and its places in French; the file's own words stay as the file has them.
+  void planRefusalsReadFrench_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a plan") << QByteArray(R"({"format": "budget"})") << "pas un plan Hallbrook";
+    QTest::newRow("a row's member missing")
+        << QByteArray(R"({"format": "hallbrook-plan", "version": 1, "plan": "comparison", "rows": [{}]})")
+        << "rangée 1\u00A0: \"principal\" est absent";
+    QTest::newRow("a name twice") << QByteArray(
+                                         "{\"format\": \"hallbrook-plan\",\n \"format\": \"hallbrook-plan\"}")
+                                  << "\"format\" est nommé deux fois (lignes 1 et 2)";
+  }
+  void planRefusalsReadFrench() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    FrenchInForce french;
+    const std::variant<Plan, PlanRefusal> read = ReadPlan(file);
+    QVERIFY(std::holds_alternative<PlanRefusal>(read));
+    QCOMPARE(QString::fromStdString(std::get<PlanRefusal>(read).reason), reason);
   }
 
   // Each language is named in itself, whatever the language in force.

@@ -277,6 +277,165 @@ Ouvrez-le dans un navigateur Web pour le lire.</translation>
     </message>
 </context>
 <context>
+    <name>PlanReaderText</name>
+    <message>
+        <source>%1: </source>
+        <translation>%1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>champ inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est absent</translation>
+    </message>
+    <message>
+        <source>%1 must be text</source>
+        <translation>%1 doit être un texte</translation>
+    </message>
+    <message>
+        <source>%1 must be written as text, e.g. &quot;250000&quot; or &quot;5.29&quot;</source>
+        <translation>%1 doit être écrit comme un texte, p. ex. &quot;250000&quot; ou &quot;5.29&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number (digits and one point)</source>
+        <translation>%1 %2 n&apos;est pas un nombre (des chiffres et un seul point)</translation>
+    </message>
+    <message>
+        <source>%1 %2 has more than 4 decimals</source>
+        <translation>%1 %2 a plus de 4 décimales</translation>
+    </message>
+    <message>
+        <source>%1 %2 is longer than its field (%3 characters)</source>
+        <translation>%1 %2 est plus long que son champ (%3 caractères)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one of %3</source>
+        <translation>%1 %2 n&apos;est pas parmi %3</translation>
+    </message>
+    <message>
+        <source>%1 must be a list</source>
+        <translation>%1 doit être une liste</translation>
+    </message>
+    <message>
+        <source>%1 must be an object</source>
+        <translation>%1 doit être un objet</translation>
+    </message>
+    <message>
+        <source>additional payment</source>
+        <translation>versement supplémentaire</translation>
+    </message>
+    <message>
+        <source>Year number does not exist.</source>
+        <translation>Ce numéro d&apos;année n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Must have a valid year number.</source>
+        <translation>Il faut un numéro d&apos;année valide.</translation>
+    </message>
+    <message>
+        <source>additional payment of year %1</source>
+        <translation>versement supplémentaire de l&apos;année %1</translation>
+    </message>
+    <message>
+        <source>the amount must be above 0</source>
+        <translation>le montant doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>year %1 has two additional payments</source>
+        <translation>l&apos;année %1 a deux versements supplémentaires</translation>
+    </message>
+    <message>
+        <source>rate change</source>
+        <translation>changement de taux</translation>
+    </message>
+    <message>
+        <source>payment increase</source>
+        <translation>hausse du versement</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a date written yyyy-mm-dd</source>
+        <translation>%1 %2 n&apos;est pas une date écrite aaaa-mm-jj</translation>
+    </message>
+    <message>
+        <source>%1 needs a %2</source>
+        <translation>%1 exige un %2</translation>
+    </message>
+    <message>
+        <source>a comparison needs at least one row</source>
+        <translation>une comparaison exige au moins une rangée</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>élément %1</translation>
+    </message>
+    <message>
+        <source>twice on line %1</source>
+        <translation>deux fois à la ligne %1</translation>
+    </message>
+    <message>
+        <source>lines %1 and %2</source>
+        <translation>lignes %1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 is named twice (%2)</source>
+        <translation>%1 est nommé deux fois (%2)</translation>
+    </message>
+    <message>
+        <source>not a Hallbrook plan</source>
+        <translation>pas un plan Hallbrook</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 1</source>
+        <translation>%1 doit être un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>written by a newer Hallbrook (version %1)</source>
+        <translation>écrit par une version plus récente de Hallbrook (version %1)</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, so not a Hallbrook plan</source>
+        <translation>plus de 1 Mio, donc pas un plan Hallbrook</translation>
+    </message>
+    <message>
+        <source>is a folder, not a plan</source>
+        <translation>est un dossier, pas un plan</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a plan</source>
+        <translation>est un tube nommé, pas un plan</translation>
+    </message>
+    <message>
+        <source>is a socket, not a plan</source>
+        <translation>est un connecteur logiciel, pas un plan</translation>
+    </message>
+    <message>
+        <source>is a device, not a plan</source>
+        <translation>est un périphérique, pas un plan</translation>
+    </message>
+    <message>
+        <source>is not a file, so not a plan</source>
+        <translation>n&apos;est pas un fichier, donc pas un plan</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+</context>
+<context>
     <name>PlanText</name>
     <message>
         <source>Hallbrook plans (*.%1)</source>
@@ -313,6 +472,14 @@ Tout fichier antérieur de ce nom est resté tel quel.</translation>
     <message>
         <source>Save the changes to %1?</source>
         <translation>Enregistrer les modifications de %1?</translation>
+    </message>
+    <message>
+        <source>a day count no choice has</source>
+        <translation>une base de calcul des jours qu&apos;aucun choix n&apos;offre</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>rangée %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

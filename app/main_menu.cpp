@@ -23,6 +23,7 @@
 #include "app/preferences.h"
 #include "app/settings_file.h"
 #include "engine/day_counts.h"
+#include "engine/language.h"
 #include "widgets/accessible.h"
 #include "widgets/date_text.h"
 #include "widgets/look.h"
@@ -217,12 +218,21 @@ void ShowRecentPlans() {
   if (auto* none = Shell().menu->findChild<QLabel*>("NoRecentPlans")) none->setVisible(plans.isEmpty());
 }
 
-// The help file beside the program, or where an installation keeps it: share/hallbrook beside bin.
-QString HelpFilePath() {
-  const QString beside = QDir::current().absoluteFilePath(kHelpFileName);
-  const QString installed = QDir::cleanPath(
-      QDir::current().absoluteFilePath(QStringLiteral("../share/hallbrook/") + kHelpFileName));
+// The help file of that name beside the program, or where an installation keeps it: share/hallbrook
+// beside bin. Beside the program when neither holds it.
+QString HelpFileNamed(const char* name) {
+  const QString beside = QDir::current().absoluteFilePath(name);
+  const QString installed =
+      QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../share/hallbrook/") + name));
   return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+QString HelpFilePath() {
+  if (CurrentLanguage() == Language::French) {
+    const QString french = HelpFileNamed(kFrenchHelpFileName);
+    if (QFileInfo::exists(french)) return french;
+  }
+  return HelpFileNamed(kHelpFileName);
 }
 
 void OpenHelp() {

@@ -7,7 +7,8 @@
 
 namespace hallbrook {
 
-void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working, const PlanLoanFields& fields) {
+void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working,
+                  const PlanLoanFields& fields) {
   ShowLoan(LoanEntriesOf(loan), unit, working, fields);
 }
 

@@ -7,8 +7,7 @@
 
 namespace hallbrook {
 
-void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working,
-                  const PlanLoanFields& fields) {
+void ShowPlanLoan(const PlanLoan& loan, TermUnit unit, WorkingEntries& working, const PlanLoanFields& fields) {
   ShowLoan(LoanEntriesOf(loan), unit, working, fields);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/app_globals.h"
 #include "engine/entry_limits.h"
+#include "engine/language.h"
 #include "engine/loan_entries.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
@@ -49,7 +50,9 @@ class PrePayDialog : public FixedDialog {
     grid_ = new Grid(this, "Grid2", tr("Additional payments"));
     PlaceTwips(grid_, 120, 330, 2085, 4815);
     auto* ok = MakeButton(this, "UsePrePay", tr("&OK"), 90, 5220, 705, 315);
-    auto* erase = MakeButton(this, "DoNotUse", tr("&Erase all"), 1110, 5220, 1125, 315);
+    // "Tout effacer" is wider than "Erase all": in French the button takes some of the gap to its left.
+    const int eraseLeft = CurrentLanguage() == Language::French ? 930 : 1110;
+    auto* erase = MakeButton(this, "DoNotUse", tr("&Erase all"), eraseLeft, 5220, 2235 - eraseLeft, 315);
 
     OnTypedNumber(
         year_, [] { return WholeNumberForm(); }, [this](int character) { return YearKeyPress(character); });

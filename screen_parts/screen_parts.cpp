@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "engine/choices.h"
+#include "engine/language.h"
 #include "widgets/accessible.h"
 #include "widgets/focus_rules.h"
 #include "widgets/look.h"
@@ -89,11 +90,15 @@ QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* cap
   return list;
 }
 
+QString ShownText(const char* context, std::string_view english) {
+  return QString::fromStdString(Tr(context, std::string(english).c_str()));
+}
+
 void FillChoiceLists(QComboBox* compounding, QComboBox* frequency, int defaultCompounding) {
   for (const CompoundingChoice& choice : kCompoundingChoices)
-    compounding->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+    compounding->addItem(ShownText("Compounding", choice.item));
   for (const FrequencyChoice& choice : kFrequencyChoices)
-    frequency->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+    frequency->addItem(ShownText("Frequency", choice.item));
   compounding->setCurrentIndex(defaultCompounding >= 1 && defaultCompounding <= 4 ? defaultCompounding : 0);
   frequency->setCurrentIndex(0);
 }

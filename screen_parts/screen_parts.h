@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "screen_parts/working_entries.h"
@@ -70,6 +71,10 @@ QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* capt
 // what is typed is never added to the list.
 QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top,
                          int width, int height, bool typed, const QFont& font);
+
+// An engine table's English text (a list item, a heading: a literal marked for the engine's catalog
+// under `context`) in the language in force.
+QString ShownText(const char* context, std::string_view english);
 
 // The compounding and payment-frequency lists' items, from the choice table. The compounding list opens
 // on `defaultCompounding` (1 to 4), otherwise on Monthly; the frequency list on Monthly.

@@ -21,6 +21,7 @@
 #include "engine/affordability_texts.h"
 #include "engine/choices.h"
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/lending_rules.h"
 #include "engine/number_format.h"
 #include "reports/report_frame.h"
@@ -264,7 +265,7 @@ void AffordabilityScreen::BuildEntries() {
   compounding_ = MakeEntryList(this, "Comperiod", compounding, compoundLeft + kFieldInset, compoundTop + 450,
                                kColumnWidth - 2 * kFieldInset, 315, false, SansFont(9.75));
   for (const CompoundingChoice& choice : kCompoundingChoices) {
-    compounding_->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+    compounding_->addItem(ShownText("Compounding", choice.item));
   }
 
   const auto [provinceLeft, provinceTop] = place(2, 0);
@@ -278,12 +279,14 @@ void AffordabilityScreen::BuildEntries() {
   // Two rows high: the caption takes two lines above the boxes.
   MakeCaption(this, "CaptionBuyer", tr(" 30 years insured only for a:"), buyerLeft, buyerTop, kColumnWidth,
               2 * kEntryStep - 15);
-  const auto checkBox = [this](const char* name, const QString& caption, int left, int top) {
+  // "Premier acheteur" is wider than "First-time buyer": in French the boxes take their column's margins.
+  const int inset = CurrentLanguage() == Language::French ? 15 : kFieldInset;
+  const auto checkBox = [this, inset](const char* name, const QString& caption, int left, int top) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
     box->setFont(SansFont(8.25));
     SetBackground(box, colour::kYellow);
-    PlaceTwips(box, left, top, kColumnWidth - 2 * kFieldInset, 300);
+    PlaceTwips(box, left - kFieldInset + inset, top, kColumnWidth - 2 * inset, 300);
     return box;
   };
   firstTime_ = checkBox("FirstTime", tr("&First-time buyer"), buyerLeft + kFieldInset, buyerTop + 600);

@@ -322,7 +322,7 @@ void ComparisonScreen::SetUpComparisonGrid() {
     rows_->SetColAlignment(column, column <= 3 ? Qt::AlignHCenter : Qt::AlignRight);
     rows_->SetFixedAlignment(column, Qt::AlignHCenter);
     const std::string_view heading = kComparisonHeadings[static_cast<std::size_t>(column)];
-    rows_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+    rows_->SetText(0, column, ShownText("Results", heading));
   }
   rows_->SetSelectionEnd(1, 0);
   // Copies and CSV files take the rows from the state, as the command line's CSV does.
@@ -357,7 +357,7 @@ void ComparisonScreen::SetUpTermGrid() {
     terms_->SetColAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     terms_->SetFixedAlignment(column, Qt::AlignHCenter);
     const std::string_view heading = kTermHeadings[static_cast<std::size_t>(column)];
-    terms_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+    terms_->SetText(0, column, ShownText("Results", heading));
   }
   termRows_.clear();
   terms_->ClearBody();

@@ -210,7 +210,8 @@ void TableScreen::BuildControls() {
     SetBackground(option, colour::kYellow);
     PlaceTwips(option, left, 4890, width, 195);
   };
-  placeOption(allOption_, "Option1", 60, 660);
+  // "Tous" is wider than "All": in French the option takes the gap before the next one.
+  placeOption(allOption_, "Option1", 60, CurrentLanguage() == Language::French ? 825 : 660);
   placeOption(annualOption_, "Option2", 900, 945);
   dates_ = MakeButton(this, "DateNumber", ViewDatesCaption(), 30, 5250, 1875, 315);
   additional_ = MakeButton(this, "AddPrePay", tr("&Additional Payments"), 30, 5580, 1875, 315);
@@ -275,7 +276,10 @@ void TableScreen::BuildAnswerStrip(int top) {
   solve_->setToolTip(
       tr("Answer the loan backwards: the principal or rate for a payment, the lump sum or raise "
          "to pay it off by a year"));
-  breakTerm_ = MakeButton(this, "OpenBreakTerm", tr("&Break the Term..."), 2205, top + 45, 1545, 325);
+  // The French caption is wider than the English one: it takes some of the free strip to its right.
+  const int breakTermWidth = CurrentLanguage() == Language::French ? 1845 : 1545;
+  breakTerm_ =
+      MakeButton(this, "OpenBreakTerm", tr("&Break the Term..."), 2205, top + 45, breakTermWidth, 325);
   // Reached by Alt+L, Alt+B or the mouse: the Tab key keeps the screen's own round of controls.
   solve_->setFocusPolicy(Qt::ClickFocus);
   breakTerm_->setFocusPolicy(Qt::ClickFocus);
@@ -361,7 +365,7 @@ void TableScreen::SetUpResultGrid() {
                  working.View == TableView::AllPayments ? tr("  Payment   No.  Year") : tr(" Year Number"));
   for (int column = 1; column < 6; ++column) {
     const std::string_view heading = kFigureHeadings[column - 1];
-    grid_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+    grid_->SetText(0, column, ShownText("Results", heading));
   }
 }
 

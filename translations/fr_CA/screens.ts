@@ -21,7 +21,7 @@
     </message>
     <message>
         <source> Monthly condominium fees.</source>
-        <translation> Frais de copropriété mensuels.</translation>
+        <translation> Frais mensuels de copropriété.</translation>
     </message>
     <message>
         <source> Other monthly debt payments.</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source> Amortization period in years.</source>
-        <translation> Période d&apos;amortissement (ans).</translation>
+        <translation> Amortissement en années.</translation>
     </message>
     <message>
         <source> Down payment.</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>British Columbia</source>
-        <translation>Colombie-Britannique</translation>
+        <translation>C.-B.</translation>
     </message>
     <message>
         <source>Manitoba</source>
@@ -57,19 +57,19 @@
     </message>
     <message>
         <source>New Brunswick</source>
-        <translation>Nouveau-Brunswick</translation>
+        <translation>N.-B.</translation>
     </message>
     <message>
         <source>Newfoundland and Labrador</source>
-        <translation>Terre-Neuve-et-Labrador</translation>
+        <translation>T.-N.-L.</translation>
     </message>
     <message>
         <source>Nova Scotia</source>
-        <translation>Nouvelle-Écosse</translation>
+        <translation>N.-É.</translation>
     </message>
     <message>
         <source>Northwest Terr.</source>
-        <translation>T. N.-O.</translation>
+        <translation>T.N.-O.</translation>
     </message>
     <message>
         <source>Nunavut</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Prince Edward Island</source>
-        <translation>Île-du-Prince-Édouard</translation>
+        <translation>Î.-P.-É.</translation>
     </message>
     <message>
         <source>Quebec</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source> Amortization period    in years.</source>
-        <translation> Période d&apos;amortissement en années.</translation>
+        <translation> Amortissement en années.</translation>
     </message>
     <message>
         <source>To change any of the pre-programmed numbers click on the yellow box and type in your own. Read &apos;How to Use Programs&apos; for greater detail.</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source> Days     in year.</source>
-        <translation> Jours par année.</translation>
+        <translation> Jours par an.</translation>
     </message>
     <message>
         <source> Interest        rate factor.</source>
@@ -466,11 +466,11 @@
     </message>
     <message>
         <source> New rate %</source>
-        <translation> Nouveau taux %</translation>
+        <translation> Nouveau taux</translation>
     </message>
     <message>
         <source> Raise payment %</source>
-        <translation> Hausse du versement %</translation>
+        <translation> Hausse (%)</translation>
     </message>
     <message>
         <source>Year</source>
@@ -580,11 +580,11 @@
     </message>
     <message>
         <source> Days      in year.</source>
-        <translation> Jours par année.</translation>
+        <translation> Jours par an.</translation>
     </message>
     <message>
         <source> No. of years to  final payment.</source>
-        <translation> Années jusqu&apos;au dernier versement.</translation>
+        <translation> Années avant la fin du prêt.</translation>
     </message>
     <message>
         <source> Total paid over   life of mortgage</source>
@@ -604,11 +604,11 @@
     </message>
     <message>
         <source> Amortization period    in years.</source>
-        <translation> Période d&apos;amortissement en années.</translation>
+        <translation> Amortissement en années.</translation>
     </message>
     <message>
         <source>To change any pre-programmed number, click on yellow box, type in your own, then &apos;Calculate&apos;. Results shown in white cells.  Read &apos;How to Use Programs&apos; for details.</source>
-        <translation>Pour changer un nombre préprogrammé, cliquez sur la case jaune, tapez le vôtre, puis «&#xa0;Calculer&#xa0;». Les résultats s&apos;affichent dans les cases blanches.  Lisez «&#xa0;Mode d&apos;emploi&#xa0;» pour les détails.</translation>
+        <translation>Pour changer un nombre préprogrammé, cliquez sur la case jaune, tapez le vôtre, puis «&#xa0;Calculer&#xa0;». Résultats dans les cases blanches.  Détails&#xa0;: «&#xa0;Mode d&apos;emploi&#xa0;».</translation>
     </message>
     <message>
         <source>100,000.00</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Click &apos;View Payment Dates&apos; to show dates, toggles to &apos;View Payment No.&apos; for numbers.</source>
-        <translation>Cliquez sur «&#xa0;Afficher les dates&#xa0;» pour voir les dates; le bouton devient «&#xa0;Afficher les numéros&#xa0;» pour les numéros.</translation>
+        <translation>«&#xa0;Afficher les dates&#xa0;» montre les dates, puis «&#xa0;Afficher les numéros&#xa0;» les numéros.</translation>
     </message>
     <message>
         <source>Click &apos;Additional Payments&apos;. Type year number, amount of payment. &apos;OK&apos; accepts all changes, &apos;Erase all&apos; sets all cells to 0. Effects all calculations unless Amortization changed or &apos;Erase all&apos;. Amounts added at start of that year to Principal Payment.</source>
@@ -656,11 +656,11 @@
     </message>
     <message>
         <source> Days in   year.</source>
-        <translation> Jours par année.</translation>
+        <translation> Jours par an.</translation>
     </message>
     <message>
         <source> No. months to   final payment.</source>
-        <translation> Mois jusqu&apos;au dernier versement.</translation>
+        <translation> Mois avant la fin du prêt.</translation>
     </message>
     <message>
         <source> Total paid over   life of the loan.</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source> Payback period of     the loan in months.</source>
-        <translation> Durée du remboursement en mois.</translation>
+        <translation> Remboursement en mois.</translation>
     </message>
     <message>
         <source>                          How to use for Car, Consumer or Personal loans.</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Normally financial institutions do not allow additional payments. Use if allowed.</source>
-        <translation>Normalement, les institutions financières n&apos;acceptent pas de versements supplémentaires. À utiliser s&apos;ils sont permis.</translation>
+        <translation>Les prêteurs refusent en général les versements supplémentaires; à utiliser si permis.</translation>
     </message>
     <message>
         <source>&amp;View Payment dates</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>All </source>
-        <translation>Tous </translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Annual</source>

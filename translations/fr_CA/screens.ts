@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>&amp;Lump sum to pay off by a year</source>
-        <translation>Versement &amp;forfaitaire pour solder d&apos;ici une année</translation>
+        <translation>Versement &amp;forfaitaire pour rembourser d&apos;ici une année</translation>
     </message>
     <message>
         <source>&amp;Raise to pay off by a year</source>
-        <translation>&amp;Hausse du versement pour solder d&apos;ici une année</translation>
+        <translation>&amp;Hausse pour rembourser d&apos;ici une année</translation>
     </message>
     <message>
         <source>Ra&amp;te for a payment</source>
@@ -549,11 +549,11 @@
     </message>
     <message>
         <source> Paid off by year:</source>
-        <translation> Soldé d&apos;ici l&apos;année&#xa0;:</translation>
+        <translation> Remboursé d&apos;ici l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <source>Paid off by year:</source>
-        <translation>Soldé d&apos;ici l&apos;année&#xa0;:</translation>
+        <translation>Remboursé d&apos;ici l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <source>Answer</source>

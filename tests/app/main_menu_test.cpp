@@ -533,11 +533,9 @@ void MainMenuTest::helpLinksLandOnItsSections() {
   QCOMPARE(contents, sections);
 }
 
-// The help teaches the command line by its options: each one it names must be one the program lists
-// in its usage, so a renamed or dropped option cannot linger in the help.
+// The help teaches the command line by its options: each one it names, in either language, must be one
+// the program lists in its usage, so a renamed or dropped option cannot linger in the help.
 void MainMenuTest::helpNamesOnlyOptionsTheProgramTakes() {
-  const QString text = HelpPage();
-  QVERIFY(!text.isEmpty());
   QProcess program;
   program.start(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/hallbrook"), {"--help"});
   QVERIFY(program.waitForFinished(testing::kEventWaitMs));
@@ -546,9 +544,12 @@ void MainMenuTest::helpNamesOnlyOptionsTheProgramTakes() {
   const QStringList usageOptions = Captures(usage, R"re((?<![\w-])(--[a-z][a-z-]*))re");
   QVERIFY(usageOptions.contains("--principal"));
 
-  const QStringList named = Captures(text, R"re((?<![\w-])(--[a-z][a-z-]*))re");
-  QVERIFY(named.size() > 10);
-  for (const QString& option : named) QVERIFY2(usageOptions.contains(option), qPrintable(option));
+  for (const char* name : {kHelpFileName, kFrenchHelpFileName}) {
+    const QStringList named = Captures(HelpPage(name), R"re((?<![\w-])(--[a-z][a-z-]*))re");
+    QVERIFY2(named.size() > 10, name);
+    for (const QString& option : named)
+      QVERIFY2(usageOptions.contains(option), qPrintable(name + (" " + option)));
+  }
 }
 
 // The child: starts the program and chooses "E&xit Program" from the keyboard. Ending in time with

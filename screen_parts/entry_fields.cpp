@@ -57,11 +57,6 @@ std::string RateDisplay(Money ratePercent) {
       FieldForm("", FormatNumber(ratePercent, "###.000"), kFieldWidth - TextLength(PercentText(""))));
 }
 
-std::string PrincipalAtOpening(Money principal, const std::string& currencySymbol) {
-  if (CurrentLanguage() != Language::English) return PrincipalDisplay(principal, currencySymbol);
-  return "   " + currencySymbol + FormatNumber(principal, "####,,###.00");
-}
-
 std::string TermDisplay(Money termYears, TermUnit unit) {
   // The loan field shows 12 × the stored years, so a fractional month count comes back whole.
   const Money shown = unit == TermUnit::Months ? MonthsOfStoredYears(termYears) : termYears;
@@ -196,7 +191,8 @@ void EntryFields::LeaveTerm() {
   const bool months = controls_.termUnit == TermUnit::Months;
   const int limit = LongestTerm(months);
   if (ReadEntry(controls_.term) > limit) {
-    ShowMessage(controls_.term->window(), "Help", TermLimitMessage(months));
+    ShowMessage(controls_.term->window(), QCoreApplication::translate("EntryFields", "Help"),
+                TermLimitMessage(months));
     SetFieldText(controls_.term, QString::number(limit));
   }
   if (!Globals().EntryChanged) return;
@@ -217,7 +213,7 @@ void EntryFields::StoreField(QWidget* field, Money LoanEntries::*entry, double n
   try {
     (*entries_->Loan).*entry = Money::FromDouble(number);
   } catch (const EngineError&) {
-    ShowMessage(field->window(), "Help", kWrongEntryMessage);
+    ShowMessage(field->window(), QCoreApplication::translate("EntryFields", "Help"), kWrongEntryMessage);
   }
   ShowDisplayForm(field, DisplayForm(entry));
   typedEntries_.remove(field);

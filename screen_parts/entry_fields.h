@@ -41,9 +41,6 @@ struct EntryFieldControls {
 std::string PrincipalDisplay(Money principal, const std::string& currencySymbol);
 std::string RateDisplay(Money ratePercent);
 std::string TermDisplay(Money termYears, TermUnit unit);
-// The principal as a screen shows it when it opens, before any entry: "   $100,000.00" (three blanks,
-// not aligned to the field); in French its display form.
-std::string PrincipalAtOpening(Money principal, const std::string& currencySymbol);
 
 // Puts a display form in its field (a QLineEdit or an editable QComboBox). A form longer than the
 // field's 16 characters shows from its start, the currency symbol and leading digits; its end alone

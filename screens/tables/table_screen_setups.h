@@ -26,6 +26,7 @@ struct ScreenSetup {
   QString rateCaption;
   QString termCaption;
   std::int64_t principalAtLoad = 0;
+  QString principalTextAtLoad;  // after the blanks and the currency symbol
   Money termYearsAtLoad;
   QString termTextAtLoad;
   QStringList termItems;

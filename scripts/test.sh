@@ -23,17 +23,21 @@ fuzz="$here/build/fuzz"
 CCACHE_BASEDIR="$here" cmake --build "$fuzz" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# The leak run: LeakSanitizer on, Qt's own leaks suppressed. The hundred screen rounds run on one
-# core from the start of the tests below, which leave a core idle while the package is checked.
+# The leak run: LeakSanitizer on, Qt's own leaks suppressed, the configuration folder the tests'
+# (as under ctest). The hundred screen rounds run on one core from the start of the tests below.
 leak=(env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000 ASAN_OPTIONS=detect_leaks=1
-      LSAN_OPTIONS="suppressions=$here/tests/reliability/lsan.supp:print_suppressions=1")
+      LSAN_OPTIONS="suppressions=$here/tests/reliability/lsan.supp:print_suppressions=1"
+      XDG_CONFIG_HOME="$fuzz/tests/configuration")
 rounds_log="$fuzz/screen_rounds.log"
 "${leak[@]}" HALLBROOK_ROUNDS=100 "$fuzz/tests/reliability/reliability_tests" screen_rounds_test -silent >"$rounds_log" 2>&1 &
 rounds=$!
 trap 'kill "$rounds" 2>/dev/null || true' EXIT
 
-# Qt's own allocations outlive the test programs; leaks are what the leak run looks for.
-(cd "$fuzz" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
+# Qt's own allocations outlive the test programs; leaks are what the leak run looks for. The three
+# tests the leak run holds (the screen rounds, the kill and the extremes) run there alone: the same
+# tests under the same sanitizers, with LeakSanitizer on.
+(cd "$fuzz" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)" \
+  -E '^(reliability_screen_rounds_test|reliability_kill_during_save_test|engine_extremes_test)$')
 "${leak[@]}" "$fuzz/tests/reliability/reliability_tests" kill_during_save_test
 "${leak[@]}" "$fuzz/tests/engine/engine_tests" extremes_test
 status=0

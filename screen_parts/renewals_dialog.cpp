@@ -29,9 +29,9 @@ inline constexpr const char* kNothingToAddMessage =
 
 std::string Text(const QLineEdit* field) { return field->text().trimmed().toStdString(); }
 
-bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+bool IsRenewalDigit(int character) { return character >= '0' && character <= '9'; }
 bool IsRenewalEditingCharacter(int character) {
-  return character == kBackspaceCharacter || character == kDeleteCharacter || IsDigit(character);
+  return character == kBackspaceCharacter || character == kDeleteCharacter || IsRenewalDigit(character);
 }
 
 class RenewalsDialog : public FixedDialog {

@@ -41,9 +41,9 @@ constexpr std::array<Question, 4> kQuestions{{
 
 bool ByPayment(SolveFor kind) { return kind == SolveFor::Principal || kind == SolveFor::Rate; }
 
-bool IsDigit(int character) { return character >= '0' && character <= '9'; }
+bool IsSolveDigit(int character) { return character >= '0' && character <= '9'; }
 bool IsSolveEditingCharacter(int character) {
-  return character == kBackspaceCharacter || character == kDeleteCharacter || IsDigit(character);
+  return character == kBackspaceCharacter || character == kDeleteCharacter || IsSolveDigit(character);
 }
 
 class SolveDialog : public FixedDialog {

@@ -19,9 +19,11 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Line tables only: enough for the sanitizers' reports, and quicker to build. The test programs' own
 # sources at -O0 (the product they call stays at -O2): with ASan the optimiser takes most of their
-# compile time. No benchmarks: they are run from the g++ build.
+# compile time. Without line tables too (-g0), which takes a quarter off their compile: a report names
+# a test's functions by their symbols, and the product's frames keep their files and lines. No
+# benchmarks: they are run from the g++ build.
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" $("$here/scripts/generator.sh" "$build") \
-  -DHALLBROOK_FUZZ=ON -DHALLBROOK_BENCHMARKS=OFF -DHALLBROOK_TEST_CXX_FLAGS=-O0 \
+  -DHALLBROOK_FUZZ=ON -DHALLBROOK_BENCHMARKS=OFF -DHALLBROOK_TEST_CXX_FLAGS="-O0 -g0" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   "${launcher[@]}" -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null

@@ -23,6 +23,7 @@
 #include "app/preferences.h"
 #include "app/settings_file.h"
 #include "engine/day_counts.h"
+#include "engine/language.h"
 #include "widgets/accessible.h"
 #include "widgets/date_text.h"
 #include "widgets/look.h"
@@ -217,12 +218,21 @@ void ShowRecentPlans() {
   if (auto* none = Shell().menu->findChild<QLabel*>("NoRecentPlans")) none->setVisible(plans.isEmpty());
 }
 
-// The help file beside the program, or where an installation keeps it: share/hallbrook beside bin.
-QString HelpFilePath() {
-  const QString beside = QDir::current().absoluteFilePath(kHelpFileName);
-  const QString installed = QDir::cleanPath(
-      QDir::current().absoluteFilePath(QStringLiteral("../share/hallbrook/") + kHelpFileName));
+// The help file of that name beside the program, or where an installation keeps it: share/hallbrook
+// beside bin. Beside the program when neither holds it.
+QString HelpFileNamed(const char* name) {
+  const QString beside = QDir::current().absoluteFilePath(name);
+  const QString installed =
+      QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../share/hallbrook/") + name));
   return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+QString HelpFilePath() {
+  if (CurrentLanguage() == Language::French) {
+    const QString french = HelpFileNamed(kFrenchHelpFileName);
+    if (QFileInfo::exists(french)) return french;
+  }
+  return HelpFileNamed(kHelpFileName);
 }
 
 void OpenHelp() {
@@ -396,7 +406,8 @@ QWidget* OpenCalculatedPlan(QWidget* from, const QString& title, const Plan& pla
   const std::variant<CalculatedPlan, PlanRefusal> calculated = CalculatePlan(plan);
   if (const auto* refusal = std::get_if<PlanRefusal>(&calculated)) {
     const QString reason = QString::fromStdString(refusal->reason);
-    ShowMessage(from, title, path.isEmpty() ? reason : QFileInfo(path).fileName() + ": " + reason);
+    ShowMessage(from, title,
+                path.isEmpty() ? reason : MenuText::tr("%1: %2").arg(QFileInfo(path).fileName(), reason));
     return nullptr;
   }
   if (leave && !leave()) return nullptr;

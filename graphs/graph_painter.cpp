@@ -88,14 +88,14 @@ QString CategoryText(const GraphContent& content, std::size_t index) {
   return label.isEmpty() ? QString::number(index + 1) : label;
 }
 
-// Money as the one formatter writes it, with a digit before the decimal mark and the symbol where the
-// language puts it ("$1,250", "1 250 $"), the sign before both.
+// Money as the one formatter writes it, with a digit before the decimal separator and the symbol
+// where the language puts it.
 QString MoneyWithSymbol(double value, bool cents, const QString& symbol) {
   std::string digits = FormatNumber(std::fabs(value), "###,###.00");
   if (!cents && digits.size() >= 3) digits.erase(digits.size() - 3);  // round ticks carry no cents
-  if (digits.empty() || digits.front() == '.' || digits.front() == ',') digits = "0" + digits;
+  if (digits.empty() || digits.front() == DecimalSeparator()) digits = "0" + digits;
   const bool negative = value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
-  return (negative ? "-" : "") + QString::fromStdString(hallbrook::MoneyText(symbol.toStdString(), digits));
+  return (negative ? "-" : "") + QString::fromStdString(MoneyText(symbol.toStdString(), digits));
 }
 
 // How many points apart the shown labels stand (1, 2, 5, 10, ...), so that they keep a gap between

@@ -27,6 +27,7 @@
 #include "tests/support/french_check.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
+#include "widgets/pasted_number.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -232,6 +233,18 @@ class FrenchShellTest : public QObject {
     const std::variant<Plan, PlanRefusal> read = ReadPlan(file);
     QVERIFY(std::holds_alternative<PlanRefusal>(read));
     QCOMPARE(QString::fromStdString(std::get<PlanRefusal>(read).reason), reason);
+  }
+
+  // Why a pasted text is refused, in French and in the French form's own terms.
+  void pastedNumberMessageReadsFrench() {
+    FrenchInForce french;
+    const PastedNumber read = ReadPastedNumber("-1,5", WholeNumberForm());
+    QVERIFY(!read.accepted);
+    QCOMPARE(PastedNumberMessage("-1,5", read.problems),
+             QString::fromUtf8(
+                 "Le texte collé «\u00A0-1,5\u00A0» n'est pas un nombre dans la forme de ce champ\u00A0: "
+                 "un signe n'est pas lu ici; la virgule n'est pas lue ici\u00A0: ce champ ne prend que "
+                 "des nombres entiers."));
   }
 
   // Each language is named in itself, whatever the language in force.

@@ -189,6 +189,10 @@ Ouvrez-le dans un navigateur Web pour le lire.</translation>
         <source>Automatic (desktop language)</source>
         <translation>Automatique (langue du bureau)</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PainterText</name>

@@ -105,7 +105,7 @@ class TableReport {
     report_.EndLine();
     FieldLine input;
     input.At(2).Figure(figures.Principal, 11);
-    input.At(15).Figure(figures.RatePercent, 8).Text("%");
+    input.At(15).Figure(figures.RatePercent, 8).Text(PercentText(""));  // "%", or " %" in French
     input.At(29).Figure(figures.Term, 4);
     input.At(40).Text(RightAlign(figures.Compounding, 16));
     input.At(61).Text(RightAlign(figures.Frequency, 16));

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +21,9 @@
 #include "app/app_globals.h"
 #include "app/plan_files.h"
 #include "app/preferences.h"
-#include "engine/day_counts.h"
 #include "app/settings_file.h"
+#include "engine/day_counts.h"
+#include "engine/language.h"
 #include "widgets/accessible.h"
 #include "widgets/date_text.h"
 #include "widgets/look.h"
@@ -41,15 +43,28 @@ constexpr int kHeight = 6360;
 constexpr int kNameLabelLeft = 4740;
 constexpr int kNameLabelTop = 5940;
 
-const char kAboutText[] =
-    "     Hallbrook v2.16\r\n"
-    "\r\n"
-    "Amortization tables for home mortgages and personal loans,\r\n"
-    "with additional yearly payments and payment dates,\r\n"
-    "comparisons of up to twelve mortgages, bar graphs\r\n"
-    "and printed reports.\r\n"
-    "\r\n"
-    "Your settings are kept in\r\n";
+// The language list at the foot of the menu, left of the name label: its caption, then the list.
+constexpr int kLanguageTop = 5880;
+constexpr int kLanguageCaptionLeft = 165;
+constexpr int kLanguageCaptionWidth = 1035;
+constexpr int kLanguageListLeft = 1260;
+constexpr int kLanguageListWidth = 3000;
+constexpr int kLanguageHeight = 360;
+
+class MenuText {
+  Q_DECLARE_TR_FUNCTIONS(MenuText)
+};
+
+// Lines end in "\n" here and in the catalog, and in "\r\n" where the box shows them.
+const char kAboutText[] = QT_TRANSLATE_NOOP("MenuText",
+                                            "     Hallbrook v2.16\n"
+                                            "\n"
+                                            "Amortization tables for home mortgages and personal loans,\n"
+                                            "with additional yearly payments and payment dates,\n"
+                                            "comparisons of up to twelve mortgages, bar graphs\n"
+                                            "and printed reports.\n"
+                                            "\n"
+                                            "Your settings are kept in\n");
 
 struct Command {
   const char* name;
@@ -59,13 +74,13 @@ struct Command {
 
 // Top to bottom; the first button is five twips wider than the rest.
 constexpr std::array<Command, 7> kCommands{{
-    {"MortCalc", "Mortgage &Tables", 2805},
-    {"CompMort", "Mortgage &Comparisons", 2800},
-    {"PersonalLoan", "Personal &Loan Tables", 2800},
-    {"HowUse", "&How to Use the Program", 2800},
-    {"PtrFnt", "&Personalize Settings", 2800},
-    {"About1", "&About...", 2800},
-    {"EndMort", "E&xit Program", 2800},
+    {"MortCalc", QT_TRANSLATE_NOOP("MenuText", "Mortgage &Tables"), 2805},
+    {"CompMort", QT_TRANSLATE_NOOP("MenuText", "Mortgage &Comparisons"), 2800},
+    {"PersonalLoan", QT_TRANSLATE_NOOP("MenuText", "Personal &Loan Tables"), 2800},
+    {"HowUse", QT_TRANSLATE_NOOP("MenuText", "&How to Use the Program"), 2800},
+    {"PtrFnt", QT_TRANSLATE_NOOP("MenuText", "&Personalize Settings"), 2800},
+    {"About1", QT_TRANSLATE_NOOP("MenuText", "&About..."), 2800},
+    {"EndMort", QT_TRANSLATE_NOOP("MenuText", "E&xit Program"), 2800},
 }};
 
 // The plans panel right of the commands: "&Open Plan..." and the recent plans, "&1" to "&5".
@@ -108,9 +123,9 @@ const char* CommandButtonName(MenuCommand command) {
 
 void EnableRegisteredCommands() {
   if (!Shell().menu) return;
-  for (const MenuCommand command : {MenuCommand::MortgageTables, MenuCommand::MortgageComparisons,
-                                    MenuCommand::PersonalLoanTables, MenuCommand::PersonalizeSettings,
-                                    MenuCommand::Affordability}) {
+  for (const MenuCommand command :
+       {MenuCommand::MortgageTables, MenuCommand::MortgageComparisons, MenuCommand::PersonalLoanTables,
+        MenuCommand::PersonalizeSettings, MenuCommand::Affordability}) {
     if (auto* button = Shell().menu->findChild<QPushButton*>(CommandButtonName(command))) {
       button->setEnabled(static_cast<bool>(Shell().screens[command]));
     }
@@ -194,29 +209,100 @@ void ShowRecentPlans() {
     shown.replace('&', "&&");
     button->setText(number + shown);
     button->setToolTip(QDir::toNativeSeparators(plans[i]));
-    button->setAccessibleName(QString("Recent plan %1: ").arg(i + 1) + name + ", in " +
-                              QDir::toNativeSeparators(QFileInfo(plans[i]).absolutePath()));
+    button->setAccessibleName(
+        MenuText::tr("Recent plan %1: %2, in %3")
+            .arg(QString::number(i + 1), name, QDir::toNativeSeparators(QFileInfo(plans[i]).absolutePath())));
     button->setProperty("planPath", plans[i]);
     button->show();
   }
   if (auto* none = Shell().menu->findChild<QLabel*>("NoRecentPlans")) none->setVisible(plans.isEmpty());
 }
 
-// The help file beside the program, or where an installation keeps it: share/hallbrook beside bin.
-QString HelpFilePath() {
-  const QString beside = QDir::current().absoluteFilePath(kHelpFileName);
+// The help file of that name beside the program, or where an installation keeps it: share/hallbrook
+// beside bin. Beside the program when neither holds it.
+QString HelpFileNamed(const char* name) {
+  const QString beside = QDir::current().absoluteFilePath(name);
   const QString installed =
-      QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../share/hallbrook/") + kHelpFileName));
+      QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../share/hallbrook/") + name));
   return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+QString HelpFilePath() {
+  if (CurrentLanguage() == Language::French) {
+    const QString french = HelpFileNamed(kFrenchHelpFileName);
+    if (QFileInfo::exists(french)) return french;
+  }
+  return HelpFileNamed(kHelpFileName);
 }
 
 void OpenHelp() {
   const QString path = HelpFilePath();
   if (!LaunchHelp(path)) {
     ShowMessage(Shell().menu, "Hallbrook",
-                "The help file could not be opened:\n" + QDir::toNativeSeparators(path) +
-                    "\n\nOpen it in a web browser to read it.");
+                MenuText::tr("The help file could not be opened:\n%1\n\nOpen it in a web browser to read it.")
+                    .arg(QDir::toNativeSeparators(path)));
   }
+}
+
+// The menu's captions in the language in force, set when it is made and again when the language changes.
+void ShowMenuTexts(QWidget* menu) {
+  for (const Command& command : kCommands) {
+    if (auto* button = menu->findChild<QPushButton*>(command.name))
+      button->setText(QCoreApplication::translate("MenuText", command.caption));
+  }
+  const auto setButton = [menu](const char* name, const QString& text) {
+    if (auto* button = menu->findChild<QPushButton*>(name)) button->setText(text);
+  };
+  const auto setLabel = [menu](const char* name, const QString& text) {
+    if (auto* label = menu->findChild<QLabel*>(name)) label->setText(text);
+  };
+  setButton("OpenPlan", MenuText::tr("&Open Plan..."));
+  if (auto* open = menu->findChild<QPushButton*>("OpenPlan")) {
+    open->setToolTip(MenuText::tr("Open a saved loan or comparison (Ctrl+O)"));
+  }
+  setLabel("RecentCaption", MenuText::tr("Recent plans:"));
+  setLabel("NoRecentPlans", MenuText::tr("None yet: the plans you open or save are listed here."));
+  setButton("Afford", MenuText::tr("How Much Can I &Borrow?"));
+  setLabel("AffordNote",
+           MenuText::tr("Before choosing: the largest mortgage a lender would qualify, the price it "
+                        "buys and the mortgage insurance it costs."));
+  // The list is heard by its caption.
+  const QString language = MenuText::tr("Language");
+  setLabel("LanguageCaption", language);
+  if (auto* list = menu->findChild<QComboBox*>("LanguageChoice")) {
+    // The languages themselves are named each in its own, as they read to the one who looks for them.
+    list->setItemText(0, MenuText::tr("Automatic (desktop language)"));
+    list->setAccessibleName(language);
+  }
+}
+
+// Puts `choice` in force at once: kept in the preferences (the next start reads it there), the
+// language installed, and the menu, the one window open then, shown again in it.
+void ChooseLanguage(QWidget* menu, LanguageChoice choice) {
+  UserPreferences().SetLanguage(choice);
+  UserPreferences().Sync();
+  InstallLanguage(LanguageOf(choice));
+  ShowMenuTexts(menu);
+  ShowRecentPlans();
+}
+
+void MakeLanguageList(QWidget* menu) {
+  LabelStyle captionStyle{colour::kCyan, true, Qt::AlignCenter, SansFont(8.25)};
+  QLabel* caption = MakeLabel(menu, "LanguageCaption", QString(), kLanguageCaptionLeft, kLanguageTop,
+                              kLanguageCaptionWidth, kLanguageHeight, captionStyle);
+  caption->setWordWrap(false);
+  auto* list = new QComboBox(menu);
+  list->setObjectName("LanguageChoice");
+  list->setFont(SansFont(8.25, false));
+  PlaceTwips(list, kLanguageListLeft, kLanguageTop, kLanguageListWidth, kLanguageHeight);
+  list->addItem(QString(), static_cast<int>(LanguageChoice::Automatic));
+  list->addItem(QStringLiteral("English"), static_cast<int>(LanguageChoice::English));
+  list->addItem(QStringLiteral("Fran\u00E7ais"), static_cast<int>(LanguageChoice::French));
+  list->setCurrentIndex(list->findData(static_cast<int>(UserPreferences().Language())));
+  HearListByName(list);
+  QObject::connect(list, &QComboBox::activated, menu, [menu, list](int index) {
+    ChooseLanguage(menu, static_cast<LanguageChoice>(list->itemData(index).toInt()));
+  });
 }
 
 QWidget* MakeBackground() {
@@ -255,18 +341,18 @@ QWidget* MakeMenu() {
     QObject::connect(button, &QPushButton::clicked, menu, actions[i]);
   }
 
-  KeepFrameSilent(MakeLabel(menu, "PlansFrame", "", kPlansLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
+  KeepFrameSilent(
+      MakeLabel(menu, "PlansFrame", "", kPlansLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
   KeepFrameSilent(MakeLabel(menu, "PlansPanel", "", kPlansLeft, 1200, kPlansWidth, 4425, {colour::kCyan}));
-  QPushButton* open = MakeButton(menu, "OpenPlan", "&Open Plan...", kPlanButtonLeft, 1400, kPlanButtonWidth, 400);
-  open->setToolTip("Open a saved loan or comparison (Ctrl+O)");
+  QPushButton* open = MakeButton(menu, "OpenPlan", QString(), kPlanButtonLeft, 1400, kPlanButtonWidth, 400);
   QObject::connect(open, &QPushButton::clicked, menu, [] { OpenPlanFromMenu(); });
   // The same key opens a plan here as on every screen that keeps one.
-  QObject::connect(new QShortcut(QKeySequence::Open, menu), &QShortcut::activated, menu, [] { OpenPlanFromMenu(); });
+  QObject::connect(new QShortcut(QKeySequence::Open, menu), &QShortcut::activated, menu,
+                   [] { OpenPlanFromMenu(); });
   LabelStyle recentStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignVCenter, SansFont(8.25)};
-  MakeLabel(menu, "RecentCaption", "Recent plans:", kPlanButtonLeft, 2000, kPlanButtonWidth, 400, recentStyle);
+  MakeLabel(menu, "RecentCaption", QString(), kPlanButtonLeft, 2000, kPlanButtonWidth, 400, recentStyle);
   LabelStyle noneStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignTop, SansFont(8.25, false)};
-  MakeLabel(menu, "NoRecentPlans", "None yet: the plans you open or save are listed here.", kPlanButtonLeft,
-            kRecentTop, kPlanButtonWidth, 800, noneStyle)
+  MakeLabel(menu, "NoRecentPlans", QString(), kPlanButtonLeft, kRecentTop, kPlanButtonWidth, 800, noneStyle)
       ->hide();
   for (int i = 0; i < kRecentPlanCount; ++i) {
     QPushButton* recent = MakeButton(menu, QString("RecentPlan%1").arg(i + 1), QString(), kPlanButtonLeft,
@@ -282,14 +368,11 @@ QWidget* MakeMenu() {
   KeepFrameSilent(
       MakeLabel(menu, "AffordFrame", "", kAffordLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
   KeepFrameSilent(MakeLabel(menu, "AffordPanel", "", kAffordLeft, 1200, kPlansWidth, 4425, {colour::kCyan}));
-  QPushButton* afford = MakeButton(menu, "Afford", "How Much Can I &Borrow?", kAffordLeft + 180, 1400,
-                                   kPlanButtonWidth, 400);
+  QPushButton* afford = MakeButton(menu, "Afford", QString(), kAffordLeft + 180, 1400, kPlanButtonWidth, 400);
   QObject::connect(afford, &QPushButton::clicked, menu, [] { OpenScreen(MenuCommand::Affordability); });
   LabelStyle noteStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignTop, SansFont(8.25, false)};
-  QLabel* note = MakeLabel(menu, "AffordNote",
-                           "Before choosing: the largest mortgage a lender would qualify, the price it buys "
-                           "and the mortgage insurance it costs.",
-                           kAffordLeft + 180, 2000, kPlanButtonWidth, 1000, noteStyle);
+  QLabel* note =
+      MakeLabel(menu, "AffordNote", QString(), kAffordLeft + 180, 2000, kPlanButtonWidth, 1000, noteStyle);
   note->setWordWrap(true);
 
   LabelStyle nameStyle{colour::kCyan, true, Qt::AlignCenter, SansFont(8.25)};
@@ -297,6 +380,8 @@ QWidget* MakeMenu() {
   name->setWordWrap(false);
   name->setMargin(2);
   name->hide();
+  MakeLanguageList(menu);
+  ShowMenuTexts(menu);
   return menu;
 }
 
@@ -418,7 +503,9 @@ void UpdateNameLabel() {
 // The settings file's place depends on whether the program's folder may be written, so the box names
 // the file this run reads and writes.
 void ShowAboutBox() {
-  ShowMessage(Shell().menu, " Hallbrook", QString(kAboutText) + QDir::toNativeSeparators(SettingsFilePath()));
+  ShowMessage(Shell().menu, " Hallbrook",
+              QCoreApplication::translate("MenuText", kAboutText).replace('\n', QStringLiteral("\r\n")) +
+                  QDir::toNativeSeparators(SettingsFilePath()));
 }
 
 void CloseHallbrook() {

@@ -63,8 +63,10 @@ void UpdateNameLabel();
 void ShowAboutBox();
 
 // The help file, looked for in the current directory (the program's after start-up), then in
-// ../share/hallbrook from there, where an installation puts it.
+// ../share/hallbrook from there, where an installation puts it. In French the French help comes first
+// where it lies; the English one stands in where it is missing.
 inline constexpr char kHelpFileName[] = "Hbkuse.html";
+inline constexpr char kFrenchHelpFileName[] = "Hbkuse-fr.html";
 
 // Deletes the menu, the background screen and every screen still open, forgets the registered
 // screens and lets the preferences go, so that a test can start the program afresh. The program itself never calls it.

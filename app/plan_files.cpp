@@ -1,5 +1,6 @@
 #include "app/plan_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +23,10 @@
 namespace hallbrook {
 namespace {
 
+class PlanText {
+  Q_DECLARE_TR_FUNCTIONS(PlanText)
+};
+
 using PlanPathChooser = std::function<QString(PlanDialog, const QString&)>;
 
 PlanPathChooser& PlanPathSeam() {
@@ -29,7 +34,7 @@ PlanPathChooser& PlanPathSeam() {
   return choose;
 }
 
-QString PlanFilter() { return QString("Hallbrook plans (*.%1)").arg(kPlanSuffix); }
+QString PlanFilter() { return PlanText::tr("Hallbrook plans (*.%1)").arg(kPlanSuffix); }
 
 std::string EngineMessage(const EngineError& error) {
   return error.kind() == EngineErrorKind::TermLimit ? error.what() : kWrongEntryMessage;
@@ -41,10 +46,12 @@ QString AskPlanPath(QWidget* parent, PlanDialog dialog, const QString& suggested
   if (PlanPathSeam()) return PlanPathSeam()(dialog, suggested);
   QString path;
   if (dialog == PlanDialog::Open) {
-    path = QFileDialog::getOpenFileName(parent, "Open Plan", QFileInfo(suggested).absolutePath(),
-                                        PlanFilter() + ";;All files (*)", nullptr, kFileDialogOptions);
+    path = QFileDialog::getOpenFileName(
+        parent, PlanText::tr("Open Plan"), QFileInfo(suggested).absolutePath(),
+        PlanFilter() + ";;" + PlanText::tr("All files (*)"), nullptr, kFileDialogOptions);
   } else {
-    path = QFileDialog::getSaveFileName(parent, "Save Plan", suggested, PlanFilter(), nullptr, kFileDialogOptions);
+    path = QFileDialog::getSaveFileName(parent, PlanText::tr("Save Plan"), suggested, PlanFilter(), nullptr,
+                                        kFileDialogOptions);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QString(".") + kPlanSuffix;
   }
   GiveBackActivation(parent);
@@ -68,14 +75,14 @@ bool SavePlan(QWidget* parent, const QString& title, const QString& path, const 
   const std::variant<QByteArray, PlanRefusal> text = CheckedPlanText(plan);
   if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
     ShowMessage(parent, title,
-                "The plan was not saved: it could not be opened again.\n" +
-                    QString::fromStdString(refusal->reason));
+                PlanText::tr("The plan was not saved: it could not be opened again.\n%1")
+                    .arg(QString::fromStdString(refusal->reason)));
     return false;
   }
   if (const std::optional<PlanRefusal> failure = WritePlanText(path, std::get<QByteArray>(text))) {
     ShowMessage(parent, title,
-                "The plan could not be saved:\n" + QString::fromStdString(failure->reason) +
-                    "\n\nAny older file of that name is as it was.");
+                PlanText::tr("The plan could not be saved:\n%1\n\nAny older file of that name is as it was.")
+                    .arg(QString::fromStdString(failure->reason)));
     return false;
   }
   UserPreferences().RememberPlan(path);
@@ -84,7 +91,7 @@ bool SavePlan(QWidget* parent, const QString& title, const QString& path, const 
 
 UnsavedChanges AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& path) {
   QMessageBox box(QMessageBox::Information, title,
-                  "Save the changes to " + QFileInfo(path).fileName() + "?",
+                  PlanText::tr("Save the changes to %1?").arg(QFileInfo(path).fileName()),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   box.setObjectName("MessageBox");
   box.setDefaultButton(QMessageBox::Cancel);
@@ -118,14 +125,16 @@ std::variant<CalculatedPlan, PlanRefusal> CalculatePlan(const Plan& plan) {
   }
   const auto& comparison = std::get<ComparisonPlan>(plan);
   const std::optional<std::int16_t> choice = DayCountChoiceOf(comparison.daysInYear);
-  if (!choice) return PlanRefusal{"a day count no choice has"};
+  if (!choice) return PlanRefusal{PlanText::tr("a day count no choice has").toStdString()};
   const DayCount& days = DayCountChoiceAt(*choice).days;
   for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
     ComparisonOutcome outcome = CalculateComparison(
         calculated.comparison,
         ComparisonEntriesOf(LoanEntriesOf(comparison.rows[row]), days, globals.CurrencySymbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-      return PlanRefusal{"row " + std::to_string(row + 1) + ": " + refusal->Reason.message};
+      return PlanRefusal{PlanText::tr("row %1: %2")
+                             .arg(QString::number(row + 1), QString::fromStdString(refusal->Reason.message))
+                             .toStdString()};
     }
     calculated.rows.push_back(std::move(std::get<ComparisonRow>(outcome)));
   }

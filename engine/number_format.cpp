@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/engine_error.h"
+#include "engine/language.h"
 
 namespace hallbrook {
 namespace {
@@ -111,7 +112,21 @@ std::string RoundToDigits(const Decimal& decimal, int decimals) {
   return kept;
 }
 
-std::string Layout(const Decimal& decimal, const PatternRule& rule) {
+// How a figure separates its thousands and its decimals: the language's own, or the machine form the
+// engine reads back (Round8), which never changes with the language.
+struct Separators {
+  std::string_view group;
+  char decimal;
+};
+
+constexpr Separators kEnglishSeparators{",", '.'};
+constexpr Separators kFrenchSeparators{kNoBreakSpace, ','};
+
+bool FrenchInForce() { return CurrentLanguage() == Language::French; }
+
+const Separators& SeparatorsInForce() { return FrenchInForce() ? kFrenchSeparators : kEnglishSeparators; }
+
+std::string Layout(const Decimal& decimal, const PatternRule& rule, const Separators& separators) {
   const std::string rounded = RoundToDigits(decimal, rule.decimals);
   std::string integer = rounded.substr(0, rounded.size() - rule.decimals);
   std::string fraction = rounded.substr(rounded.size() - rule.decimals);
@@ -126,11 +141,13 @@ std::string Layout(const Decimal& decimal, const PatternRule& rule) {
     fraction.erase(std::min(fraction.find_last_not_of('0') + 1, fraction.size()));
   }
   if (rule.grouped) {
-    for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3) integer.insert(i, 1, ',');
+    for (int i = static_cast<int>(integer.size()) - 3; i > 0; i -= 3) {
+      integer.insert(static_cast<std::size_t>(i), separators.group);
+    }
   }
   std::string text = (decimal.negative && !isZero) ? "-" : "";
   text += integer;
-  if (!fraction.empty()) text += "." + fraction;
+  if (!fraction.empty()) text.append(1, separators.decimal).append(fraction);
   return text;
 }
 
@@ -146,19 +163,27 @@ double ParseDigits(const std::string& number) {
   return firstNonZero < number.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-// Digits with at most one decimal point from `start`, stopping at the first character that cannot
-// continue the number; thousands separators before the point are passed over when `skipSeparators`.
+// A decimal separator as a field takes it typed: the point, and in French the comma too (the French
+// key, while the keypad of a Québec keyboard still gives the point).
+bool IsTypedDecimal(char c) { return c == '.' || (c == ',' && FrenchInForce()); }
+
+// Digits with at most one decimal separator (IsTypedDecimal) from `start`, stopping at the first
+// character that cannot continue the number; the language's thousands separators before the decimal
+// separator are passed over when `skipSeparators`.
 double ReadNumberFrom(std::string_view text, std::size_t start, bool skipSeparators) {
+  const std::string_view group = SeparatorsInForce().group;
   std::string number;
   bool seenPoint = false;
   for (std::size_t i = start; i < text.size(); ++i) {
     const char c = text[i];
     if (IsDigit(c)) {
       number.push_back(c);
-    } else if (c == '.' && !seenPoint) {
+    } else if (IsTypedDecimal(c) && !seenPoint) {
       seenPoint = true;
-      number.push_back(c);
-    } else if (!(skipSeparators && c == ',' && !seenPoint)) {
+      number.push_back('.');
+    } else if (skipSeparators && !seenPoint && text.substr(i).starts_with(group)) {
+      i += group.size() - 1;
+    } else {
       break;
     }
   }
@@ -191,16 +216,18 @@ Money ShownAmount(float value, std::string_view pattern) {
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  return Layout(FromScientific(value, 15), RuleFor(pattern));
+  return Layout(FromScientific(value, 15), RuleFor(pattern), SeparatorsInForce());
 }
 
 std::string FormatNumber(float value, std::string_view pattern) {
-  return Layout(FromScientific(static_cast<double>(value), 7), RuleFor(pattern));
+  return Layout(FromScientific(static_cast<double>(value), 7), RuleFor(pattern), SeparatorsInForce());
 }
 
 std::string FormatNumber(Money value, std::string_view pattern) {
-  return Layout(FromMoney(value), RuleFor(pattern));
+  return Layout(FromMoney(value), RuleFor(pattern), SeparatorsInForce());
 }
+
+char DecimalSeparator() { return SeparatorsInForce().decimal; }
 
 int TextLength(std::string_view text) {
   int length = 0;
@@ -229,7 +256,7 @@ std::string RightAlign(std::string_view text, int width) {
 
 std::string FieldForm(std::string_view prefix, std::string_view number, int width) {
   std::string form = std::string(prefix).append(number);
-  const int wholePart = TextLength(prefix) + TextLength(number.substr(0, number.find('.')));
+  const int wholePart = TextLength(prefix) + TextLength(number.substr(0, number.find(DecimalSeparator())));
   return wholePart > width ? form : RightAlign(form, width);
 }
 
@@ -239,7 +266,7 @@ bool IsPlainNumber(std::string_view text) {
   for (const char c : text) {
     if (c >= '0' && c <= '9') {
       digit = true;
-    } else if (c == '.' && !point) {
+    } else if (IsTypedDecimal(c) && !point) {
       point = true;
     } else {
       return false;
@@ -257,7 +284,8 @@ double ReadFieldNumber(std::string_view text) {
 double ReadDisplayNumber(std::string_view text, std::string_view currencySymbol) {
   std::size_t start = 0;
   while (start < text.size() && text[start] == ' ') ++start;
-  if (!currencySymbol.empty() && text.substr(start).starts_with(currencySymbol)) {
+  // French writes the symbol after the figure, where reading stops anyway.
+  if (!FrenchInForce() && !currencySymbol.empty() && text.substr(start).starts_with(currencySymbol)) {
     start += currencySymbol.size();
   }
   return ReadNumberFrom(text, start, true);
@@ -318,7 +346,7 @@ double Round8(double x) {
       return x < 0 && kept != 0 ? -magnitude : magnitude;
     }
   }
-  const std::string text = FormatNumber(x, "#.########");
+  const std::string text = Layout(FromScientific(x, 15), RuleFor("#.########"), kEnglishSeparators);
   if (text.empty()) return 0.0;
   const bool negative = text.front() == '-';
   const double magnitude = ParseDigits(text.substr(negative ? 1 : 0));

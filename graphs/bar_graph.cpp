@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -13,16 +14,16 @@
 #include "widgets/save_file.h"
 
 namespace hallbrook {
-
 BarGraph::BarGraph(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleName("Graph");
+  setAccessibleName(QCoreApplication::translate("BarGraphText", "Graph"));
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     auto* menu = new QMenu(this);
     menu->setObjectName("GraphMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QString("Save image") + QChar(0x2026), this, [this] { SaveImage(); });
+    menu->addAction(QCoreApplication::translate("BarGraphText", "Save image") + QChar(0x2026), this,
+                    [this] { SaveImage(); });
     menu->popup(mapToGlobal(at));
   });
 }
@@ -79,7 +80,7 @@ void BarGraph::ShowContent(GraphContent content) {
   shown_ = std::move(content);
   drawn_ = true;
   const QString title = shown_.title.simplified();
-  setAccessibleName(title.isEmpty() ? QString("Graph") : title);
+  setAccessibleName(title.isEmpty() ? QCoreApplication::translate("BarGraphText", "Graph") : title);
   setAccessibleDescription(DescribeGraph(shown_));
   QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
@@ -91,7 +92,8 @@ void BarGraph::PaintShown(QPainter& painter, const QRectF& area, bool forPrint) 
     painter.fillRect(area, Qt::white);
     return;
   }
-  PaintGraph(painter, area, shown_, forPrint ? shown_.printStyle : GraphStyle::Colour, forPrint ? 1.0 : textScale_);
+  PaintGraph(painter, area, shown_, forPrint ? shown_.printStyle : GraphStyle::Colour,
+             forPrint ? 1.0 : textScale_);
 }
 
 QImage BarGraph::ShownImage() const {
@@ -122,8 +124,11 @@ QByteArray BarGraph::ShownSvg() const {
 }
 
 bool BarGraph::SaveImage() {
-  const SaveRequest request{
-      "Save image", "Hallbrook graph", {"PNG image (*.png)", "SVG image (*.svg)"}, "image"};
+  const SaveRequest request{QCoreApplication::translate("BarGraphText", "Save image"),
+                            QCoreApplication::translate("BarGraphText", "Hallbrook graph"),
+                            {QCoreApplication::translate("BarGraphText", "PNG image (*.png)"),
+                             QCoreApplication::translate("BarGraphText", "SVG image (*.svg)")},
+                            QCoreApplication::translate("BarGraphText", "image")};
   return SaveToFile(this, request, [this](const QString& format) {
     if (format == "svg") return ShownSvg();
     QBuffer png;

@@ -1,6 +1,7 @@
 #include "graphs/graph_painter.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,17 +11,22 @@
 #include <cmath>
 #include <string>
 
+#include "engine/language.h"
 #include "engine/number_format.h"
 #include "widgets/look.h"
 
 namespace hallbrook {
 namespace {
 
+class PainterText {
+  Q_DECLARE_TR_FUNCTIONS(PainterText)
+};
+
 // The points of the comparison graph get a colour each; a graph without legend texts uses the first.
-const std::array<QColor, 12> kBarColours{
-    QColor(51, 102, 204), QColor(220, 57, 18),  QColor(255, 153, 0),  QColor(16, 150, 24),
-    QColor(153, 0, 153),  QColor(0, 172, 193),  QColor(240, 98, 146), QColor(140, 180, 20),
-    QColor(140, 86, 45),  QColor(26, 35, 126),  QColor(255, 214, 0),  QColor(0, 121, 107)};
+const std::array<QColor, 12> kBarColours{QColor(51, 102, 204), QColor(220, 57, 18),  QColor(255, 153, 0),
+                                         QColor(16, 150, 24),  QColor(153, 0, 153),  QColor(0, 172, 193),
+                                         QColor(240, 98, 146), QColor(140, 180, 20), QColor(140, 86, 45),
+                                         QColor(26, 35, 126),  QColor(255, 214, 0),  QColor(0, 121, 107)};
 
 enum class Hatch { None, Forward, Backward, Cross, DiagonalCross, Horizontal, Vertical };
 
@@ -30,17 +36,17 @@ struct GreyFill {
   Hatch hatch;
 };
 const std::array<GreyFill, 12> kGreyFills{{{165, Hatch::None},
-                                          {255, Hatch::Forward},
-                                          {255, Hatch::Backward},
-                                          {255, Hatch::Cross},
-                                          {100, Hatch::None},
-                                          {200, Hatch::Horizontal},
-                                          {255, Hatch::Vertical},
-                                          {165, Hatch::Forward},
-                                          {255, Hatch::DiagonalCross},
-                                          {200, Hatch::Vertical},
-                                          {255, Hatch::Horizontal},
-                                          {165, Hatch::Backward}}};
+                                           {255, Hatch::Forward},
+                                           {255, Hatch::Backward},
+                                           {255, Hatch::Cross},
+                                           {100, Hatch::None},
+                                           {200, Hatch::Horizontal},
+                                           {255, Hatch::Vertical},
+                                           {165, Hatch::Forward},
+                                           {255, Hatch::DiagonalCross},
+                                           {200, Hatch::Vertical},
+                                           {255, Hatch::Horizontal},
+                                           {165, Hatch::Backward}}};
 
 struct Fill {
   QColor front;
@@ -82,13 +88,14 @@ QString CategoryText(const GraphContent& content, std::size_t index) {
   return label.isEmpty() ? QString::number(index + 1) : label;
 }
 
-// Money as the one formatter writes it, with a digit before the point and the symbol in front.
+// Money as the one formatter writes it, with a digit before the decimal separator and the symbol
+// where the language puts it.
 QString MoneyWithSymbol(double value, bool cents, const QString& symbol) {
   std::string digits = FormatNumber(std::fabs(value), "###,###.00");
   if (!cents && digits.size() >= 3) digits.erase(digits.size() - 3);  // round ticks carry no cents
-  if (digits.empty() || digits.front() == '.') digits = "0" + digits;
+  if (digits.empty() || digits.front() == DecimalSeparator()) digits = "0" + digits;
   const bool negative = value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
-  return (negative ? "-" : "") + symbol + QString::fromStdString(digits);
+  return (negative ? "-" : "") + QString::fromStdString(MoneyText(symbol.toStdString(), digits));
 }
 
 // How many points apart the shown labels stand (1, 2, 5, 10, ...), so that they keep a gap between
@@ -180,7 +187,7 @@ QString DescribeGraph(const GraphContent& content) {
   if (!content.title.trimmed().isEmpty()) parts << content.title.simplified() + ".";
   if (!content.leftTitle.trimmed().isEmpty()) parts << content.leftTitle.simplified() + ".";
   const std::size_t count = content.points.size();
-  parts << (count == 1 ? QString("1 bar:") : QString("%1 bars:").arg(count));
+  parts << (count == 1 ? PainterText::tr("1 bar:") : PainterText::tr("%1 bars:").arg(count));
   QStringList bars;
   for (std::size_t i = 0; i < count; ++i) {
     const GraphPoint& point = content.points[i];
@@ -451,7 +458,7 @@ void PaintBars(QPainter& painter, const GraphLayout& layout, const GraphContent&
   for (const GraphLayout::Bar& bar : layout.bars) {
     const std::size_t index = multiColour ? static_cast<std::size_t>(bar.point)
                               : content.points[static_cast<std::size_t>(bar.point)].marked ? 1
-                                                                                             : 0;
+                                                                                           : 0;
     const Fill fill = FillOf(index, style);
     const QPen outline(fill.outline, unit);
     const QRectF& front = bar.front;

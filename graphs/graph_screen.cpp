@@ -1,5 +1,6 @@
 #include "graphs/graph_screen.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +27,10 @@
 
 namespace hallbrook {
 namespace {
+
+class GraphText {
+  Q_DECLARE_TR_FUNCTIONS(GraphText)
+};
 
 // The screen's design, in twips.
 constexpr int kWidth = 9480;
@@ -82,7 +87,7 @@ class Graphics : public QWidget {
 };
 
 void Graphics::BuildControls() {
-  MakeFixedWindow(this, "Graphics", "Graphs", 60, 345, kWidth, kHeight);
+  MakeFixedWindow(this, "Graphics", GraphText::tr("Graphs"), 60, 345, kWidth, kHeight);
   // A window of the source's own parent (the background), so it stays in front of it as the source did.
   if (source_ && source_->parentWidget()) setParent(source_->parentWidget(), windowFlags());
 
@@ -95,10 +100,10 @@ void Graphics::BuildControls() {
   strip_ = MakeLabel(this, "Label1", QString(), 0, kStripTop, kWidth, 420, strip);
   strip_->setAutoFillBackground(false);
   KeepFrameSilent(strip_);
-  exit_ = MakeButton(this, "ExitBut", "E&xit to Menu", 135, kButtonTop, 1455, 325);
-  printer_ = MakeButton(this, "Ptr", "&To Printer", 1845, kButtonTop, 1230, 325);
-  show2D_ = MakeButton(this, "Sav2D", "Show Graph in &2D", 4920, kButtonTop, 2220, 325);
-  threeDee_ = MakeButton(this, "ThreeDee", "Show Graph in &3D", 7245, kButtonTop, 2130, 325);
+  exit_ = MakeButton(this, "ExitBut", GraphText::tr("E&xit to Menu"), 135, kButtonTop, 1455, 325);
+  printer_ = MakeButton(this, "Ptr", GraphText::tr("&To Printer"), 1845, kButtonTop, 1230, 325);
+  show2D_ = MakeButton(this, "Sav2D", GraphText::tr("Show Graph in &2D"), 4920, kButtonTop, 2220, 325);
+  threeDee_ = MakeButton(this, "ThreeDee", GraphText::tr("Show Graph in &3D"), 7245, kButtonTop, 2130, 325);
   show2D_->hide();
   setTabOrder(exit_, printer_);
   setTabOrder(printer_, show2D_);
@@ -150,8 +155,8 @@ void Graphics::SwitchTo3D() {
 }
 
 void Graphics::Print() {
-  if (!AskYesNo(this, "Printer", "Continue with Printout.")) return;
-  printInColour_ = AskYesNo(this, "Printer", "Print in Color.") ? 1 : 0;
+  if (!AskYesNo(this, GraphText::tr("Printer"), GraphText::tr("Continue with Printout."))) return;
+  printInColour_ = AskYesNo(this, GraphText::tr("Printer"), GraphText::tr("Print in Color.")) ? 1 : 0;
   // The view shown is drawn again in the print style just chosen.
   if (shows3D_) {
     SwitchTo3D();
@@ -159,7 +164,8 @@ void Graphics::Print() {
     SwitchTo2D();
   }
   // The print dialog comes first; the busy pointer and the tall window belong to the printing itself.
-  PrintDocument(this, "Hallbrook graph", [this](QPrinter& printer) { return PrintWindowImage(printer); });
+  PrintDocument(this, GraphText::tr("Hallbrook graph"),
+                [this](QPrinter& printer) { return PrintWindowImage(printer); });
 }
 
 // The window's image as one page, as the window would show it made 0.88 of the screen's height at its
@@ -170,7 +176,8 @@ bool Graphics::PrintWindowImage(QPrinter& printer) {
   BusyCursor busy;
   const QRect design = TwipsRect(0, 0, kWidth, kHeight);
   const QRect graphDesign = TwipsRect(0, 30, 9465, kGraphHeight);
-  const QRect stripDesign(0, graphDesign.bottom() + 1, design.width(), design.height() - graphDesign.bottom() - 1);
+  const QRect stripDesign(0, graphDesign.bottom() + 1, design.width(),
+                          design.height() - graphDesign.bottom() - 1);
   const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
   const int frame = frameGeometry().height() - height();
   const int tall =
@@ -224,7 +231,7 @@ QWidget* OpenGraphs(QWidget* source, const std::function<ResultGraph()>& prepare
   try {
     screen = std::make_unique<Graphics>(source, prepare());
   } catch (const EngineError& error) {
-    ShowMessage(source, "Graphs", QString::fromStdString(error.what()));
+    ShowMessage(source, GraphText::tr("Graphs"), QString::fromStdString(error.what()));
     return nullptr;
   }
   Graphics* shown = screen.release();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,6 +35,28 @@
 namespace hallbrook {
 namespace {
 
+// The refusals' sentences, in the language in force; the file's own words (member names, plan words,
+// the values quoted) stay as the file has them.
+class PlanReaderText {
+  Q_DECLARE_TR_FUNCTIONS(PlanReaderText)
+};
+
+std::string Say(const QString& sentence) { return sentence.toStdString(); }
+
+// `sentence` with its %1, %2... filled at once, so a part's own "%2" stays as it is.
+template <typename... Parts>
+std::string Say(const QString& sentence, const Parts&... parts) {
+  return sentence.arg(QString::fromStdString(std::string(parts))...).toStdString();
+}
+
+// A place the refusal is about, before what is said of it: "row 2: ".
+std::string Place(const std::string& place) {
+  return Say(QCoreApplication::translate("PlanReaderText", "%1: "), place);
+}
+std::string RowPlace(std::size_t row) {
+  return Place(Say(QCoreApplication::translate("PlanReaderText", "row %1"), std::to_string(row)));
+}
+
 // Amounts are written with the decimals Money keeps, and no more.
 constexpr int kMoneyDecimals = 4;
 
@@ -60,7 +83,8 @@ std::string DecimalText(Money amount) {
   const std::int64_t units = amount.Units();
   const bool negative = units < 0;
   // Units() of the lowest value has no positive counterpart: work on the unsigned magnitude.
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
   std::string text = std::to_string(magnitude / Money::kScale);
   std::string decimals = std::to_string(magnitude % Money::kScale);
   decimals.insert(0, kMoneyDecimals - decimals.size(), '0');
@@ -147,7 +171,8 @@ OrderedObject LoanObject(const PlanLoan& loan) {
     }
     std::vector<OrderedObject> increases;
     for (const PaymentIncrease& increase : loan.renewals.Increases) {
-      increases.push_back(OrderedObject().Add("year", increase.Year).Add("percent", Decimal(increase.Percent)));
+      increases.push_back(
+          OrderedObject().Add("year", increase.Year).Add("percent", Decimal(increase.Percent)));
     }
     renewals.Add("rateChanges", changes, true).Add("increases", increases, true);
     object.Add("renewals", renewals);
@@ -169,9 +194,10 @@ std::string FileText(const std::string& text) {
   const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   QString shown;
   for (qsizetype i = 0; i < whole.size();) {
-    const char32_t c = whole.at(i).isHighSurrogate() && i + 1 < whole.size() && whole.at(i + 1).isLowSurrogate()
-                           ? QChar::surrogateToUcs4(whole.at(i), whole.at(i + 1))
-                           : whole.at(i).unicode();
+    const char32_t c =
+        whole.at(i).isHighSurrogate() && i + 1 < whole.size() && whole.at(i + 1).isLowSurrogate()
+            ? QChar::surrogateToUcs4(whole.at(i), whole.at(i + 1))
+            : whole.at(i).unicode();
     const qsizetype units = c > 0xFFFF ? 2 : 1;
     QString piece = whole.mid(i, units);
     if (c == '\n') {
@@ -191,25 +217,33 @@ std::string FileText(const std::string& text) {
 }
 
 // A name or value in quotes; every quote of the file's own text goes through FileText.
-std::string Quoted(const std::string& text) { return std::string(1, '"').append(FileText(text)).append(1, '"'); }
+std::string Quoted(const std::string& text) {
+  return std::string(1, '"').append(FileText(text)).append(1, '"');
+}
 
 // The members an object may have: another name is a typing error of whoever wrote the file.
-void CheckMembers(const QJsonObject& object, std::initializer_list<const char*> known, const std::string& where) {
+void CheckMembers(const QJsonObject& object, std::initializer_list<const char*> known,
+                  const std::string& where) {
   for (const QString& key : object.keys()) {
-    if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == QLatin1String(name); })) {
-      throw Refusal{Field::None, where + "unknown field " + Quoted(key.toStdString())};
+    if (std::none_of(known.begin(), known.end(),
+                     [&](const char* name) { return key == QLatin1String(name); })) {
+      throw Refusal{Field::None,
+                    where + Say(PlanReaderText::tr("unknown field %1"), Quoted(key.toStdString()))};
     }
   }
 }
 
 QJsonValue Required(const QJsonObject& object, const char* key, const std::string& where) {
   const QJsonValue value = object.value(QLatin1String(key));
-  if (value.isUndefined()) throw Refusal{Field::None, where + Quoted(key) + " is missing"};
+  if (value.isUndefined())
+    throw Refusal{Field::None, where + Say(PlanReaderText::tr("%1 is missing"), Quoted(key))};
   return value;
 }
 
 std::string Text(const QJsonValue& value, const char* key, const std::string& where) {
-  if (!value.isString()) throw Refusal{Field::None, where + Quoted(key) + " must be text"};
+  if (!value.isString())
+    throw Refusal{Field::None,
+                  where + Say(QCoreApplication::translate("PlanReaderText", "%1 must be text"), Quoted(key))};
   return value.toString().toStdString();
 }
 
@@ -218,10 +252,13 @@ std::string Text(const QJsonValue& value, const char* key, const std::string& wh
 Money DecimalValue(const QJsonValue& value, const char* key, const std::string& where,
                    qsizetype longest = 0) {
   if (value.isDouble()) {
-    throw Refusal{Field::None, where + Quoted(key) + " must be written as text, e.g. \"250000\" or \"5.29\""};
+    throw Refusal{Field::None,
+                  where + Say(PlanReaderText::tr("%1 must be written as text, e.g. \"250000\" or \"5.29\""),
+                              Quoted(key))};
   }
   const std::string text = Text(value, key, where);
-  const std::string refusal = where + Quoted(key) + " " + Quoted(text) + " is not a number (digits and one point)";
+  const std::string refusal = where + Say(PlanReaderText::tr("%1 %2 is not a number (digits and one point)"),
+                                          Quoted(key), Quoted(text));
   std::int64_t whole = 0;
   std::int64_t decimals = 0;
   int decimalCount = 0;
@@ -234,10 +271,12 @@ Money DecimalValue(const QJsonValue& value, const char* key, const std::string& 
       digit = true;
       if (point) {
         if (++decimalCount > kMoneyDecimals) {
-          throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " has more than 4 decimals"};
+          throw Refusal{Field::None, where + Say(PlanReaderText::tr("%1 %2 has more than 4 decimals"),
+                                                 Quoted(key), Quoted(text))};
         }
         decimals = decimals * 10 + (c - '0');
-      } else if (__builtin_mul_overflow(whole, 10, &whole) || __builtin_add_overflow(whole, c - '0', &whole)) {
+      } else if (__builtin_mul_overflow(whole, 10, &whole) ||
+                 __builtin_add_overflow(whole, c - '0', &whole)) {
         throw Refusal{Field::None, where + kWrongEntryMessage};
       }
     } else {
@@ -246,12 +285,14 @@ Money DecimalValue(const QJsonValue& value, const char* key, const std::string& 
   }
   if (!digit) throw Refusal{Field::None, refusal};
   if (longest > 0 && static_cast<qsizetype>(text.size()) > longest) {
-    throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " is longer than its field (" +
-                  std::to_string(longest) + " characters)"};
+    throw Refusal{Field::None,
+                  where + Say(PlanReaderText::tr("%1 %2 is longer than its field (%3 characters)"),
+                              Quoted(key), Quoted(text), std::to_string(longest))};
   }
   for (int i = decimalCount; i < kMoneyDecimals; ++i) decimals *= 10;
   std::int64_t units = 0;
-  if (__builtin_mul_overflow(whole, Money::kScale, &units) || __builtin_add_overflow(units, decimals, &units)) {
+  if (__builtin_mul_overflow(whole, Money::kScale, &units) ||
+      __builtin_add_overflow(units, decimals, &units)) {
     throw Refusal{Field::None, where + kWrongEntryMessage};
   }
   return Money::FromUnits(units);
@@ -262,7 +303,7 @@ int WholeValue(const QJsonValue& value, const char* key, const std::string& wher
   const double number = value.toDouble(-1.5);
   // The range first: a cast of a number beyond int's range is undefined.
   if (!value.isDouble() || !(number >= -1000 && number <= 1000) || number != std::floor(number)) {
-    throw Refusal{Field::None, where + Quoted(key) + " must be a whole number"};
+    throw Refusal{Field::None, where + Say(PlanReaderText::tr("%1 must be a whole number"), Quoted(key))};
   }
   return static_cast<int>(number);
 }
@@ -274,18 +315,21 @@ auto ChosenValue(const QJsonValue& value, const std::array<Choice, N>& choices, 
   for (const Choice& choice : choices) {
     if (text == choice.word) return choice.value;
   }
-  throw Refusal{Field::None, where + Quoted(key) + " " + Quoted(text) + " is not one of " + WordList(choices)};
+  throw Refusal{Field::None, where + Say(PlanReaderText::tr("%1 %2 is not one of %3"), Quoted(key),
+                                         Quoted(text), WordList(choices))};
 }
 
 QJsonArray ArrayValue(const QJsonObject& object, const char* key, const std::string& where) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (value.isUndefined()) return {};
-  if (!value.isArray()) throw Refusal{Field::None, where + Quoted(key) + " must be a list"};
+  if (!value.isArray())
+    throw Refusal{Field::None, where + Say(PlanReaderText::tr("%1 must be a list"), Quoted(key))};
   return value.toArray();
 }
 
 QJsonObject ObjectValue(const QJsonValue& value, const char* key, const std::string& where) {
-  if (!value.isObject()) throw Refusal{Field::None, where + Quoted(key) + " must be an object"};
+  if (!value.isObject())
+    throw Refusal{Field::None, where + Say(PlanReaderText::tr("%1 must be an object"), Quoted(key))};
   return value.toObject();
 }
 
@@ -297,8 +341,10 @@ Money AmortizationYears(const PlanLoan& loan) {
 // The term as the term field takes it: a whole number, 1 to the screen's limit.
 Money TermValue(const QJsonValue& value, bool months, const std::string& where) {
   const Money term = DecimalValue(value, "term", where);
-  if (term > Money::FromWhole(LongestTerm(months))) throw Refusal{Field::Term, where + TermLimitMessage(months)};
-  if (term.Units() % Money::kScale != 0) throw Refusal{Field::Term, where + "\"term\" must be a whole number"};
+  if (term > Money::FromWhole(LongestTerm(months)))
+    throw Refusal{Field::Term, where + TermLimitMessage(months)};
+  if (term.Units() % Money::kScale != 0)
+    throw Refusal{Field::Term, where + Say(PlanReaderText::tr("%1 must be a whole number"), "\"term\"")};
   if (term <= Money()) throw Refusal{Field::Term, where + kWrongEntryMessage};
   return term;
 }
@@ -308,16 +354,21 @@ void ReadAdditionalPayments(const QJsonObject& object, PlanLoan& loan, const std
   const int years = ToInt16(AmortizationYears(loan).ToDouble());
   for (const QJsonValue& item : ArrayValue(object, "additionalPayments", where)) {
     const QJsonObject payment = ObjectValue(item, "additionalPayments", where);
-    CheckMembers(payment, {"year", "amount"}, where + "additional payment: ");
+    CheckMembers(payment, {"year", "amount"}, where + Place(Say(PlanReaderText::tr("additional payment"))));
     const int year = WholeValue(Required(payment, "year", where), "year", where);
-    if (year > years || year < 0) throw Refusal{Field::Year, where + "Year number does not exist."};
-    if (year == 0) throw Refusal{Field::Year, where + "Must have a valid year number."};
-    const std::string inYear = where + "additional payment of year " + std::to_string(year) + ": ";
+    if (year > years || year < 0)
+      throw Refusal{Field::Year, where + Say(PlanReaderText::tr("Year number does not exist."))};
+    if (year == 0)
+      throw Refusal{Field::Year, where + Say(PlanReaderText::tr("Must have a valid year number."))};
+    const std::string inYear =
+        where + Place(Say(PlanReaderText::tr("additional payment of year %1"), std::to_string(year)));
     const Money amount = DecimalValue(Required(payment, "amount", inYear), "amount", inYear, kPaymentLength);
-    if (amount <= Money()) throw Refusal{Field::Amount, inYear + "the amount must be above 0"};
+    if (amount <= Money())
+      throw Refusal{Field::Amount, inYear + Say(PlanReaderText::tr("the amount must be above 0"))};
     const auto same = [year](const auto& entry) { return entry.first == year; };
     if (std::any_of(loan.additionalPayments.begin(), loan.additionalPayments.end(), same)) {
-      throw Refusal{Field::Year, where + "year " + std::to_string(year) + " has two additional payments"};
+      throw Refusal{Field::Year, where + Say(PlanReaderText::tr("year %1 has two additional payments"),
+                                             std::to_string(year))};
     }
     loan.additionalPayments.emplace_back(year, amount);
   }
@@ -329,10 +380,10 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
   const QJsonValue value = object.value(QLatin1String("renewals"));
   if (value.isUndefined()) return;
   const QJsonObject renewals = ObjectValue(value, "renewals", where);
-  CheckMembers(renewals, {"term", "rateChanges", "increases"}, where + "renewals: ");
+  CheckMembers(renewals, {"term", "rateChanges", "increases"}, where + Place("renewals"));
   const Money amortization = AmortizationYears(loan);
   if (renewals.contains(QLatin1String("term"))) {
-    const int term = WholeValue(renewals.value(QLatin1String("term")), "term", where + "renewals: ");
+    const int term = WholeValue(renewals.value(QLatin1String("term")), "term", where + Place("renewals"));
     if (std::optional<Refusal> refusal = TermYearsRefusal(term, amortization)) {
       throw Refusal{refusal->field, where + refusal->message};
     }
@@ -343,7 +394,7 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
   };
   for (const QJsonValue& item : ArrayValue(renewals, "rateChanges", where)) {
     const QJsonObject entry = ObjectValue(item, "rateChanges", where);
-    const std::string in = where + "rate change: ";
+    const std::string in = where + Place(Say(PlanReaderText::tr("rate change")));
     CheckMembers(entry, {"year", "rate"}, in);
     const RateChange change{year(entry, in), DecimalValue(Required(entry, "rate", in), "rate", in)};
     if (std::optional<Refusal> refusal = RateChangeRefusal(loan.renewals, change, amortization)) {
@@ -353,7 +404,7 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
   }
   for (const QJsonValue& item : ArrayValue(renewals, "increases", where)) {
     const QJsonObject entry = ObjectValue(item, "increases", where);
-    const std::string in = where + "payment increase: ";
+    const std::string in = where + Place(Say(PlanReaderText::tr("payment increase")));
     CheckMembers(entry, {"year", "percent"}, in);
     const PaymentIncrease raise{year(entry, in), DecimalValue(Required(entry, "percent", in), "percent", in)};
     if (std::optional<Refusal> refusal = PaymentIncreaseRefusal(loan.renewals, raise, amortization)) {
@@ -365,7 +416,8 @@ void ReadRenewals(const QJsonObject& object, PlanLoan& loan, const std::string& 
 
 PlanLoan ReadLoan(const QJsonObject& object, bool termInMonths, const std::string& where) {
   CheckMembers(object,
-               {"principal", "rate", "term", "compounding", "frequency", "additionalPayments", "renewals"}, where);
+               {"principal", "rate", "term", "compounding", "frequency", "additionalPayments", "renewals"},
+               where);
   PlanLoan loan;
   loan.termInMonths = termInMonths;
   loan.principal = DecimalValue(Required(object, "principal", where), "principal", where, kPrincipalLength);
@@ -391,13 +443,15 @@ float DaysInYear(const QJsonObject& object) {
     if (text == choice.number) return choice.days.DaysInYear;
     numbers += (numbers.empty() ? "" : ", ") + std::string(choice.number);
   }
-  throw Refusal{Field::None, "\"daysInYear\" " + Quoted(text) + " is not one of " + numbers};
+  throw Refusal{Field::None,
+                Say(PlanReaderText::tr("%1 %2 is not one of %3"), "\"daysInYear\"", Quoted(text), numbers)};
 }
 
 TablePlan ReadTablePlan(const QJsonObject& object) {
-  CheckMembers(object,
-               {"format", "version", "plan", "screen", "daysInYear", "loan", "view", "showDates", "firstPaymentDate"},
-               "");
+  CheckMembers(
+      object,
+      {"format", "version", "plan", "screen", "daysInYear", "loan", "view", "showDates", "firstPaymentDate"},
+      "");
   TablePlan plan;
   plan.daysInYear = DaysInYear(object);
   const std::string screen = Text(Required(object, "screen", ""), "screen", "");
@@ -406,7 +460,8 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
   } else if (screen == "personal-loan") {
     plan.kind = LoanKind::PersonalLoan;
   } else {
-    throw Refusal{Field::None, "\"screen\" " + Quoted(screen) + " is not one of mortgage, personal-loan"};
+    throw Refusal{Field::None, Say(PlanReaderText::tr("%1 %2 is not one of %3"), "\"screen\"", Quoted(screen),
+                                   "mortgage, personal-loan")};
   }
   plan.loan = ReadLoan(ObjectValue(Required(object, "loan", ""), "loan", ""),
                        plan.kind == LoanKind::PersonalLoan, "");
@@ -417,20 +472,26 @@ TablePlan ReadTablePlan(const QJsonObject& object) {
     } else if (view == "all") {
       plan.view = TableView::AllPayments;
     } else {
-      throw Refusal{Field::None, "\"view\" " + Quoted(view) + " is not one of annual, all"};
+      throw Refusal{Field::None, Say(PlanReaderText::tr("%1 %2 is not one of %3"), "\"view\"", Quoted(view),
+                                     "annual, all")};
     }
   }
   if (object.contains(QLatin1String("showDates"))) {
     const QJsonValue value = object.value(QLatin1String("showDates"));
-    if (!value.isBool()) throw Refusal{Field::None, "\"showDates\" must be true or false"};
+    if (!value.isBool())
+      throw Refusal{Field::None, Say(PlanReaderText::tr("%1 must be true or false"), "\"showDates\"")};
     plan.showDates = value.toBool();
   }
   if (object.contains(QLatin1String("firstPaymentDate"))) {
     const std::string text = Text(object.value(QLatin1String("firstPaymentDate")), "firstPaymentDate", "");
     plan.firstPaymentDate = ReadIsoDate(text);
-    if (!plan.firstPaymentDate) throw Refusal{Field::None, "\"firstPaymentDate\" " + Quoted(text) + " is not a date written yyyy-mm-dd"};
+    if (!plan.firstPaymentDate)
+      throw Refusal{Field::None, Say(PlanReaderText::tr("%1 %2 is not a date written yyyy-mm-dd"),
+                                     "\"firstPaymentDate\"", Quoted(text))};
   }
-  if (plan.showDates && !plan.firstPaymentDate) throw Refusal{Field::None, "\"showDates\" needs a \"firstPaymentDate\""};
+  if (plan.showDates && !plan.firstPaymentDate)
+    throw Refusal{Field::None,
+                  Say(PlanReaderText::tr("%1 needs a %2"), "\"showDates\"", "\"firstPaymentDate\"")};
   return plan;
 }
 
@@ -439,12 +500,13 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   ComparisonPlan plan;
   plan.daysInYear = DaysInYear(object);
   const QJsonValue rows = Required(object, "rows", "");
-  if (!rows.isArray()) throw Refusal{Field::None, "\"rows\" must be a list"};
+  if (!rows.isArray()) throw Refusal{Field::None, Say(PlanReaderText::tr("%1 must be a list"), "\"rows\"")};
   const QJsonArray list = rows.toArray();
-  if (list.isEmpty()) throw Refusal{Field::None, "a comparison needs at least one row"};
+  if (list.isEmpty())
+    throw Refusal{Field::None, Say(PlanReaderText::tr("a comparison needs at least one row"))};
   if (list.size() > kComparisonRowLimit) throw Refusal{Field::None, kRowLimitMessage};
   for (qsizetype i = 0; i < list.size(); ++i) {
-    const std::string where = "row " + std::to_string(i + 1) + ": ";
+    const std::string where = RowPlace(i + 1);
     plan.rows.push_back(ReadLoan(ObjectValue(list[i], "rows", where), false, where));
   }
   return plan;
@@ -477,7 +539,8 @@ std::string ProvinceCodes() {
 bool FlagValue(const QJsonObject& object, const char* key) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (value.isUndefined()) return false;
-  if (!value.isBool()) throw Refusal{Field::None, Quoted(key) + " must be true or false"};
+  if (!value.isBool())
+    throw Refusal{Field::None, Say(PlanReaderText::tr("%1 must be true or false"), Quoted(key))};
   return value.toBool();
 }
 
@@ -500,26 +563,28 @@ AffordabilityPlan ReadAffordabilityPlan(const QJsonObject& object) {
   entries.contractRatePercent = amount("rate");
   const Money years = amount("amortization");
   if (years.Units() % Money::kScale != 0)
-    throw Refusal{Field::Term, "\"amortization\" must be a whole number"};
+    throw Refusal{Field::Term, Say(PlanReaderText::tr("%1 must be a whole number"), "\"amortization\"")};
   // Any count beyond the limit is refused as the limit's own; a count beyond int's is never cast.
   const std::int64_t whole = years.Units() / Money::kScale;
   entries.amortizationYears =
       static_cast<int>(std::min<std::int64_t>(whole, kLendingRules.LongestAmortizationYears + 1));
-  entries.compounding = ChosenValue(Required(object, "compounding", ""), kCompoundingChoices, "compounding", "");
+  entries.compounding =
+      ChosenValue(Required(object, "compounding", ""), kCompoundingChoices, "compounding", "");
   if (object.contains(QLatin1String("downPayment"))) entries.downPayment = amount("downPayment");
   if (object.contains(QLatin1String("price"))) entries.price = amount("price");
   if (object.contains(QLatin1String("province"))) {
     const std::string code = Text(object.value(QLatin1String("province")), "province", "");
     entries.province = ProvinceFromCode(code);
     if (!entries.province)
-      throw Refusal{Field::None, "\"province\" " + Quoted(code) + " is not one of " + ProvinceCodes()};
+      throw Refusal{Field::None, Say(PlanReaderText::tr("%1 %2 is not one of %3"), "\"province\"",
+                                     Quoted(code), ProvinceCodes())};
   }
   entries.firstTimeBuyer = FlagValue(object, "firstTimeBuyer");
   entries.newBuild = FlagValue(object, "newBuild");
   if (std::optional<Refusal> refusal = AffordabilityRefusal(entries)) {
     for (const auto& [member, field] : kAffordabilityMembers) {
       if (field == refusal->field && field != Field::None) {
-        throw Refusal{field, std::string(member) + ": " + refusal->message};
+        throw Refusal{field, Place(std::string(member)) + refusal->message};
       }
     }
     throw *std::move(refusal);
@@ -570,8 +635,8 @@ class MemberNames {
   struct Level {
     bool object = false;
     bool awaitingName = false;
-    int items = 0;               // a list's entries before the one being read
-    std::string_view lastName;   // an object's member being read
+    int items = 0;              // a list's entries before the one being read
+    std::string_view lastName;  // an object's member being read
     // Each name (UTF-8, escapes undone) and its line: a plan's objects have a few, searched in turn;
     // an object of many moves them into a hash.
     std::vector<std::pair<std::string_view, qsizetype>> names;
@@ -588,12 +653,17 @@ class MemberNames {
     for (std::size_t i = 1; i < open_.size(); ++i) {
       const Level& parent = open_[i - 1];
       const std::string number = std::to_string(parent.items + 1);
-      const std::string label = parent.object ? FileText(std::string(parent.lastName)) : "entry " + number;
-      std::string place = parent.object ? where + label : entries + number;
+      const std::string label = parent.object
+                                    ? FileText(std::string(parent.lastName))
+                                    : Say(QCoreApplication::translate("PlanReaderText", "entry %1"), number);
+      std::string place = parent.object ? where + label
+                          : entries.empty()
+                              ? Say(QCoreApplication::translate("PlanReaderText", "row %1"), number)
+                              : entries + number;
       // Deeper than any plan goes, or under long names: the innermost place alone.
       if (QString::fromStdString(place).size() > 2 * kQuoteLength) place = "\u2026 " + label;
-      where = place + ": ";
-      entries = i == 1 && parent.lastName == "rows" ? "row " : place + " ";
+      where = Place(place);
+      entries = i == 1 && parent.lastName == "rows" ? std::string() : place + " ";
     }
     return where;
   }
@@ -613,9 +683,12 @@ class MemberNames {
       level.manyNames.emplace(name, line);
     }
     if (before) {
-      const std::string lines = *before == line ? "twice on line " + std::to_string(line)
-                                                : "lines " + std::to_string(*before) + " and " + std::to_string(line);
-      throw Refusal{Field::None, Where() + Quoted(std::string(name)) + " is named twice (" + lines + ")"};
+      const std::string lines =
+          *before == line
+              ? Say(PlanReaderText::tr("twice on line %1"), std::to_string(line))
+              : Say(PlanReaderText::tr("lines %1 and %2"), std::to_string(*before), std::to_string(line));
+      throw Refusal{Field::None, Where() + Say(PlanReaderText::tr("%1 is named twice (%2)"),
+                                               Quoted(std::string(name)), lines)};
     }
     level.lastName = name;
   }
@@ -652,20 +725,23 @@ class MemberNames {
 };
 
 Plan ReadPlanObject(const QJsonObject& object) {
-  if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat)) throw Refusal{Field::None, "not a Hallbrook plan"};
+  if (object.value(QLatin1String("format")) != QLatin1String(kPlanFormat))
+    throw Refusal{Field::None, Say(PlanReaderText::tr("not a Hallbrook plan"))};
   const QJsonValue version = object.value(QLatin1String("version"));
   const double number = version.toDouble(0);
   if (!version.isDouble() || !(number >= 1) || number != std::floor(number)) {
-    throw Refusal{Field::None, "\"version\" must be a whole number from 1"};
+    throw Refusal{Field::None, Say(PlanReaderText::tr("%1 must be a whole number from 1"), "\"version\"")};
   }
   if (number > kPlanVersion) {
-    throw Refusal{Field::None, "written by a newer Hallbrook (version " + QString::number(number, 'g', 16).toStdString() + ")"};
+    throw Refusal{Field::None, Say(PlanReaderText::tr("written by a newer Hallbrook (version %1)"),
+                                   QString::number(number, 'g', 16).toStdString())};
   }
   const std::string kind = Text(Required(object, "plan", ""), "plan", "");
   if (kind == "table") return ReadTablePlan(object);
   if (kind == "comparison") return ReadComparisonPlan(object);
   if (kind == "affordability") return ReadAffordabilityPlan(object);
-  throw Refusal{Field::None, "\"plan\" " + Quoted(kind) + " is not one of table, comparison, affordability"};
+  throw Refusal{Field::None, Say(PlanReaderText::tr("%1 %2 is not one of %3"), "\"plan\"", Quoted(kind),
+                                 "table, comparison, affordability")};
 }
 
 }  // namespace
@@ -708,10 +784,12 @@ QByteArray WritePlan(const Plan& plan) {
 }
 
 std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
-  if (bytes.size() > kPlanSizeLimit) return PlanRefusal{"larger than 1 MiB, so not a Hallbrook plan"};
+  if (bytes.size() > kPlanSizeLimit)
+    return PlanRefusal{Say(PlanReaderText::tr("larger than 1 MiB, so not a Hallbrook plan"))};
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) return PlanRefusal{"not a Hallbrook plan"};
+  if (error.error != QJsonParseError::NoError || !document.isObject())
+    return PlanRefusal{Say(PlanReaderText::tr("not a Hallbrook plan"))};
   try {
     MemberNames(bytes).Check();
     return ReadPlanObject(document.object());
@@ -729,12 +807,14 @@ namespace {
 std::optional<std::string> RegularFileRefusal(int descriptor) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return std::strerror(errno);
-  if (S_ISDIR(status.st_mode)) return "is a folder, not a plan";
-  if (S_ISFIFO(status.st_mode)) return "is a named pipe, not a plan";
-  if (S_ISSOCK(status.st_mode)) return "is a socket, not a plan";
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "is a device, not a plan";
-  if (!S_ISREG(status.st_mode)) return "is not a file, so not a plan";
-  if (status.st_size > kPlanSizeLimit) return "larger than 1 MiB, so not a Hallbrook plan";
+  if (S_ISDIR(status.st_mode)) return Say(PlanReaderText::tr("is a folder, not a plan"));
+  if (S_ISFIFO(status.st_mode)) return Say(PlanReaderText::tr("is a named pipe, not a plan"));
+  if (S_ISSOCK(status.st_mode)) return Say(PlanReaderText::tr("is a socket, not a plan"));
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    return Say(PlanReaderText::tr("is a device, not a plan"));
+  if (!S_ISREG(status.st_mode)) return Say(PlanReaderText::tr("is not a file, so not a plan"));
+  if (status.st_size > kPlanSizeLimit)
+    return Say(PlanReaderText::tr("larger than 1 MiB, so not a Hallbrook plan"));
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::strerror(errno);
   return std::nullopt;
@@ -743,7 +823,7 @@ std::optional<std::string> RegularFileRefusal(int descriptor) {
 }  // namespace
 
 std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
-  const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
+  const std::string name = Place(QFileInfo(path).fileName().toStdString());
   const QByteArray local = QFile::encodeName(path);
   // Opened without waiting, and asked what it is once open: a named pipe would otherwise hold the
   // program until something wrote into it, and a name checked before opening may be another file by then.
@@ -753,9 +833,9 @@ std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
     struct stat status {};
     // A socket cannot be opened at all; say what it is rather than "No such device or address".
     if (error == ENXIO && ::stat(local.constData(), &status) == 0 && S_ISSOCK(status.st_mode)) {
-      return PlanRefusal{name + "is a socket, not a plan"};
+      return PlanRefusal{name + Say(PlanReaderText::tr("is a socket, not a plan"))};
     }
-    if (error == ENOENT) return PlanRefusal{name + "no such file"};
+    if (error == ENOENT) return PlanRefusal{name + Say(PlanReaderText::tr("no such file"))};
     return PlanRefusal{name + std::strerror(error)};
   }
   std::optional<std::string> refusal = RegularFileRefusal(descriptor);
@@ -763,7 +843,8 @@ std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
   QByteArray bytes(refusal ? 0 : kPlanSizeLimit + 1, '\0');
   qsizetype length = 0;
   while (!refusal && length < bytes.size()) {
-    const ssize_t got = ::read(descriptor, bytes.data() + length, static_cast<std::size_t>(bytes.size() - length));
+    const ssize_t got =
+        ::read(descriptor, bytes.data() + length, static_cast<std::size_t>(bytes.size() - length));
     if (got == 0) break;
     if (got > 0) {
       length += got;
@@ -780,7 +861,7 @@ std::variant<Plan, PlanRefusal> ReadPlanFile(const QString& path) {
 }
 
 std::optional<PlanRefusal> WritePlanText(const QString& path, const QByteArray& text) {
-  const std::string name = QFileInfo(path).fileName().toStdString() + ": ";
+  const std::string name = Place(QFileInfo(path).fileName().toStdString());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return PlanRefusal{name + file.errorString().toStdString()};
   if (file.write(text) != text.size()) {

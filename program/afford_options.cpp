@@ -7,9 +7,11 @@
 
 #include "engine/choices.h"
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/lending_rules.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
+#include "program/cli_text.h"
 
 namespace hallbrook {
 namespace {
@@ -57,8 +59,6 @@ std::string_view OptionOfField(Field field) {
   }
   return {};
 }
-
-std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 OptionError Refuse(std::string_view option, std::string_view why, Field field = Field::Option) {
   return {field, "hallbrook: " + std::string(option) + ": " + std::string(why)};
@@ -114,22 +114,21 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
   if (const AmountOption* option = AmountOptionNamed(name)) {
     const std::optional<Money> amount = TypedAmount(value);
     if (!amount) {
-      return Refuse(name,
-                    Quoted(value) + " is not " +
-                        (name == "--rate" ? "a rate in percent" : "an amount (digits and one point)"),
-                    option->field);
+      return Refuse(name, name == "--rate" ? NotARate(value) : NotAnAmount(value), option->field);
     }
     typed.entries.*(option->entry) = *amount;
     typed.given[static_cast<std::size_t>(option - kAmountOptions.data())] = true;
   } else if (name == "--price") {
     const std::optional<Money> amount = TypedAmount(value);
-    if (!amount)
-      return Refuse(name, Quoted(value) + " is not an amount (digits and one point)", Field::Price);
+    if (!amount) return Refuse(name, NotAnAmount(value), Field::Price);
     typed.entries.price = *amount;
   } else if (name == "--years") {
     const bool whole =
         !value.empty() && value.size() <= 9 && value.find_first_not_of("0123456789") == std::string::npos;
-    if (!whole) return Refuse(name, Quoted(value) + " is not a whole number of years", Field::Term);
+    if (!whole) {
+      return Refuse(name, Filled(Tr("CommandLine", "%1 is not a whole number of years"), {Quoted(value)}),
+                    Field::Term);
+    }
     // Any count beyond the limit is refused as the limit's own.
     typed.entries.amortizationYears = std::min(std::stoi(value), kLendingRules.LongestAmortizationYears + 1);
     typed.yearsGiven = true;
@@ -140,7 +139,7 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
       std::string words;
       for (const CompoundingChoice& choice : kCompoundingChoices)
         words += (words.empty() ? "" : ", ") + std::string(choice.word);
-      return Refuse(name, Quoted(value) + " is not one of " + words, Field::Compounding);
+      return Refuse(name, NotOneOf(value, words), Field::Compounding);
     }
     typed.entries.compounding = found->value;
   } else if (name == "--province") {
@@ -153,7 +152,7 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
       std::string codes;
       for (const ProvincePremiumTax& tax : kLendingRules.PremiumTaxes)
         codes += (codes.empty() ? "" : ", ") + std::string(tax.Code);
-      return Refuse(name, Quoted(value) + " is not one of " + codes);
+      return Refuse(name, NotOneOf(value, codes));
     }
   } else if (name == "--format") {
     if (value == "text") {
@@ -161,10 +160,10 @@ std::optional<OptionError> ReadValue(const std::string& name, const std::string&
     } else if (value == "csv") {
       request.format = OutputFormat::Csv;
     } else {
-      return Refuse(name, Quoted(value) + " is not one of text, csv");
+      return Refuse(name, NotOneOf(value, "text, csv"));
     }
   } else if (name == "--save-plan") {
-    if (value.empty()) return Refuse(name, "needs a file name");
+    if (value.empty()) return Refuse(name, NeedsAFileName());
     request.savePlanPath = value;
   }
   return std::nullopt;
@@ -196,21 +195,18 @@ std::variant<AffordRequest, OptionError> ParseAffordOptions(const std::vector<st
       request.help = true;
       return request;
     }
-    if (!IsAffordOption(name)) {
-      return OptionError{Field::Option,
-                         "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
-    }
+    if (!IsAffordOption(name)) return UnknownOption(name);
     if (IsFlag(name)) {
-      if (walk.inlineValue) return Refuse(name, "takes no value");
+      if (walk.inlineValue) return Refuse(name, TakesNoValue());
       (name == "--first-time" ? typed.entries.firstTimeBuyer : typed.entries.newBuild) = true;
       continue;
     }
     const std::optional<std::string> value = walk.Value();
-    if (!value) return Refuse(name, "needs a value");
+    if (!value) return Refuse(name, NeedsAValue());
     if (name == "--plan") {
-      if (!request.planPath.empty()) return Refuse(name, "give the plan once");
-      if (value->empty()) return Refuse(name, "needs a file name");
-      if (!plan) return Refuse(name, Quoted(*value) + " was not read");
+      if (!request.planPath.empty()) return Refuse(name, GiveThePlanOnce());
+      if (value->empty()) return Refuse(name, NeedsAFileName());
+      if (!plan) return Refuse(name, WasNotRead(*value));
       request.planPath = *value;
       typed.entries = *plan;
       typed.given.fill(true);
@@ -221,10 +217,10 @@ std::variant<AffordRequest, OptionError> ParseAffordOptions(const std::vector<st
   }
   for (std::size_t i = 0; i < kAmountOptions.size(); ++i) {
     if (kAmountOptions[i].required && !typed.given[i]) {
-      return Refuse(kAmountOptions[i].name, "is required", kAmountOptions[i].field);
+      return Refuse(kAmountOptions[i].name, IsRequired(), kAmountOptions[i].field);
     }
   }
-  if (!typed.yearsGiven) return Refuse("--years", "is required", Field::Term);
+  if (!typed.yearsGiven) return Refuse("--years", IsRequired(), Field::Term);
   if (std::optional<Refusal> refusal = AffordabilityRefusal(typed.entries)) {
     return Refuse(OptionOfField(refusal->field), refusal->message, refusal->field);
   }

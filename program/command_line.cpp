@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "engine/engine_error.h"
 #include "plans/plan.h"
 #include "program/afford_options.h"
+#include "program/cli_text.h"
 #include "program/loan_options.h"
 #include "program/schedule_output.h"
 #include "program/solve_output.h"
@@ -64,11 +66,17 @@ int Refuse(const std::string& message) {
   return kRefused;
 }
 
+// A message of this file in the language in force, with its %1, %2 ... filled in.
+std::string Translated(const char* english, std::initializer_list<std::string_view> values = {}) {
+  return Filled(QCoreApplication::translate("CommandLine", english).toStdString(), values);
+}
+
 int Print(const std::string& text) {
   std::cout << text;
   std::cout.flush();
   if (std::cout) return kDone;
-  std::cerr << "hallbrook: the output could not be written\n";
+  std::cerr << Translated(QT_TRANSLATE_NOOP("CommandLine", "hallbrook: the output could not be written"))
+            << '\n';
   return kCannotWrite;
 }
 
@@ -93,7 +101,8 @@ int WritePdf(const TableResult& result, const LoanRequest& request) {
   const QString target = QFileInfo(QString::fromStdString(request.pdfPath)).absoluteFilePath();
   QTemporaryFile part(QFileInfo(target).absolutePath() + "/.hallbrook-XXXXXX.pdf");
   if (!part.open()) {
-    std::cerr << "hallbrook: --pdf: cannot write in " << QFileInfo(target).absolutePath().toStdString()
+    std::cerr << Translated(QT_TRANSLATE_NOOP("CommandLine", "hallbrook: --pdf: cannot write in %1"),
+                            {QFileInfo(target).absolutePath().toStdString()})
               << '\n';
     return kCannotWrite;
   }
@@ -110,7 +119,9 @@ int WritePdf(const TableResult& result, const LoanRequest& request) {
   }
   if (!painted || std::rename(QFile::encodeName(part.fileName()).constData(),
                               QFile::encodeName(target).constData()) != 0) {
-    std::cerr << "hallbrook: --pdf: " << target.toStdString() << " could not be written\n";
+    std::cerr << Translated(QT_TRANSLATE_NOOP("CommandLine", "hallbrook: --pdf: %1 could not be written"),
+                            {target.toStdString()})
+              << '\n';
     return kCannotWrite;
   }
   part.setAutoRemove(false);
@@ -165,16 +176,16 @@ std::variant<std::optional<Plan>, int> PlanBeforeOptions(const std::vector<std::
   auto read = ReadPlanFile(QString::fromStdString(*path));
   if (const auto* refusal = std::get_if<PlanRefusal>(&read)) return Refuse("hallbrook: " + refusal->reason);
   const Plan& plan = std::get<Plan>(read);
-  // Each kind by the plan's alternative, and the command that runs it; every other command takes a table.
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kRunBy{
-      {{"a table plan", "schedule"}, {"a comparison plan", "compare"}, {"an affordability plan", "afford"}}};
+  // Each kind by the plan's alternative, with the command that runs it; every other command takes a table.
+  constexpr std::array<const char*, 3> kRunBy{
+      QT_TRANSLATE_NOOP("CommandLine", "%1: a table plan (run it with hallbrook schedule --plan)"),
+      QT_TRANSLATE_NOOP("CommandLine", "%1: a comparison plan (run it with hallbrook compare --plan)"),
+      QT_TRANSLATE_NOOP("CommandLine", "%1: an affordability plan (run it with hallbrook afford --plan)")};
   static_assert(kRunBy.size() == std::variant_size_v<Plan>);
   const std::string& command = arguments.front();
   const std::size_t wanted = command == "compare" ? 1 : command == "afford" ? 2 : 0;
   if (plan.index() != wanted) {
-    const auto& [kind, runner] = kRunBy[plan.index()];
-    return Refuse("hallbrook: " + PlanName(*path) + ": " + std::string(kind) + " (run it with hallbrook " +
-                  std::string(runner) + " --plan)");
+    return Refuse("hallbrook: " + Translated(kRunBy[plan.index()], {PlanName(*path)}));
   }
   return std::optional<Plan>(plan);
 }
@@ -229,8 +240,9 @@ int RunComparison(const ComparisonPlan& plan, const LoanRequest& request) {
     const ComparisonOutcome outcome =
         CalculateComparison(state, ComparisonEntriesOf(LoanEntriesOf(plan.rows[r]), dayCount, symbol));
     if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
-      return Refuse("hallbrook: " + PlanName(request.planPath) + ": row " + std::to_string(r + 1) + ": " +
-                    refusal->Reason.message);
+      return Refuse("hallbrook: " +
+                    Translated(QT_TRANSLATE_NOOP("CommandLine", "%1: row %2: %3"),
+                               {PlanName(request.planPath), std::to_string(r + 1), refusal->Reason.message}));
     }
   }
   if (request.format == OutputFormat::Csv) return Print(ComparisonCsv(state, symbol));
@@ -266,7 +278,9 @@ int SavePlan(const LoanRequest& request) {
   const std::string name = PlanName(request.savePlanPath);
   const auto text = CheckedPlanText(TablePlanOf(request.loan, request.settings));
   if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
-    return Refuse("hallbrook: --save-plan: " + name + ": a plan cannot hold this loan: " + refusal->reason);
+    return Refuse("hallbrook: --save-plan: " +
+                  Translated(QT_TRANSLATE_NOOP("CommandLine", "%1: a plan cannot hold this loan: %2"),
+                             {name, refusal->reason}));
   }
   if (const std::optional<PlanRefusal> failed =
           WritePlanText(QString::fromStdString(request.savePlanPath), std::get<QByteArray>(text))) {
@@ -296,8 +310,9 @@ int RunAfford(const std::vector<std::string>& arguments) {
     const std::string name = PlanName(request.savePlanPath);
     const auto text = CheckedPlanText(AffordabilityPlan{request.entries});
     if (const auto* refusal = std::get_if<PlanRefusal>(&text)) {
-      return Refuse("hallbrook: --save-plan: " + name +
-                    ": a plan cannot hold these entries: " + refusal->reason);
+      return Refuse("hallbrook: --save-plan: " +
+                    Translated(QT_TRANSLATE_NOOP("CommandLine", "%1: a plan cannot hold these entries: %2"),
+                               {name, refusal->reason}));
     }
     if (const std::optional<PlanRefusal> failed =
             WritePlanText(QString::fromStdString(request.savePlanPath), std::get<QByteArray>(text))) {

@@ -10,9 +10,11 @@
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
+#include "engine/language.h"
 #include "engine/lending_rules.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
+#include "program/cli_text.h"
 
 namespace hallbrook {
 namespace {
@@ -164,9 +166,6 @@ OptionError Refuse(std::string_view option, std::string_view why, std::optional<
           "hallbrook: " + std::string(option) + ": " + std::string(why)};
 }
 
-// Appended rather than `"\"" + text`, which g++ 12 at -O3 wrongly warns about (-Wrestrict).
-std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
-
 // A refusal of the command line, or nothing when the part read was good.
 using OptionCheck = std::optional<OptionError>;
 
@@ -237,12 +236,14 @@ OptionCheck ReadCommand(const std::string& first, LoanRequest& request) {
   } else if (first.starts_with('-')) {
     const std::string name = first.substr(0, first.find('='));
     if (IsKnownOption(name))
-      return Refuse(name, "comes after the command (hallbrook schedule|report|compare|solve|penalty ...)");
-    return OptionError{Field::Option,
-                       "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
+      return Refuse(
+          name,
+          Tr("CommandLine", "comes after the command (hallbrook schedule|report|compare|solve|penalty ...)"));
+    return UnknownOption(name);
   } else {
     return OptionError{Field::Option,
-                       "hallbrook: unknown command " + Quoted(first) + " (try hallbrook --help)"};
+                       "hallbrook: " + Filled(Tr("CommandLine", "unknown command %1 (try hallbrook --help)"),
+                                              {Quoted(first)})};
   }
   return std::nullopt;
 }
@@ -260,22 +261,23 @@ OptionCheck ReadLoanFigure(const std::string& name, const std::string& value, Ty
                            TableSettings& settings) {
   if (name == "--principal") {
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
-      return Refuse(name, Quoted(value) + " is not an amount (digits and one point, at most " +
-                              std::to_string(kPrincipalLength) + ")");
+      return Refuse(name, Filled(Tr("CommandLine", "%1 is not an amount (digits and one point, at most %2)"),
+                                 {Quoted(value), std::to_string(kPrincipalLength)}));
     }
     const std::optional<Money> principal = AsMoney(ReadFieldNumber(value));
     if (!principal) return Refuse(name, kWrongEntryMessage);
     loan.principal = principal;
   } else if (name == "--rate") {
-    if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a rate in percent");
+    if (!IsPlainNumber(value)) return Refuse(name, NotARate(value));
     const double rate = ReadFieldNumber(value);
     if (rate <= 0) return Refuse(name, kWrongEntryMessage);
     loan.rate = AsMoney(rate);
     if (!loan.rate) return Refuse(name, kWrongEntryMessage);
   } else {
-    if (loan.termTyped) return Refuse(name, "give either --years or --months, once");
+    if (loan.termTyped) return Refuse(name, Tr("CommandLine", "give either --years or --months, once"));
     const bool months = name == "--months";
-    if (!IsPlainNumber(value)) return Refuse(name, Quoted(value) + " is not a number");
+    if (!IsPlainNumber(value))
+      return Refuse(name, Filled(Tr("CommandLine", "%1 is not a number"), {Quoted(value)}));
     const double number = ReadFieldNumber(value);
     if (number > LongestTerm(months)) return Refuse(name, TermLimitMessage(months));
     if (number <= 0) return Refuse(name, kWrongEntryMessage);
@@ -291,7 +293,7 @@ template <typename Value, std::size_t N>
 OptionCheck ReadWord(const std::array<Word<Value>, N>& words, const std::string& name,
                      const std::string& value, Value& chosen) {
   const std::optional<Value> choice = FromWord(words, value);
-  if (!choice) return Refuse(name, Quoted(value) + " is not one of " + WordList(words));
+  if (!choice) return Refuse(name, NotOneOf(value, WordList(words)));
   chosen = *choice;
   return std::nullopt;
 }
@@ -310,7 +312,8 @@ OptionCheck ReadChoice(const std::string& name, const std::string& value, LoanRe
 
 OptionCheck ReadFirstPayment(const std::string& name, const std::string& value, TableSettings& settings) {
   const std::optional<Date> date = ReadIsoDate(value);
-  if (!date) return Refuse(name, Quoted(value) + " is not a date written yyyy-mm-dd");
+  if (!date)
+    return Refuse(name, Filled(Tr("CommandLine", "%1 is not a date written yyyy-mm-dd"), {Quoted(value)}));
   settings.firstPaymentDate = *date;
   settings.showDates = true;
   return std::nullopt;
@@ -323,10 +326,11 @@ OptionCheck ReadExtra(const std::string& name, const std::string& value, TypedLo
   const std::string amount = equals == std::string::npos ? std::string() : value.substr(equals + 1);
   if (equals == std::string::npos || year.empty() || year.size() > 2 ||
       year.find_first_not_of("0123456789") != std::string::npos || !IsPlainNumber(amount)) {
-    return Refuse(name, Quoted(value) + " is not YEAR=AMOUNT (for example 3=5000)");
+    return Refuse(name,
+                  Filled(Tr("CommandLine", "%1 is not YEAR=AMOUNT (for example 3=5000)"), {Quoted(value)}));
   }
   const std::optional<Money> money = AsMoney(ReadFieldNumber(amount));
-  if (!money) return Refuse(name, Quoted(value) + ": " + kWrongEntryMessage);
+  if (!money) return Refuse(name, Because(value, kWrongEntryMessage));
   loan.extras.push_back({value, std::stoi(year), *money});
   return std::nullopt;
 }
@@ -335,11 +339,12 @@ OptionCheck ReadExtra(const std::string& name, const std::string& value, TypedLo
 OptionCheck ReadReportOption(const std::string& name, const std::string& value, LoanRequest& request) {
   if (name == "--paper") return ReadWord(kPaperWords, name, value, request.paper);
   if (name == "--pdf") {
-    if (value.empty()) return Refuse(name, "needs a file name");
+    if (value.empty()) return Refuse(name, NeedsAFileName());
     request.pdfPath = value;
   } else {
     if (value.size() > kHeaderLength)
-      return Refuse(name, "is longer than " + std::to_string(kHeaderLength) + " characters");
+      return Refuse(
+          name, Filled(Tr("CommandLine", "is longer than %1 characters"), {std::to_string(kHeaderLength)}));
     request.header = value;
   }
   return std::nullopt;
@@ -348,11 +353,11 @@ OptionCheck ReadReportOption(const std::string& name, const std::string& value, 
 // --plan: the plan's loan replaces what the options before it gave; the options after it override it.
 OptionCheck ApplyPlan(const std::string& name, const std::string& value, const LoanDefaults& defaults,
                       LoanRequest& request, TypedLoan& loan) {
-  if (!request.planPath.empty()) return Refuse(name, "give the plan once");
-  if (value.empty()) return Refuse(name, "needs a file name");
+  if (!request.planPath.empty()) return Refuse(name, GiveThePlanOnce());
+  if (value.empty()) return Refuse(name, NeedsAFileName());
   request.planPath = value;
   if (request.command == Command::Compare) return std::nullopt;  // the comparison is read by its runner
-  if (!defaults.plan) return Refuse(name, Quoted(value) + " was not read");
+  if (!defaults.plan) return Refuse(name, WasNotRead(value));
   const LoanEntries& planLoan = defaults.plan->loan;
   const TableSettings& planSettings = defaults.plan->settings;
   TableSettings& settings = request.settings;
@@ -384,8 +389,9 @@ OptionCheck ApplyPlan(const std::string& name, const std::string& value, const L
 OptionCheck ReadQuestionOption(const std::string& name, const std::string& value, const LoanRequest& request,
                                TypedQuestion& question) {
   const bool solving = name == "--for" || name == "--payment" || name == "--pay-off-in";
-  if (solving && request.command != Command::Solve) return Refuse(name, "belongs to the solve command");
-  if (!solving && request.command != Command::Penalty) return Refuse(name, "belongs to the penalty command");
+  if (solving && request.command != Command::Solve)
+    return Refuse(name, Tr("CommandLine", "belongs to the solve command"));
+  if (!solving && request.command != Command::Penalty) return Refuse(name, BelongsToPenalty());
   if (name == "--for") {
     SolveFor kind = SolveFor::Principal;
     if (OptionCheck refused = ReadWord(kSolveWords, name, value, kind)) return refused;
@@ -393,8 +399,7 @@ OptionCheck ReadQuestionOption(const std::string& name, const std::string& value
   } else if (name == "--payment" || name == "--comparison-rate") {
     const bool payment = name == "--payment";
     if (!IsPlainNumber(value) || value.size() > kPrincipalLength) {
-      return Refuse(name, Quoted(value) + (payment ? " is not an amount (digits and one point)"
-                                                   : " is not a rate in percent"));
+      return Refuse(name, payment ? NotAnAmount(value) : NotARate(value));
     }
     const std::optional<Money> number = AsMoney(ReadFieldNumber(value));
     if (!number) return Refuse(name, kWrongEntryMessage);
@@ -402,8 +407,9 @@ OptionCheck ReadQuestionOption(const std::string& name, const std::string& value
   } else {
     // Up to nine digits, which an int holds; the range is the loan's.
     if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos) {
-      return Refuse(name,
-                    Quoted(value) + (name == "--after" ? " is not a payment number" : " is not a year"));
+      return Refuse(name, Filled(name == "--after" ? Tr("CommandLine", "%1 is not a payment number")
+                                                   : Tr("CommandLine", "%1 is not a year"),
+                                 {Quoted(value)}));
     }
     (name == "--after" ? question.afterPayment : question.payOffYear) = std::stoi(value);
   }
@@ -413,7 +419,8 @@ OptionCheck ReadQuestionOption(const std::string& name, const std::string& value
 // The compare command runs a comparison plan: it takes nothing but the plan and the output's format.
 OptionCheck CheckCompareOption(const std::string& name) {
   if (name == "--plan" || name == "--format") return std::nullopt;
-  return Refuse(name, "belongs to the schedule and report commands (compare takes --plan and --format)");
+  return Refuse(name, Tr("CommandLine",
+                         "belongs to the schedule and report commands (compare takes --plan and --format)"));
 }
 
 // One known option and its value.
@@ -430,19 +437,21 @@ OptionCheck ReadOption(const std::string& name, const std::string& value, const 
   if (name == "--extra") return ReadExtra(name, value, loan);
   if (name == "--plan") return ApplyPlan(name, value, defaults, request, loan);
   if (name == "--save-plan") {
-    if (value.empty()) return Refuse(name, "needs a file name");
+    if (value.empty()) return Refuse(name, NeedsAFileName());
     request.savePlanPath = value;
     return std::nullopt;
   }
   if (name == "--term") {
-    if (loan.term) return Refuse(name, "give the term once");
+    if (loan.term) return Refuse(name, Tr("CommandLine", "give the term once"));
     loan.term = value;
     return std::nullopt;
   }
   if (name == "--renew" || name == "--raise") {
     if (value.find('=') == std::string::npos) {
-      return Refuse(name, Quoted(value) + (name == "--renew" ? " is not YEAR=RATE (for example 6=7.25)"
-                                                             : " is not YEAR=PERCENT (for example 2=10)"));
+      return Refuse(name,
+                    Filled(name == "--renew" ? Tr("CommandLine", "%1 is not YEAR=RATE (for example 6=7.25)")
+                                             : Tr("CommandLine", "%1 is not YEAR=PERCENT (for example 2=10)"),
+                           {Quoted(value)}));
     }
     (name == "--renew" ? loan.renewals : loan.raises).push_back(value);
     return std::nullopt;
@@ -456,18 +465,21 @@ OptionCheck ReadOption(const std::string& name, const std::string& value, const 
 // What solve and penalty need beside the loan: the question, and the target it takes.
 OptionCheck CheckQuestion(const TypedQuestion& question, const LoanRequest& request) {
   if (request.command == Command::Penalty) {
-    if (!question.afterPayment) return Refuse("--after", "is required");
-    if (!question.comparisonRate) return Refuse("--comparison-rate", "is required");
+    if (!question.afterPayment) return Refuse("--after", IsRequired());
+    if (!question.comparisonRate) return Refuse("--comparison-rate", IsRequired());
     return std::nullopt;
   }
-  if (!question.solveFor) return Refuse("--for", "is required (" + WordList(kSolveWords) + ")");
+  if (!question.solveFor)
+    return Refuse("--for", Filled(Tr("CommandLine", "is required (%1)"), {WordList(kSolveWords)}));
   const bool byPayment = *question.solveFor == SolveFor::Principal || *question.solveFor == SolveFor::Rate;
   if (byPayment) {
-    if (question.payOffYear) return Refuse("--pay-off-in", "belongs to solve --for lump-sum or raise");
-    if (!question.payment) return Refuse("--payment", "is required");
+    if (question.payOffYear)
+      return Refuse("--pay-off-in", Tr("CommandLine", "belongs to solve --for lump-sum or raise"));
+    if (!question.payment) return Refuse("--payment", IsRequired());
   } else {
-    if (question.payment) return Refuse("--payment", "belongs to solve --for principal or rate");
-    if (!question.payOffYear) return Refuse("--pay-off-in", "is required");
+    if (question.payment)
+      return Refuse("--payment", Tr("CommandLine", "belongs to solve --for principal or rate"));
+    if (!question.payOffYear) return Refuse("--pay-off-in", IsRequired());
   }
   return std::nullopt;
 }
@@ -476,11 +488,11 @@ OptionCheck CheckQuestion(const TypedQuestion& question, const LoanRequest& requ
 OptionCheck CheckCompleteness(const TypedLoan& loan, const TypedQuestion& question,
                               const LoanRequest& request) {
   if (request.command == Command::Compare) {
-    if (request.planPath.empty()) return Refuse("--plan", "is required");
+    if (request.planPath.empty()) return Refuse("--plan", IsRequired());
     return std::nullopt;
   }
   if (!request.savePlanPath.empty() && request.command != Command::Schedule) {
-    return Refuse("--save-plan", "belongs to the schedule command");
+    return Refuse("--save-plan", Tr("CommandLine", "belongs to the schedule command"));
   }
   const bool asking = request.command == Command::Solve || request.command == Command::Penalty;
   if (asking) {
@@ -490,14 +502,15 @@ OptionCheck CheckCompleteness(const TypedLoan& loan, const TypedQuestion& questi
   const auto answered = [&](SolveFor kind) {
     return request.command == Command::Solve && question.solveFor == kind;
   };
-  if (!loan.principal && !answered(SolveFor::Principal)) return Refuse("--principal", "is required");
-  if (!loan.rate && !answered(SolveFor::Rate)) return Refuse("--rate", "is required");
-  if (!loan.termYears) return Refuse("--years", "(or --months) is required");
-  if (request.command == Command::Report && request.pdfPath.empty()) return Refuse("--pdf", "is required");
+  if (!loan.principal && !answered(SolveFor::Principal)) return Refuse("--principal", IsRequired());
+  if (!loan.rate && !answered(SolveFor::Rate)) return Refuse("--rate", IsRequired());
+  if (!loan.termYears) return Refuse("--years", Tr("CommandLine", "(or --months) is required"));
+  if (request.command == Command::Report && request.pdfPath.empty()) return Refuse("--pdf", IsRequired());
   if (request.command != Command::Report) {
-    if (!request.pdfPath.empty()) return Refuse("--pdf", "belongs to the report command");
-    if (!request.header.empty()) return Refuse("--header", "belongs to the report command");
-    if (request.paper != Paper::Local) return Refuse("--paper", "belongs to the report command");
+    const std::string reportOnly = Tr("CommandLine", "belongs to the report command");
+    if (!request.pdfPath.empty()) return Refuse("--pdf", reportOnly);
+    if (!request.header.empty()) return Refuse("--header", reportOnly);
+    if (request.paper != Paper::Local) return Refuse("--paper", reportOnly);
   }
   return std::nullopt;
 }
@@ -512,7 +525,9 @@ OptionCheck AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewa
     if (yearTaken(renewals.RateChanges, change.Year)) continue;
     // The plan's reader has checked its rate; only the amortization may have changed since.
     if (const std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) {
-      return Refuse("--plan", "rate change in year " + std::to_string(change.Year) + ": " + refusal->message,
+      return Refuse("--plan",
+                    Filled(Tr("CommandLine", "rate change in year %1: %2"),
+                           {std::to_string(change.Year), refusal->message}),
                     refusal->field);
     }
     AddRateChange(renewals, change);
@@ -521,7 +536,8 @@ OptionCheck AddPlanChanges(const Renewals& plan, Money amortizationYears, Renewa
     if (yearTaken(renewals.Increases, raise.Year)) continue;
     if (const std::optional<Refusal> refusal = ChangeYearRefusal(raise.Year, amortizationYears)) {
       return Refuse("--plan",
-                    "payment increase in year " + std::to_string(raise.Year) + ": " + refusal->message,
+                    Filled(Tr("CommandLine", "payment increase in year %1: %2"),
+                           {std::to_string(raise.Year), refusal->message}),
                     refusal->field);
     }
     AddPaymentIncrease(renewals, raise);
@@ -535,13 +551,15 @@ OptionCheck AssembleRenewals(const TypedLoan& loan, LoanEntries& entries) {
   if (loan.term) {
     const auto years = ReadTermYears(*loan.term, entries.termYears);
     if (const auto* refusal = std::get_if<Refusal>(&years))
-      return Refuse("--term", Quoted(*loan.term) + ": " + refusal->message, refusal->field);
+      return Refuse("--term", Because(*loan.term, refusal->message), refusal->field);
     renewals.TermYears = std::get<int>(years);
   } else if (loan.planRenewals.TermYears != 0) {
     // Checked again: a --years after the plan may have shortened the amortization below its term.
     const int term = loan.planRenewals.TermYears;
     if (const std::optional<Refusal> refusal = TermYearsRefusal(term, entries.termYears)) {
-      return Refuse("--plan", "term " + std::to_string(term) + ": " + refusal->message, refusal->field);
+      return Refuse("--plan",
+                    Filled(Tr("CommandLine", "term %1: %2"), {std::to_string(term), refusal->message}),
+                    refusal->field);
     }
     renewals.TermYears = term;
   }
@@ -553,14 +571,14 @@ OptionCheck AssembleRenewals(const TypedLoan& loan, LoanEntries& entries) {
     const auto [year, rate] = split(typed);
     const auto change = ReadRateChange(renewals, year, rate, entries.termYears);
     if (const auto* refusal = std::get_if<Refusal>(&change))
-      return Refuse("--renew", Quoted(typed) + ": " + refusal->message, refusal->field);
+      return Refuse("--renew", Because(typed, refusal->message), refusal->field);
     AddRateChange(renewals, std::get<RateChange>(change));
   }
   for (const std::string& typed : loan.raises) {
     const auto [year, percent] = split(typed);
     const auto raise = ReadPaymentIncrease(renewals, year, percent, entries.termYears);
     if (const auto* refusal = std::get_if<Refusal>(&raise))
-      return Refuse("--raise", Quoted(typed) + ": " + refusal->message, refusal->field);
+      return Refuse("--raise", Because(typed, refusal->message), refusal->field);
     AddPaymentIncrease(renewals, std::get<PaymentIncrease>(raise));
   }
   return AddPlanChanges(loan.planRenewals, entries.termYears, renewals);
@@ -577,11 +595,15 @@ OptionCheck AssembleEntries(const TypedLoan& loan, LoanEntries& entries) {
   NumberExtraPaymentYears(entries.extraPayments, years);
   for (const TypedLoan::Extra& extra : loan.extras) {
     if (extra.year < 1 || extra.year > years) {
-      const std::string beyond = ": the year must be 1 to " + std::to_string(years);
-      if (!extra.typed.empty()) return Refuse("--extra", Quoted(extra.typed) + beyond);
+      const std::string last = std::to_string(years);
+      if (!extra.typed.empty()) {
+        return Refuse("--extra",
+                      Filled(Tr("CommandLine", "%1: the year must be 1 to %2"), {Quoted(extra.typed), last}));
+      }
       // A plan's payment named as --extra would name it.
       const std::string payment = std::to_string(extra.year) + "=" + PlainValue(CellValue{extra.amount});
-      return Refuse("--plan", "additional payment " + Quoted(payment) + beyond);
+      return Refuse("--plan", Filled(Tr("CommandLine", "additional payment %1: the year must be 1 to %2"),
+                                     {Quoted(payment), last}));
     }
     entries.extraPayments.at(extra.year, kExtraAmountColumn) = extra.amount;
   }
@@ -609,21 +631,18 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
       request.command = Command::Help;
       return request;
     }
-    if (!IsKnownOption(name)) {
-      return OptionError{Field::Option,
-                         "hallbrook: unknown option " + Quoted(name) + " (try hallbrook --help)"};
-    }
+    if (!IsKnownOption(name)) return UnknownOption(name);
     if (request.command == Command::Compare) {
       if (OptionCheck refused = CheckCompareOption(name)) return *refused;
     }
     if (name == "--variable") {
-      if (walk.HasInlineValue()) return Refuse(name, "takes no value");
-      if (request.command != Command::Penalty) return Refuse(name, "belongs to the penalty command");
+      if (walk.HasInlineValue()) return Refuse(name, TakesNoValue());
+      if (request.command != Command::Penalty) return Refuse(name, BelongsToPenalty());
       request.breakTerm.rateKind = TermRateKind::Variable;
       continue;
     }
     const std::optional<std::string> value = walk.Value();
-    if (!value) return Refuse(name, "needs a value");
+    if (!value) return Refuse(name, NeedsAValue());
     if (OptionCheck refused = ReadOption(name, *value, defaults, request, loan, question)) return *refused;
   }
 
@@ -635,7 +654,8 @@ std::variant<LoanRequest, OptionError> ParseLoanOptions(const std::vector<std::s
                         question.payOffYear.value_or(0)};
   } else if (request.command == Command::Penalty) {
     // A plan's term serves as well as --term.
-    if (request.loan.renewals.TermYears == 0) return Refuse("--term", "is required (the term to break)");
+    if (request.loan.renewals.TermYears == 0)
+      return Refuse("--term", Tr("CommandLine", "is required (the term to break)"));
     request.breakTerm.paymentNumber = *question.afterPayment;
     request.breakTerm.comparisonRatePercent = *question.comparisonRate;
   }
@@ -690,8 +710,12 @@ OptionError OptionRefusal(const Refusal& refusal, const LoanRequest& request) {
   return {refusal.field, "hallbrook: " + std::string(option) + ": " + refusal.message};
 }
 
+// Each part one sentence of the catalog, so that a language lays out its own lines; the word lists,
+// the rules' date and the provinces' codes are filled in, the same in every language.
 std::string UsageText() {
-  return "Usage:\n"
+  std::string text =
+      Tr("Usage",
+         "Usage:\n"
          "  hallbrook                      start the calculator's windows\n"
          "  hallbrook FILE.hallbrook       start the windows with that plan open\n"
          "  hallbrook schedule LOAN [--view all|annual] [--first-payment yyyy-mm-dd]\n"
@@ -709,7 +733,9 @@ std::string UsageText() {
          "                      [--province XX] [--first-time|--new-build] [--format text|csv]\n"
          "                      [--plan FILE] [--save-plan FILE]\n"
          "  hallbrook --help | --version\n"
-         "\n"
+         "\n");
+  text += Filled(
+      Tr("Usage",
          "LOAN:\n"
          "  --plan FILE                    a table plan (.hallbrook) saved by the windows or --save-plan;\n"
          "                                 the options after it override its values\n"
@@ -717,19 +743,16 @@ std::string UsageText() {
          "  --rate PERCENT                 annual interest rate, e.g. 5.29\n"
          "  --years N | --months N         a mortgage in years (up to 40), or a personal loan in months\n"
          "                                 (up to 480)\n"
-         "  --compounding WORD             " +
-         WordList(kCompoundingWords) +
-         "\n"
+         "  --compounding WORD             %1\n"
          "                                 (default: the one chosen in Personalize)\n"
-         "  --frequency WORD               " +
-         WordList(kFrequencyWords) +
-         "\n"
+         "  --frequency WORD               %2\n"
          "                                 (default: monthly)\n"
-         "  --days N                       days in the year for weekly payments: " +
-         WordList(kDayWords) +
-         "\n"
+         "  --days N                       days in the year for weekly payments: %3\n"
          "                                 (default: 365)\n"
-         "\n"
+         "\n"),
+      {WordList(kCompoundingWords), WordList(kFrequencyWords), WordList(kDayWords)});
+  text +=
+      Tr("Usage",
          "RENEWALS (as the Renewals dialog takes them):\n"
          "  --term YEARS                   the years the rate is fixed for, 1 to the amortization; the\n"
          "                                 summary then gives the figures at the end of the term\n"
@@ -737,7 +760,9 @@ std::string UsageText() {
          "                                 its payment recalculated over the years left\n"
          "  --raise YEAR=PERCENT           from the first payment of YEAR the payment is raised by PERCENT\n"
          "                                 (0.01 to 100)\n"
-         "\n"
+         "\n");
+  text +=
+      Tr("Usage",
          "SOLVE (the loan answered backwards; LOAN needs no value for what is asked):\n"
          "  --for WORD                     principal: the largest principal, to the cent, whose payment\n"
          "                                 is at most --payment; rate: the highest rate, to 0.001, whose\n"
@@ -747,55 +772,55 @@ std::string UsageText() {
          "                                 each year from 2 on that does\n"
          "  --payment AMOUNT               the payment as the summary shows it, e.g. 1800\n"
          "  --pay-off-in YEAR              the year the last payment falls in at the latest\n"
-         "\n"
-         "PENALTY (breaking the term; --term is required):\n"
-         "  --after N                      the payment of the term after which it is broken\n"
-         "  --comparison-rate PERCENT      the lender's rate today for a term like the one left, less\n"
-         "                                 any discount received\n"
-         "  --variable                     a variable rate: three months' interest (a fixed rate pays\n"
-         "                                 the greater of that and the interest-rate differential)\n"
-         "\n"
-         "AFFORD (how much a household can borrow, by the lenders' rules as of " +
-         RulesDate() +
-         "):\n"
-         "  --income N                     gross yearly household income\n"
-         "  --property-tax N               yearly property tax\n"
-         "  --heating N                    monthly heating\n"
-         "  --condo-fees N                 monthly condominium fees (half of them count)\n"
-         "  --debts N                      other monthly debt payments (cars, cards, loans)\n"
-         "  --rate R                       the contract rate in percent (the loan qualifies at the\n"
-         "                                 federal minimum qualifying rate)\n"
-         "  --years Y                      amortization, 1 to " +
-         std::to_string(kLendingRules.LongestAmortizationYears) +
-         " years\n"
-         "  --compounding C                as above (default: semiannual)\n"
-         "  --down N                       the down payment (default: 0)\n"
-         "  --price N                      a price to judge; the figures are then of that price\n"
-         "  --province XX                  " +
-         ProvinceCodes() +
-         "\n"
-         "                                 (for the provincial sales tax on the insurance premium)\n"
-         "  --first-time, --new-build      a first-time buyer, a newly built home (the longest\n"
-         "                                 amortization is insured only for these)\n"
-         "  --plan FILE, --save-plan FILE  an affordability plan to start from, or to write\n"
-         "\n"
-         "The schedule prints the summary and the table as the Tables screens show them; with\n"
-         "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
-         "The report writes the printed table report to a PDF file, on Letter paper where the locale's\n"
-         "country uses Letter (LC_ALL, LC_PAPER or LANG: Canada, the United States, Mexico, ...) and A4\n"
-         "elsewhere, unless --paper names one. --save-plan also writes the loan as a plan file. The\n"
-         "compare command calculates a comparison plan's rows in order and prints the Mortgage\n"
-         "Comparisons grid, the additional payments the rows applied and each row's term figures.\n"
-         "afford prints the qualifying rate, the maximum mortgage and the ratio that binds it, the\n"
-         "maximum price, and the figures of the price entered (or else of the maximum price), one a\n"
-         "line; --format csv gives label,value lines with plain numbers.\n"
-         "solve prints the answer on its first line, then the summary of the loan with the answer\n"
-         "applied as schedule prints it; with --format csv the question and the plain answer, then\n"
-         "the table as schedule --format csv prints it. penalty prints the balance after the payment,\n"
-         "three months' interest, the interest-rate differential and which one applies; --format csv\n"
-         "gives label,value lines with plain numbers.\n"
-         "An argument, value or plan that cannot be used ends the run with a message and exit status 2;\n"
-         "nothing is written.\n";
+         "\n");
+  text += Tr("Usage",
+             "PENALTY (breaking the term; --term is required):\n"
+             "  --after N                      the payment of the term after which it is broken\n"
+             "  --comparison-rate PERCENT      the lender's rate today for a term like the one left, less\n"
+             "                                 any discount received\n"
+             "  --variable                     a variable rate: three months' interest (a fixed rate pays\n"
+             "                                 the greater of that and the interest-rate differential)\n"
+             "\n");
+  text +=
+      Filled(Tr("Usage",
+                "AFFORD (how much a household can borrow, by the lenders' rules as of %1):\n"
+                "  --income N                     gross yearly household income\n"
+                "  --property-tax N               yearly property tax\n"
+                "  --heating N                    monthly heating\n"
+                "  --condo-fees N                 monthly condominium fees (half of them count)\n"
+                "  --debts N                      other monthly debt payments (cars, cards, loans)\n"
+                "  --rate R                       the contract rate in percent (the loan qualifies at the\n"
+                "                                 federal minimum qualifying rate)\n"
+                "  --years Y                      amortization, 1 to %2 years\n"
+                "  --compounding C                as above (default: semiannual)\n"
+                "  --down N                       the down payment (default: 0)\n"
+                "  --price N                      a price to judge; the figures are then of that price\n"
+                "  --province XX                  %3\n"
+                "                                 (for the provincial sales tax on the insurance premium)\n"
+                "  --first-time, --new-build      a first-time buyer, a newly built home (the longest\n"
+                "                                 amortization is insured only for these)\n"
+                "  --plan FILE, --save-plan FILE  an affordability plan to start from, or to write\n"
+                "\n"),
+             {RulesDate(), std::to_string(kLendingRules.LongestAmortizationYears), ProvinceCodes()});
+  text += Tr("Usage",
+             "The schedule prints the summary and the table as the Tables screens show them; with\n"
+             "--format csv it prints the table as comma-separated values (plain numbers, dates yyyy-mm-dd).\n"
+             "The report writes the printed table report to a PDF file, on Letter paper where the locale's\n"
+             "country uses Letter (LC_ALL, LC_PAPER or LANG: Canada, the United States, Mexico, ...) and A4\n"
+             "elsewhere, unless --paper names one. --save-plan also writes the loan as a plan file. The\n"
+             "compare command calculates a comparison plan's rows in order and prints the Mortgage\n"
+             "Comparisons grid, the additional payments the rows applied and each row's term figures.\n"
+             "afford prints the qualifying rate, the maximum mortgage and the ratio that binds it, the\n"
+             "maximum price, and the figures of the price entered (or else of the maximum price), one a\n"
+             "line; --format csv gives label,value lines with plain numbers.\n"
+             "solve prints the answer on its first line, then the summary of the loan with the answer\n"
+             "applied as schedule prints it; with --format csv the question and the plain answer, then\n"
+             "the table as schedule --format csv prints it. penalty prints the balance after the payment,\n"
+             "three months' interest, the interest-rate differential and which one applies; --format csv\n"
+             "gives label,value lines with plain numbers.\n"
+             "An argument, value or plan that cannot be used ends the run with a message and exit status 2;\n"
+             "nothing is written.\n");
+  return text;
 }
 
 }  // namespace hallbrook

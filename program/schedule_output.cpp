@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/day_counts.h"
+#include "engine/language.h"
 #include "engine/number_format.h"
 #include "engine/table_text.h"
+#include "program/cli_text.h"
 
 namespace hallbrook {
 namespace {
@@ -48,10 +50,11 @@ std::string Aligned(const std::vector<std::optional<TextRow>>& rows) {
   return text;
 }
 
+// The caption padded to its column by characters, as a French caption's accents take two bytes each.
 std::string SummaryLine(std::string_view caption, std::string_view value) {
-  constexpr std::size_t kCaptionWidth = 34;
+  constexpr int kCaptionWidth = 34;
   std::string line(caption);
-  line.resize(std::max(kCaptionWidth, line.size()), ' ');
+  line.append(static_cast<std::size_t>(std::max(0, kCaptionWidth - TextLength(caption))), ' ');
   return line + TrimBlanks(value) + '\n';
 }
 
@@ -61,19 +64,20 @@ std::string RenewalSummary(const TableResult& result, std::string_view currencyS
   std::string text;
   if (const std::optional<TermFigures>& term = result.Schedule.Term) {
     const TermFigureTexts figures = TermTexts(*term, currencySymbol);
-    text += SummaryLine("Term in years", std::to_string(term->TermYears));
+    text += SummaryLine(Tr("ScheduleText", "Term in years"), std::to_string(term->TermYears));
     text += SummaryLine(kBalanceAtEndOfTerm, figures.Balance);
     text += SummaryLine(kInterestPaidInTerm, figures.InterestPaid);
     text += SummaryLine(kPrincipalPaidInTerm, figures.PrincipalPaid);
     text += SummaryLine(kPaymentAtEndOfTerm, figures.Payment);
   }
   for (const RateChange& change : renewals.RateChanges) {
-    text += SummaryLine("Rate change in year " + std::to_string(change.Year),
-                        FormatNumber(change.RatePercent, "###.000") + "%");
+    text += SummaryLine(Filled(Tr("ScheduleText", "Rate change in year %1"), {std::to_string(change.Year)}),
+                        PercentText(FormatNumber(change.RatePercent, "###.000")));
   }
   for (const PaymentIncrease& raise : renewals.Increases) {
-    text += SummaryLine("Payment increase in year " + std::to_string(raise.Year),
-                        FormatNumber(raise.Percent, "###.00") + "%");
+    text +=
+        SummaryLine(Filled(Tr("ScheduleText", "Payment increase in year %1"), {std::to_string(raise.Year)}),
+                    PercentText(FormatNumber(raise.Percent, "###.00")));
   }
   return text;
 }
@@ -87,21 +91,25 @@ std::string ScheduleSummaryText(const TableResult& result, std::string_view curr
       RateSummary(result.Terms, result.Entries.settings.dayCount.DaysInYear, currencySymbol);
   const ScheduleSummaryTexts summary = ScheduleSummary(result, currencySymbol);
 
-  std::string text = loan ? "Personal loan\n" : "Mortgage\n";
-  text += SummaryLine("Principal amount", figures.Principal);
-  text += SummaryLine("Annual interest rate %", figures.RatePercent);
-  text += SummaryLine(loan ? "Payback period in months" : "Amortization period in years", figures.Term);
-  text += SummaryLine("Interest compound periods", figures.Compounding);
-  text += SummaryLine("Frequency and type of payment", figures.Frequency);
-  text += SummaryLine("Days in year", rates.DaysInYear);
-  text += SummaryLine("Interest rate factor", rates.InterestRateFactor);
-  text += SummaryLine("No. of payments each year", rates.PaymentsPerYear);
-  text += SummaryLine(loan ? "No. months to final payment" : "No. of years to final payment",
+  std::string text = (loan ? Tr("ScheduleText", "Personal loan") : Tr("ScheduleText", "Mortgage")) + '\n';
+  text += SummaryLine(Tr("ScheduleText", "Principal amount"), figures.Principal);
+  text += SummaryLine(Tr("ScheduleText", "Annual interest rate %"), figures.RatePercent);
+  text += SummaryLine(loan ? Tr("ScheduleText", "Payback period in months")
+                           : Tr("ScheduleText", "Amortization period in years"),
+                      figures.Term);
+  text += SummaryLine(Tr("ScheduleText", "Interest compound periods"), figures.Compounding);
+  text += SummaryLine(Tr("ScheduleText", "Frequency and type of payment"), figures.Frequency);
+  text += SummaryLine(Tr("ScheduleText", "Days in year"), rates.DaysInYear);
+  text += SummaryLine(Tr("ScheduleText", "Interest rate factor"), rates.InterestRateFactor);
+  text += SummaryLine(Tr("ScheduleText", "No. of payments each year"), rates.PaymentsPerYear);
+  text += SummaryLine(loan ? Tr("ScheduleText", "No. months to final payment")
+                           : Tr("ScheduleText", "No. of years to final payment"),
                       summary.YearsToFinal);
-  text += SummaryLine("Principal+Interest payment", rates.Payment);
-  text += SummaryLine(loan ? "Total paid over life of the loan" : "Total paid over life of mortgage",
+  text += SummaryLine(Tr("ScheduleText", "Principal+Interest payment"), rates.Payment);
+  text += SummaryLine(loan ? Tr("ScheduleText", "Total paid over life of the loan")
+                           : Tr("ScheduleText", "Total paid over life of mortgage"),
                       summary.TotalPaid);
-  text += SummaryLine("Total interest savings", summary.InterestSavings);
+  text += SummaryLine(Tr("ScheduleText", "Total interest savings"), summary.InterestSavings);
   text += RenewalSummary(result, currencySymbol);
   return text;
 }
@@ -205,7 +213,7 @@ std::string ComparisonText(const ComparisonState& state, float daysInYear, std::
   const std::string daysText =
       choice ? std::string(DayCountChoiceAt(*choice).caption) : std::to_string(static_cast<int>(daysInYear));
   std::string text = std::string(kComparisonCaption) + "\n";
-  text += SummaryLine("Days in year", daysText) + '\n';
+  text += SummaryLine(Tr("ScheduleText", "Days in year"), daysText) + '\n';
   std::vector<Fields> rows{ComparisonHeadings()};
   for (const ComparisonRowFigures& row : state.Rows) {
     rows.push_back(ComparisonFields(ComparisonCells(row.figures, currencySymbol)));
@@ -215,8 +223,10 @@ std::string ComparisonText(const ComparisonState& state, float daysInYear, std::
   if (!blocks.empty()) text += '\n' + AppliedText(blocks);
   for (const ComparisonRowFigures& row : state.Rows) {
     if (!row.term) continue;
-    text += "\nRow " + std::to_string(row.figures.rowNumber) + ": term of " +
-            TermTexts(*row.term, currencySymbol).Term + '\n';
+    text += '\n' +
+            Filled(Tr("ScheduleText", "Row %1: term of %2"),
+                   {std::to_string(row.figures.rowNumber), TermTexts(*row.term, currencySymbol).Term}) +
+            '\n';
     for (const std::string& line : TermFigureLines(*row.term, currencySymbol)) text += "  " + line + '\n';
   }
   return text;

@@ -10,6 +10,7 @@
 #include "engine/choices.h"
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
+#include "engine/language.h"
 #include "engine/number_format.h"
 #include "widgets/focus_rules.h"
 #include "widgets/keys.h"
@@ -44,11 +45,16 @@ void ShowDisplayForm(QWidget* field, const std::string& form) {
 }
 
 std::string PrincipalDisplay(Money principal, const std::string& currencySymbol) {
-  return FieldForm(currencySymbol, FormatNumber(principal, "####,,###.00"), kFieldWidth);
+  const std::string number = FormatNumber(principal, "####,,###.00");
+  if (CurrentLanguage() == Language::English) return FieldForm(currencySymbol, number, kFieldWidth);
+  // The symbol follows the figure: the figure is aligned (and cut) in the room the symbol leaves.
+  const std::string symbol = MoneyText(currencySymbol, "");
+  return FieldForm("", number, kFieldWidth - TextLength(symbol)) + symbol;
 }
 
 std::string RateDisplay(Money ratePercent) {
-  return FieldForm("", FormatNumber(ratePercent, "###.000"), kFieldWidth - 1) + "%";
+  return PercentText(
+      FieldForm("", FormatNumber(ratePercent, "###.000"), kFieldWidth - TextLength(PercentText(""))));
 }
 
 std::string TermDisplay(Money termYears, TermUnit unit) {

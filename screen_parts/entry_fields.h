@@ -36,7 +36,8 @@ struct EntryFieldControls {
   std::function<void()> termChosen;  // an item chosen from the term list (at least the reset)
 };
 
-// The display forms the fields are rewritten in once read.
+// The display forms the fields are rewritten in once read: "   $250,000.00", "          5.290%"; in
+// French the signs follow the figure, "   250 000,00 $", "         5,290 %".
 std::string PrincipalDisplay(Money principal, const std::string& currencySymbol);
 std::string RateDisplay(Money ratePercent);
 std::string TermDisplay(Money termYears, TermUnit unit);

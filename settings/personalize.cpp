@@ -1,5 +1,6 @@
 #include "settings/personalize.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -26,6 +27,19 @@
 
 namespace hallbrook {
 namespace {
+
+class PersonalizeText {
+  Q_DECLARE_TR_FUNCTIONS(PersonalizeText)
+};
+
+// The French of the option captions the engine's choice tables give (the compounding's and the day
+// count's), looked up by their English where the options are made.
+[[maybe_unused]] constexpr const char* kChoiceCaptions[] = {
+    QT_TRANSLATE_NOOP("PersonalizeText", "Monthly"),    QT_TRANSLATE_NOOP("PersonalizeText", "Bi-Monthly"),
+    QT_TRANSLATE_NOOP("PersonalizeText", "Quarterly"),  QT_TRANSLATE_NOOP("PersonalizeText", "Semi-Annual"),
+    QT_TRANSLATE_NOOP("PersonalizeText", "Annual"),     QT_TRANSLATE_NOOP("PersonalizeText", "365.25"),
+    QT_TRANSLATE_NOOP("PersonalizeText", "365 Normal"),
+};
 
 // The settings file cannot hold a double quote inside a text, so a pasted one is left out (a typed
 // one never gets this far).
@@ -65,8 +79,9 @@ bool ChangesText(int character) {
   return character == kBackspaceCharacter || (character >= ' ' && character != kDeleteCharacter);
 }
 
-constexpr std::array<std::string_view, 2> kPrinterFontCaptions{"Standard printer font.",
-                                                               "Courier New 11 point font."};
+constexpr std::array<std::string_view, 2> kPrinterFontCaptions{
+    QT_TRANSLATE_NOOP("PersonalizeText", "Standard printer font."),
+    QT_TRANSLATE_NOOP("PersonalizeText", "Courier New 11 point font.")};
 
 // Option buttons in one or two columns of a frame; `leftColumnRows` of them in the left column.
 template <std::size_t N>
@@ -89,7 +104,8 @@ template <std::size_t N>
 std::array<QString, N> Captions(const std::array<std::string_view, N>& texts) {
   std::array<QString, N> captions;
   for (std::size_t i = 0; i < N; ++i) {
-    captions[i] = QString::fromUtf8(texts[i].data(), static_cast<qsizetype>(texts[i].size()));
+    // Every caption is a whole literal, so its text ends where its view does.
+    captions[i] = QCoreApplication::translate("PersonalizeText", texts[i].data());
   }
   return captions;
 }
@@ -107,7 +123,7 @@ struct PersonalizeControls {
 // The three frames of options. An option's index is the value it stores: for the compounding and the
 // day count, the position in the choice table.
 void MakeChoiceFrames(QWidget* screen, PersonalizeControls& controls) {
-  auto* compoundFrame = new QGroupBox("Change interest compound period", screen);
+  auto* compoundFrame = new QGroupBox(PersonalizeText::tr("Change interest compound period"), screen);
   compoundFrame->setObjectName("Frame1");
   PlaceTwips(compoundFrame, 60, 60, 3315, 1140);
   std::array<std::string_view, kCompoundingChoices.size()> compoundingCaptions;
@@ -116,14 +132,14 @@ void MakeChoiceFrames(QWidget* screen, PersonalizeControls& controls) {
   }
   controls.compounding = MakeOptions(compoundFrame, "CPeriod", Captions(compoundingCaptions), 3, 1560);
 
-  auto* factorFrame = new QGroupBox("Change interest rate factor - days", screen);
+  auto* factorFrame = new QGroupBox(PersonalizeText::tr("Change interest rate factor - days"), screen);
   factorFrame->setObjectName("Frame3");
   PlaceTwips(factorFrame, 60, 1260, 3315, 1400);
   std::array<std::string_view, kDayCountChoices.size()> factorCaptions;
   for (std::size_t i = 0; i < kDayCountChoices.size(); ++i) factorCaptions[i] = kDayCountChoices[i].caption;
   controls.factors = MakeOptions(factorFrame, "IRFactor", Captions(factorCaptions), 4, 1560);
 
-  auto* fontFrame = new QGroupBox("Change printer fonts", screen);
+  auto* fontFrame = new QGroupBox(PersonalizeText::tr("Change printer fonts"), screen);
   fontFrame->setObjectName("Frame2");
   PlaceTwips(fontFrame, 60, 2720, 3315, 860);
   controls.fonts = MakeOptions(fontFrame, "PtrFt", Captions(kPrinterFontCaptions), 2, 3135);
@@ -131,18 +147,20 @@ void MakeChoiceFrames(QWidget* screen, PersonalizeControls& controls) {
 
 // The currency symbol and name boxes with their captions, and the exit strip.
 void MakeBoxesAndExit(QWidget* screen, PersonalizeControls& controls) {
-  MakeLabel(screen, "Label3", " Change the currency symbol", 60, 3660, 2580, 330,
+  MakeLabel(screen, "Label3", PersonalizeText::tr(" Change the currency symbol"), 60, 3660, 2580, 330,
             {colour::kCyan, true, Qt::AlignLeft | Qt::AlignVCenter});
-  controls.symbolBox =
-      MakeTextBox(screen, "InSy", "Change the currency symbol", 2700, 3660, 675, 330, kCurrencySymbolLength);
+  controls.symbolBox = MakeTextBox(screen, "InSy", PersonalizeText::tr("Change the currency symbol"), 2700,
+                                   3660, 675, 330, kCurrencySymbolLength);
   controls.symbolBox->setAlignment(Qt::AlignCenter);
-  MakeLabel(screen, "Label2", " Type in your name", 60, 4080, 3315, 300,
+  MakeLabel(screen, "Label2", PersonalizeText::tr(" Type in your name"), 60, 4080, 3315, 300,
             {colour::kCyan, true, Qt::AlignCenter});
-  controls.nameBox =
-      MakeTextBox(screen, "InMyName", "Type in your name", 60, 4410, 3315, 345, kUserNameLength);
+  controls.nameBox = MakeTextBox(screen, "InMyName", PersonalizeText::tr("Type in your name"), 60, 4410, 3315,
+                                 345, kUserNameLength);
 
-  KeepFrameSilent(MakeLabel(screen, "Label1", "", 0, 5040, 3435, 840, {screen->palette().color(QPalette::Window)}));
-  controls.exitButton = MakeButton(screen, "ExitFonts", "E&xit to Menu", 480, 5260, 2475, 400);
+  KeepFrameSilent(
+      MakeLabel(screen, "Label1", "", 0, 5040, 3435, 840, {screen->palette().color(QPalette::Window)}));
+  controls.exitButton =
+      MakeButton(screen, "ExitFonts", PersonalizeText::tr("E&xit to Menu"), 480, 5260, 2475, 400);
 }
 
 // Each option stores its index through `store` as soon as it is chosen.
@@ -230,7 +248,7 @@ void LoadCurrentSettings(const PersonalizeControls& controls) {
 
 QWidget* CreatePersonalize() {
   auto* screen = new QWidget;
-  MakeFixedWindow(screen, "ChangeFnt", "Personalize", 3165, 705, 3435, 5880);
+  MakeFixedWindow(screen, "ChangeFnt", PersonalizeText::tr("Personalize"), 3165, 705, 3435, 5880);
   screen->setFont(SansFont(8.25));
   PersonalizeControls controls;
   MakeChoiceFrames(screen, controls);

@@ -1,6 +1,7 @@
 #include "widgets/grid.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -380,8 +381,10 @@ void Grid::CopyTable() const {
 }
 
 bool Grid::SaveAsCsv() {
-  const SaveRequest request{
-      "Save as CSV", "Hallbrook " + accessibleName().toLower(), {"CSV file (*.csv)"}, "table"};
+  const SaveRequest request{QCoreApplication::translate("GridText", "Save as CSV"),
+                            "Hallbrook " + accessibleName().toLower(),
+                            {QCoreApplication::translate("GridText", "CSV file (*.csv)")},
+                            QCoreApplication::translate("GridText", "table")};
   return SaveToFile(this, request,
                     [this](const QString&) { return QByteArray::fromStdString(TableAsCsv(*this)); });
 }
@@ -410,10 +413,12 @@ void Grid::ShowTableMenu(const QPoint& globalPosition) {
   auto* menu = new QMenu(this);
   menu->setObjectName("GridMenu");
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* copy = menu->addAction("Copy table", this, [this] { CopyTable(); });
+  QAction* copy =
+      menu->addAction(QCoreApplication::translate("GridText", "Copy table"), this, [this] { CopyTable(); });
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutVisibleInContextMenu(true);
-  menu->addAction(QString("Save as CSV") + QChar(0x2026), this, [this] { SaveAsCsv(); });
+  menu->addAction(QCoreApplication::translate("GridText", "Save as CSV") + QChar(0x2026), this,
+                  [this] { SaveAsCsv(); });
   menu->popup(globalPosition);
 }
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "engine/language.h"
 #include "widgets/message_box.h"
 #include "widgets/pasted_number.h"
 #include "widgets/seams.h"
@@ -18,7 +20,18 @@
 namespace hallbrook {
 namespace {
 
+class KeysText {
+  Q_DECLARE_TR_FUNCTIONS(KeysText)
+};
+
 bool IsAltChord(const QKeyEvent& key) { return key.modifiers() & (Qt::AltModifier | Qt::MetaModifier); }
+
+// In French the comma is a number field's decimal separator: its handler sees it as the point, which
+// every handler already takes where decimals are, and the field shows the comma that was typed. The
+// point still goes in as itself (a Québec keyboard's keypad gives it).
+int NumberCharacter(int character) {
+  return character == ',' && CurrentLanguage() == Language::French ? kDecimalPoint : character;
+}
 
 QString WithShortcut(const QString& caption, QKeySequence::StandardKey key) {
   const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
@@ -66,7 +79,7 @@ class CharacterHook : public QObject {
       return true;
     }
     const int character = TypedCharacter(key);
-    if (character != kNoCharacter) return handler_(character);
+    if (character != kNoCharacter) return Handle(character);
     // An Alt chord that reaches a field is no accelerator; the field would take its letter unfiltered.
     return IsAltChord(key) && !key.text().isEmpty();
   }
@@ -80,7 +93,8 @@ class CharacterHook : public QObject {
       if (!number.accepted) {
         Beep();
         if (!number.problems.isEmpty()) {
-          ShowMessage(field_->window(), "Entry error", PastedNumberMessage(text, number.problems));
+          ShowMessage(field_->window(), KeysText::tr("Entry error"),
+                      PastedNumberMessage(text, number.problems));
         }
         return;
       }
@@ -91,7 +105,7 @@ class CharacterHook : public QObject {
     if (!field_ || !Box() || !field_->hasFocus()) return;
     for (const char32_t code : text.toUcs4()) {
       if (!QChar::isPrint(code)) continue;
-      if (handler_(static_cast<int>(code))) continue;
+      if (Handle(static_cast<int>(code))) continue;
       if (!Box()) return;  // the handler closed the field's window
       Box()->insert(QString::fromUcs4(&code, 1));
     }
@@ -113,6 +127,8 @@ class CharacterHook : public QObject {
     selectAll->setEnabled(!box->text().isEmpty());
     menu->popup(where);
   }
+
+  bool Handle(int character) { return handler_(numberForm_ ? NumberCharacter(character) : character); }
 
   // The box is held as a plain object: events reach this filter while it is being destroyed, when it
   // is no longer a QLineEdit, and a typed pointer to it would be a wrong downcast.

@@ -43,7 +43,8 @@ void OnTypedCharacter(QWidget* field, std::function<bool(int character)> handler
 // `handler`, so a paste too long for the field or beyond its limits fares as typing it would; any
 // other text leaves the field as it was, with a beep and, when it looks like a number written another
 // way, a message that says what was not understood. Typed keys are read exactly as OnTypedCharacter
-// reads them.
+// reads them, except that in French the comma, the decimal separator there, reaches `handler` as
+// kDecimalPoint (the field still shows the comma; ReadFieldNumber reads either).
 void OnTypedNumber(QWidget* field, std::function<NumberForm()> form,
                    std::function<bool(int character)> handler);
 

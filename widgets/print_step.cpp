@@ -1,5 +1,6 @@
 #include "widgets/print_step.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,10 @@
 namespace hallbrook {
 namespace {
 
+class PrintText {
+  Q_DECLARE_TR_FUNCTIONS(PrintText)
+};
+
 std::function<bool(QPrinter&)>& PrinterChoice() {
   static std::function<bool(QPrinter&)> choose;
   return choose;
@@ -44,20 +49,20 @@ QString SuggestedPdfFile(const QString& documentName) {
 
 QString FailureText(const QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat) {
-    return "The printout could not be made: the file\n" + QDir::toNativeSeparators(printer.outputFileName()) +
-           "\ncould not be written.";
+    return PrintText::tr("The printout could not be made: the file\n%1\ncould not be written.")
+        .arg(QDir::toNativeSeparators(printer.outputFileName()));
   }
-  return "The printout could not be made on the printer " + printer.printerName() + ".";
+  return PrintText::tr("The printout could not be made on the printer %1.").arg(printer.printerName());
 }
 
 // The pages as the printer will get them, with Print (the default, so Enter prints) and Cancel.
 bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {
   QDialog dialog(parent);
   dialog.setObjectName("PrintPreview");
-  dialog.setWindowTitle("Print Preview - " + printer.docName());
+  dialog.setWindowTitle(PrintText::tr("Print Preview - %1").arg(printer.docName()));
   auto* pages = new QPrintPreviewWidget(&printer, &dialog);
   pages->setObjectName("PreviewPages");
-  pages->setAccessibleName("Pages to print");
+  pages->setAccessibleName(PrintText::tr("Pages to print"));
   pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
   QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &dialog, [&job](QPrinter* device) {
     if (job) job(*device);
@@ -66,13 +71,13 @@ bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {
   auto* where = new QLabel(&dialog);
   where->setObjectName("PreviewPageCount");
   const auto showWhere = [where, pages] {
-    where->setText(QString("Page %1 of %2").arg(pages->currentPage()).arg(pages->pageCount()));
+    where->setText(PrintText::tr("Page %1 of %2").arg(pages->currentPage()).arg(pages->pageCount()));
   };
   QObject::connect(pages, &QPrintPreviewWidget::previewChanged, where, showWhere);
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* print = buttons->addButton("&Print", QDialogButtonBox::AcceptRole);
+  QPushButton* print = buttons->addButton(PrintText::tr("&Print"), QDialogButtonBox::AcceptRole);
   print->setObjectName("PreviewPrint");
-  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("PreviewCancel");
+  buttons->addButton(PrintText::tr("&Cancel"), QDialogButtonBox::RejectRole)->setObjectName("PreviewCancel");
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* bottom = new QHBoxLayout;
@@ -126,7 +131,7 @@ bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob&
     // printer, paper and pages before the preview paints them.
     bool previewAsked = false;
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-      QPushButton* preview = buttons->addButton("Pre&view...", QDialogButtonBox::ActionRole);
+      QPushButton* preview = buttons->addButton(PrintText::tr("Pre&view..."), QDialogButtonBox::ActionRole);
       preview->setObjectName("PreviewButton");
       preview->setAutoDefault(false);
       QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
@@ -141,7 +146,7 @@ bool PrintDocument(QWidget* parent, const QString& documentName, const PrintJob&
   if (!chosen) return false;
 
   const bool printed = job && job(printer) && printer.printerState() != QPrinter::Error;
-  if (!printed) ShowMessage(parent, "Printer", FailureText(printer));
+  if (!printed) ShowMessage(parent, PrintText::tr("Printer"), FailureText(printer));
   return printed;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 
 namespace hallbrook {
 namespace {
+
+class SaveText {
+  Q_DECLARE_TR_FUNCTIONS(SaveText)
+};
 
 using SavePathChooser = std::function<SaveChoice(const QString&, const QStringList&)>;
 
@@ -73,8 +78,8 @@ bool SaveToFile(QWidget* parent, const SaveRequest& request,
   const QByteArray bytes = contents(format);
   if (!bytes.isEmpty() && WriteWholeFile(path, bytes)) return true;
   ShowMessage(parent, WindowTitle(parent),
-              "The " + request.what + " could not be saved: the file\n" + QDir::toNativeSeparators(path) +
-                  "\ncould not be written.");
+              SaveText::tr("The %1 could not be saved: the file\n%2\ncould not be written.")
+                  .arg(request.what, QDir::toNativeSeparators(path)));
   return false;
 }
 

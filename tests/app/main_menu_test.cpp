@@ -13,6 +13,7 @@
 #include "app/app_globals.h"
 #include "app/plan_files.h"
 #include "app/settings_file.h"
+#include "tests/support/french.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
@@ -30,9 +31,9 @@ void WriteSettings(const QString& directory, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// The help page as it lies beside the built program.
-QString HelpPage() {
-  QFile help(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/Hbkuse.html"));
+// The help page as it lies beside the built program: the English one, or the one named.
+QString HelpPage(const QString& name = kHelpFileName) {
+  QFile help(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/") + name);
   if (!help.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(help.readAll());
 }
@@ -90,6 +91,10 @@ class MainMenuTest : public QObject {
   void helpStartsViewerEachTime();
   void helpThatCannotOpenSaysSo();
   void helpOfAnInstalledCopy();
+  void helpInFrenchWhereItLies();
+  void helpPagesAreWellFormed_data();
+  void helpPagesAreWellFormed();
+  void helpInFrenchHasTheSameSectionsAndLinks();
   void helpFileLiesNextToProgram();
   void helpLinksLandOnItsSections();
   void helpNamesOnlyOptionsTheProgramTakes();
@@ -418,6 +423,81 @@ void MainMenuTest::helpOfAnInstalledCopy() {
   QCOMPARE(opened, QStringList({installed.fileName(), beside.fileName()}));
 }
 
+// In French the French help is opened where it lies, beside the program or installed; the English
+// one stands in where it is missing.
+void MainMenuTest::helpInFrenchWhereItLies() {
+  testing::ShellGuard guard;
+  QStringList opened;
+  SetHelpLauncher([&opened](const QString& path) {
+    opened << path;
+    return true;
+  });
+  QTemporaryDir prefix;
+  QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/hallbrook"));
+  const QString root = QDir(prefix.path()).canonicalPath();
+  QWidget* menu = StartIn(root + "/bin");
+  QVERIFY(menu);
+  testing::FrenchInForce french;
+  QPushButton* help = Find<QPushButton>(menu, "HowUse");
+  QVERIFY(help);
+
+  QTest::mouseClick(help, Qt::LeftButton);
+  QFile installed(root + "/share/hallbrook/Hbkuse-fr.html");
+  QVERIFY(installed.open(QIODevice::WriteOnly));
+  installed.close();
+  QTest::mouseClick(help, Qt::LeftButton);
+  QFile beside(root + "/bin/Hbkuse-fr.html");
+  QVERIFY(beside.open(QIODevice::WriteOnly));
+  beside.close();
+  QTest::mouseClick(help, Qt::LeftButton);
+
+  QCOMPARE(opened, QStringList({root + "/bin/Hbkuse.html", installed.fileName(), beside.fileName()}));
+}
+
+void MainMenuTest::helpPagesAreWellFormed_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("English") << QString(kHelpFileName);
+  QTest::newRow("French") << QString(kFrenchHelpFileName);
+}
+
+// Every element the page opens is closed, in order; a browser would mend a stray tag silently and
+// show the text after it in the wrong place.
+void MainMenuTest::helpPagesAreWellFormed() {
+  QFETCH(QString, name);
+  const QString text = HelpPage(name);
+  QVERIFY2(!text.isEmpty(), qPrintable(name));
+  const QStringList empty = {"meta", "br", "hr", "img", "link", "input", "wbr"};
+  QStringList open;
+  const QRegularExpression tag(R"re(<(/?)([a-zA-Z][a-zA-Z0-9]*)\b[^>]*>)re");
+  for (const QRegularExpressionMatch& match : tag.globalMatch(text)) {
+    const QString element = match.captured(2).toLower();
+    if (empty.contains(element)) continue;
+    if (match.captured(1).isEmpty()) {
+      open << element;
+    } else {
+      QVERIFY2(!open.isEmpty() && open.last() == element,
+               qPrintable(QString("</%1> at %2 closes <%3>")
+                              .arg(element)
+                              .arg(match.capturedStart())
+                              .arg(open.isEmpty() ? QString() : open.last())));
+      open.removeLast();
+    }
+  }
+  QVERIFY2(open.isEmpty(), qPrintable("left open: " + open.join(' ')));
+}
+
+// The program and the English page's own links open sections by their names: the French page holds
+// the same ones, in the same order, and links to the same places.
+void MainMenuTest::helpInFrenchHasTheSameSectionsAndLinks() {
+  const QString english = HelpPage();
+  const QString french = HelpPage(kFrenchHelpFileName);
+  QVERIFY(!english.isEmpty() && !french.isEmpty());
+  QVERIFY(french.contains(R"(<html lang="fr-CA">)"));
+  for (const char* pattern : {R"re(\bid="([^"]+)")re", R"re(href="([^"]*)")re"}) {
+    QCOMPARE(Captures(french, pattern), Captures(english, pattern));
+  }
+}
+
 void MainMenuTest::helpFileLiesNextToProgram() {
   QFile help(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/Hbkuse.html"));
   QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
@@ -453,11 +533,9 @@ void MainMenuTest::helpLinksLandOnItsSections() {
   QCOMPARE(contents, sections);
 }
 
-// The help teaches the command line by its options: each one it names must be one the program lists
-// in its usage, so a renamed or dropped option cannot linger in the help.
+// The help teaches the command line by its options: each one it names, in either language, must be one
+// the program lists in its usage, so a renamed or dropped option cannot linger in the help.
 void MainMenuTest::helpNamesOnlyOptionsTheProgramTakes() {
-  const QString text = HelpPage();
-  QVERIFY(!text.isEmpty());
   QProcess program;
   program.start(QStringLiteral(HALLBROOK_PROGRAM_DIRECTORY "/hallbrook"), {"--help"});
   QVERIFY(program.waitForFinished(testing::kEventWaitMs));
@@ -466,9 +544,12 @@ void MainMenuTest::helpNamesOnlyOptionsTheProgramTakes() {
   const QStringList usageOptions = Captures(usage, R"re((?<![\w-])(--[a-z][a-z-]*))re");
   QVERIFY(usageOptions.contains("--principal"));
 
-  const QStringList named = Captures(text, R"re((?<![\w-])(--[a-z][a-z-]*))re");
-  QVERIFY(named.size() > 10);
-  for (const QString& option : named) QVERIFY2(usageOptions.contains(option), qPrintable(option));
+  for (const char* name : {kHelpFileName, kFrenchHelpFileName}) {
+    const QStringList named = Captures(HelpPage(name), R"re((?<![\w-])(--[a-z][a-z-]*))re");
+    QVERIFY2(named.size() > 10, name);
+    for (const QString& option : named)
+      QVERIFY2(usageOptions.contains(option), qPrintable(name + (" " + option)));
+  }
 }
 
 // The child: starts the program and chooses "E&xit Program" from the keyboard. Ending in time with

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, has lintian check it, installs it with dpkg into a
-# scratch root, checks what it installs (the manual page names every option of --help), and starts
+# scratch root, checks what it installs (each manual page, the English and the French, names every
+# option of --help in its language; the menu entry and the AppStream file validate), and starts
 # the installed program under Xvfb until its main menu is on the screen.
 #   deb_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The installed program's runs read no preferences of the developer's (a language chosen there).
+export XDG_CONFIG_HOME=$work/config
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/package/hallbrook_*.deb)
@@ -36,17 +39,29 @@ usr=$root/usr
 for file in bin/hallbrook share/hallbrook/Hbkuse.html share/applications/org.hallbrook.Hallbrook.desktop \
             share/metainfo/org.hallbrook.Hallbrook.metainfo.xml share/mime/packages/org.hallbrook.Hallbrook.xml \
             share/icons/hicolor/scalable/apps/org.hallbrook.Hallbrook.svg share/man/man1/hallbrook.1.gz \
+            share/man/fr/man1/hallbrook.1.gz \
             share/doc/hallbrook/copyright share/doc/hallbrook/changelog.Debian.gz; do
   [ -f "$usr/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 
-# The manual page formats without a complaint and names every option that --help lists.
-manual=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/hallbrook.1.gz" 2>"$work/man.log")
-[ ! -s "$work/man.log" ] || { echo "man page warnings:"; cat "$work/man.log"; exit 1; }
-for option in $("$usr/bin/hallbrook" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-  grep -q -- "$option" <<<"$manual" || { echo "the manual page lacks $option"; exit 1; }
-done
+# Each manual page formats without a complaint and names every option that --help lists in its
+# language (the French page in French, the program's language following LC_ALL).
+check_manual() {  # check_manual <page> <LC_ALL of --help>
+  local manual
+  manual=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>"$work/man.log")
+  [ ! -s "$work/man.log" ] || { echo "$1: man page warnings:"; cat "$work/man.log"; exit 1; }
+  for option in $(LC_ALL=$2 "$usr/bin/hallbrook" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "$option" <<<"$manual" || { echo "$1 lacks $option"; exit 1; }
+  done
+}
+check_manual "$usr/share/man/man1/hallbrook.1.gz" C.UTF-8
+check_manual "$usr/share/man/fr/man1/hallbrook.1.gz" fr_CA.UTF-8
+LC_ALL=fr_CA.UTF-8 "$usr/bin/hallbrook" --help | grep -q '^Utilisation' || { echo "--help is not in French"; exit 1; }
+zcat "$usr/share/man/fr/man1/hallbrook.1.gz" | grep -q '^\.SH NOM$' || { echo "the French page is not French"; exit 1; }
 appstreamcli validate --no-net "$usr/share/metainfo/org.hallbrook.Hallbrook.metainfo.xml" >/dev/null
+command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate is not installed (see packages.txt)"; exit 1; }
+desktop-file-validate "$usr/share/applications/org.hallbrook.Hallbrook.desktop"
+grep -q '^Comment\[fr\]=' "$usr/share/applications/org.hallbrook.Hallbrook.desktop"
 [ "$("$usr/bin/hallbrook" --version)" = "Hallbrook 2.16" ]
 
 # The plans' type is the entry's, and its glob is the plan's suffix.

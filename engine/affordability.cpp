@@ -253,8 +253,8 @@ std::optional<Refusal> AffordabilityRefusal(const AffordabilityEntries& entries)
   if (entries.contractRatePercent <= zero) return Refusal{Field::Rate, WrongEntryText()};
   if (entries.amortizationYears < 1) return Refusal{Field::Term, WrongEntryText()};
   if (entries.amortizationYears > rules.LongestAmortizationYears) {
-    return Refusal{Field::Term, Filled(Tr("Refusals", "Wrong entry, %1 Years limit."),
-                                       {std::to_string(rules.LongestAmortizationYears)})};
+    return Refusal{Field::Term, FilledIn(Tr("Refusals", "Wrong entry, %1 Years limit."),
+                                         {std::to_string(rules.LongestAmortizationYears)})};
   }
   if (entries.downPayment < zero)
     return Refusal{Field::DownPayment, Tr("Refusals", "Wrong entry, down payment below 0.")};
@@ -269,8 +269,8 @@ std::optional<Refusal> AffordabilityRefusal(const AffordabilityEntries& entries)
   if (!PremiumRateFor(price - entries.downPayment, price, entries)) {
     return Refusal{
         Field::Term,
-        Filled(Tr("Refusals", "Wrong entry, %1 Years insured only for a first-time buyer or a new home."),
-               {std::to_string(rules.FirstTimeOrNewBuildYears)})};
+        FilledIn(Tr("Refusals", "Wrong entry, %1 Years insured only for a first-time buyer or a new home."),
+                 {std::to_string(rules.FirstTimeOrNewBuildYears)})};
   }
   return std::nullopt;
 }

@@ -74,9 +74,9 @@ ResultGraph BalanceGraphContent(const TableResult& result, const std::string& cu
   if (!changed.empty()) {
     std::string years;
     for (std::size_t i = 0; i < changed.size(); ++i) years += (i ? ", " : "") + std::to_string(changed[i]);
-    graph.note = Filled(changed.size() == 1 ? Tr("Graphs", "Rate changed in year %1")
-                                            : Tr("Graphs", "Rate changed in years %1"),
-                        {years});
+    graph.note = FilledIn(changed.size() == 1 ? Tr("Graphs", "Rate changed in year %1")
+                                              : Tr("Graphs", "Rate changed in years %1"),
+                          {years});
   }
   return graph;
 }

@@ -118,7 +118,7 @@ std::vector<const ComparisonRowFigures*> AppliedBlocks(const ComparisonState& st
 
 ResultGraph ComparisonGraphContent(const ComparisonState& state, const std::string& currencySymbol) {
   ResultGraph graph{.title = Tr("Comparison", kComparisonGraphTitle),
-                    .valueTitle = Filled(Tr("Comparison", "Value %1"), {currencySymbol}),
+                    .valueTitle = FilledIn(Tr("Comparison", "Value %1"), {currencySymbol}),
                     .currencySymbol = currencySymbol,
                     .labelsInLegend = true,
                     .points = {},

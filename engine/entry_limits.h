@@ -72,8 +72,8 @@ constexpr const char* TermLimitMessage(bool inMonths) {
 // The refusal of a term above the longest, as a person reads it in the language in force.
 inline std::string TermLimitText(bool inMonths) {
   return inMonths
-             ? Filled(Tr("Refusals", "Wrong entry, %1 Month limit."), {std::to_string(kLongestTermMonths)})
-             : Filled(Tr("Refusals", "Wrong entry, %1 Years limit."), {std::to_string(kLongestTermYears)});
+             ? FilledIn(Tr("Refusals", "Wrong entry, %1 Month limit."), {std::to_string(kLongestTermMonths)})
+             : FilledIn(Tr("Refusals", "Wrong entry, %1 Years limit."), {std::to_string(kLongestTermYears)});
 }
 
 // A term typed in months is kept as months / 12 years, rounded to what Money holds.

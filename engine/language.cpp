@@ -28,7 +28,7 @@ std::string Tr(const char* context, const char* english) {
   return english;
 }
 
-std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+std::string FilledIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string text;
   text.reserve(pattern.size() + 16 * values.size());
   for (std::size_t i = 0; i < pattern.size(); ++i) {

@@ -10,7 +10,7 @@ namespace hallbrook {
 namespace {
 
 std::string CountOf(int count, const std::string& one, const std::string& many) {
-  return Filled(count == 1 ? one : many, {std::to_string(count)});
+  return FilledIn(count == 1 ? one : many, {std::to_string(count)});
 }
 
 std::string AmortizationText(Money amortizationYears) {
@@ -45,13 +45,14 @@ void AddInOrder(std::vector<Entry>& entries, const Entry& entry) {
 
 std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears) {
   if (year < kFirstChangeYear || year > kLastChangeYear) {
-    return Refusal{Field::Year, Filled(Tr("Refusals", "Year must be a whole number from %1 to %2."),
-                                       {std::to_string(kFirstChangeYear), std::to_string(kLastChangeYear)})};
+    return Refusal{Field::Year,
+                   FilledIn(Tr("Refusals", "Year must be a whole number from %1 to %2."),
+                            {std::to_string(kFirstChangeYear), std::to_string(kLastChangeYear)})};
   }
   // The change needs some of the amortization left after the years before it.
   if (Money::FromWhole(year - 1) >= amortizationYears) {
-    return Refusal{Field::Year, Filled(Tr("Refusals", "Year %1 is beyond the amortization period of %2."),
-                                       {std::to_string(year), AmortizationText(amortizationYears)})};
+    return Refusal{Field::Year, FilledIn(Tr("Refusals", "Year %1 is beyond the amortization period of %2."),
+                                         {std::to_string(year), AmortizationText(amortizationYears)})};
   }
   return std::nullopt;
 }
@@ -63,8 +64,8 @@ std::optional<Refusal> TermYearsRefusal(int years, Money amortizationYears) {
                    Tr("Refusals", "A term needs an amortization period of at least 1 year.")};
   if (years < 1 || years > longest) {
     return Refusal{Field::RenewalTerm,
-                   Filled(Tr("Refusals", "Term must be a whole number of years from 1 to %1."),
-                          {std::to_string(longest)})};
+                   FilledIn(Tr("Refusals", "Term must be a whole number of years from 1 to %1."),
+                            {std::to_string(longest)})};
   }
   return std::nullopt;
 }
@@ -82,8 +83,8 @@ std::optional<Refusal> RateChangeRefusal(const Renewals& renewals, const RateCha
                                          Money amortizationYears) {
   if (std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) return refusal;
   if (HasYear(renewals.RateChanges, change.Year)) {
-    return Refusal{Field::Year, Filled(Tr("Refusals", "Year %1 already has a rate change."),
-                                       {std::to_string(change.Year)})};
+    return Refusal{Field::Year, FilledIn(Tr("Refusals", "Year %1 already has a rate change."),
+                                         {std::to_string(change.Year)})};
   }
   // Judged as kept, as the loan's own rate is: a rate that rounds to nothing would change nothing.
   if (change.RatePercent <= Money() || change.RatePercent > Money::FromWhole(100)) {
@@ -96,8 +97,8 @@ std::optional<Refusal> PaymentIncreaseRefusal(const Renewals& renewals, const Pa
                                               Money amortizationYears) {
   if (std::optional<Refusal> refusal = ChangeYearRefusal(increase.Year, amortizationYears)) return refusal;
   if (HasYear(renewals.Increases, increase.Year)) {
-    return Refusal{Field::Year, Filled(Tr("Refusals", "Year %1 already has a payment increase."),
-                                       {std::to_string(increase.Year)})};
+    return Refusal{Field::Year, FilledIn(Tr("Refusals", "Year %1 already has a payment increase."),
+                                         {std::to_string(increase.Year)})};
   }
   if (increase.Percent < Money::FromUnits(100) || increase.Percent > Money::FromWhole(100)) {
     return Refusal{Field::Increase, Tr("Refusals", "Increase must be from 0.01 to 100 percent.")};
@@ -135,7 +136,7 @@ void AddPaymentIncrease(Renewals& renewals, const PaymentIncrease& increase) {
 }
 
 std::string PaidOffText(const TermFigures& figures) {
-  return Filled(Tr("Results", "Paid off in year %1"), {std::to_string(figures.PaidOffYear)});
+  return FilledIn(Tr("Results", kPaidOffInYear), {std::to_string(figures.PaidOffYear)});
 }
 
 }  // namespace hallbrook

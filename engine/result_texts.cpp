@@ -42,6 +42,9 @@ ResultCell Amount(Money value, std::string_view pattern, std::string_view symbol
 ResultCell Count(std::int64_t value, std::string text) { return {std::move(text), value}; }
 
 ResultCell Text(std::string text) { return {text, text}; }
+// A text shown in the language in force whose plain value, what an export writes, is its English:
+// an export is the same in every language.
+ResultCell Text(std::string text, std::string english) { return {std::move(text), std::move(english)}; }
 
 std::string Whole(std::int64_t value, std::string_view pattern) {
   return FormatNumber(Money::FromWhole(value), pattern);
@@ -62,6 +65,13 @@ std::string PaddedTo(std::string text, int width) {
 
 // A heading or a name of the results as a person reads it.
 std::string Translated(std::string_view english) { return Tr("Results", std::string(english).c_str()); }
+
+// The first column's heading in English, as exports write it.
+const char* FirstColumnEnglish(TableView view, bool showDates) {
+  if (showDates) return HB_TR_NOOP("Results", " Payment  Date");
+  return view == TableView::AllPayments ? HB_TR_NOOP("Results", "  Payment   No.  Year")
+                                        : HB_TR_NOOP("Results", " Payment  Year");
+}
 
 // The time to the final payment: years, or months on the loan screen (both steps 32-bit).
 float TimeToFinal(const TableResult& result) {
@@ -95,9 +105,7 @@ ScheduleSummaryTexts ScheduleSummary(const TableResult& result, std::string_view
 }
 
 std::string FirstColumnHeading(TableView view, bool showDates) {
-  if (showDates) return Tr("Results", " Payment  Date");
-  return view == TableView::AllPayments ? Tr("Results", "  Payment   No.  Year")
-                                        : Tr("Results", " Payment  Year");
+  return Tr("Results", FirstColumnEnglish(view, showDates));
 }
 
 TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate,
@@ -123,7 +131,8 @@ TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbo
   const PaymentRows& rows = result.Rows;
   const int last = result.Schedule.PaymentCount;
   TableRowCells cells;
-  cells[0] = Text(Tr("Results", "Total:"));
+  constexpr const char* kTotal = HB_TR_NOOP("Results", "Total:");
+  cells[0] = Text(Tr("Results", kTotal), kTotal);
   cells[3] = Amount(rows.at(last, kBalance), "####,,###.00", currencySymbol);
   cells[4] = Amount(rows.at(last, kCumulativeInterest), "####,,###.00", currencySymbol);
   cells[5] = Amount(rows.at(last, kCumulativePrincipal), "####,,###.00", currencySymbol);
@@ -181,9 +190,8 @@ ExportRows TableExportRows(const TableResult& result, std::string_view currencyS
   ExportRows rows;
   std::vector<std::string>& headings = rows.emplace_back();
   headings.push_back(
-      SingleSpaced(FirstColumnHeading(result.Entries.settings.view, result.Entries.settings.showDates)));
-  for (const std::string_view heading : kFigureHeadings)
-    headings.push_back(SingleSpaced(Translated(heading)));
+      SingleSpaced(FirstColumnEnglish(result.Entries.settings.view, result.Entries.settings.showDates)));
+  for (const std::string_view heading : kFigureHeadings) headings.push_back(SingleSpaced(heading));
   // Dates are exported as values, so their display form does not matter here.
   const DateFormatter noText = [](Date) { return std::string(); };
   for (const BodyLine& line : TableBody(result)) {
@@ -242,16 +250,16 @@ std::string AppliedPaymentsNote(const TableResult& result) {
 
 std::array<std::string, 2> TermStripLines(const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
-  return {Filled(Tr("Results", " Term of %1:  %2 %3   %4 %5"),
-                 {texts.Term, Translated(kBalanceAtEndOfTerm), texts.Balance, Translated(kPaymentAtEndOfTerm),
-                  texts.Payment}),
-          Filled(" %1 %2   %3 %4", {Translated(kInterestPaidInTerm), texts.InterestPaid,
-                                    Translated(kPrincipalPaidInTerm), texts.PrincipalPaid})};
+  return {FilledIn(Tr("Results", " Term of %1:  %2 %3   %4 %5"),
+                   {texts.Term, Translated(kBalanceAtEndOfTerm), texts.Balance,
+                    Translated(kPaymentAtEndOfTerm), texts.Payment}),
+          FilledIn(" %1 %2   %3 %4", {Translated(kInterestPaidInTerm), texts.InterestPaid,
+                                      Translated(kPrincipalPaidInTerm), texts.PrincipalPaid})};
 }
 
 namespace {
 std::string YearsText(int years) {
-  return Filled(years == 1 ? Tr("Results", "%1 year") : Tr("Results", "%1 years"), {std::to_string(years)});
+  return FilledIn(years == 1 ? Tr("Results", "%1 year") : Tr("Results", "%1 years"), {std::to_string(years)});
 }
 }  // namespace
 
@@ -291,20 +299,21 @@ std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_vi
   if (change == changes.end()) return {};
   std::string note;
   if (change->RateChanged) {
-    note = Filled(Tr("Results", "Rate changed to %1"),
-                  {PercentText(FormatNumber(change->RatePercent, "###.000"))});
+    note = FilledIn(Tr("Results", "Rate changed to %1"),
+                    {PercentText(FormatNumber(change->RatePercent, "###.000"))});
   }
   if (change->PaymentRaised) {
     const auto& increases = result.Entries.loan.renewals.Increases;
     const auto raise = std::find_if(increases.begin(), increases.end(),
                                     [year](const PaymentIncrease& i) { return i.Year == year; });
     if (raise != increases.end()) {
-      note += Filled(note.empty() ? Tr("Results", "Payment raised %1") : Tr("Results", ", payment raised %1"),
-                     {PercentText(FormatNumber(raise->Percent, "###.00"))});
+      note +=
+          FilledIn(note.empty() ? Tr("Results", "Payment raised %1") : Tr("Results", ", payment raised %1"),
+                   {PercentText(FormatNumber(raise->Percent, "###.00"))});
     }
   }
-  return note + Filled(Tr("Results", ": payment %1"),
-                       {MoneyText(currencySymbol, FormatNumber(change->Payment, "###,,###.00"))});
+  return note + FilledIn(Tr("Results", ": payment %1"),
+                         {MoneyText(currencySymbol, FormatNumber(change->Payment, "###,,###.00"))});
 }
 
 std::string ChangeNote(const TableResult& result, int row, std::string_view currencySymbol) {
@@ -319,7 +328,7 @@ std::vector<RenewalLine> RenewalLinesOf(const Renewals& renewals) {
   std::vector<RenewalLine> lines;
   if (renewals.TermYears > 0) {
     lines.push_back(
-        {RenewalLine::Kind::Term, 0, Filled(Tr("Results", "Term of %1"), {YearsText(renewals.TermYears)})});
+        {RenewalLine::Kind::Term, 0, FilledIn(Tr("Results", "Term of %1"), {YearsText(renewals.TermYears)})});
   }
   const std::string yearWord = Tr("Results", "Year ");
   const std::string rateChanged = Tr("Results", "   rate changed to ");
@@ -378,8 +387,9 @@ TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_vi
   cells[3] = money(texts.InterestPaid, figures.InterestPaid.ToDouble());
   cells[4] = money(texts.PrincipalPaid, figures.PrincipalPaid.ToDouble());
   if (figures.PaidOff) {
-    cells[2] = Text(texts.Balance);
-    cells[5] = Text(texts.Payment);
+    const std::string paidOff = FilledIn(kPaidOffInYear, {std::to_string(figures.PaidOffYear)});
+    cells[2] = Text(texts.Balance, paidOff);
+    cells[5] = Text(texts.Payment, paidOff);
   } else {
     cells[2] = money(texts.Balance, figures.Balance.ToDouble());
     cells[5] = money(texts.Payment, figures.PaymentInForce);
@@ -389,7 +399,8 @@ TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_vi
 
 std::string TermSentence(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
-  std::string sentence = Filled(Tr("Results", "Row %1: term of %2"), {std::to_string(rowNumber), texts.Term});
+  std::string sentence =
+      FilledIn(Tr("Results", "Row %1: term of %2"), {std::to_string(rowNumber), texts.Term});
   sentence += ", ";
   if (figures.PaidOff) {
     sentence += texts.Balance;
@@ -466,12 +477,10 @@ ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
                                  [](const ComparisonRowFigures& row) { return row.term.has_value(); });
   ExportRows table;
   std::vector<std::string>& headings = table.emplace_back();
-  for (const std::string_view heading : kComparisonHeadings)
-    headings.push_back(SingleSpaced(Translated(heading)));
+  for (const std::string_view heading : kComparisonHeadings) headings.push_back(SingleSpaced(heading));
   if (terms) {
-    headings.insert(headings.end(), {Tr("Results", "Term in years"), Translated(kBalanceAtEndOfTerm),
-                                     Translated(kInterestPaidInTerm), Translated(kPrincipalPaidInTerm),
-                                     Translated(kPaymentAtEndOfTerm)});
+    headings.insert(headings.end(), {"Term in years", kBalanceAtEndOfTerm, kInterestPaidInTerm,
+                                     kPrincipalPaidInTerm, kPaymentAtEndOfTerm});
   }
   for (const ComparisonRowFigures& row : rows) {
     std::vector<std::string>& fields = table.emplace_back();

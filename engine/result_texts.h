@@ -100,6 +100,7 @@ TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const D
 // line's CSV: the headings on one line (single-spaced), then each row of the table and the Total row
 // last, a cell giving its plain value (engine/table_text.h) or, without one, its text without blanks.
 // The additional payments applied are a list of their own, not rows of the table, and are left out.
+// An export is the same in every language: English headings, and values, never display texts.
 using ExportRows = std::vector<std::vector<std::string>>;
 ExportRows TableExportRows(const TableResult& result, std::string_view currencySymbol);
 
@@ -263,7 +264,8 @@ AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment);
 // cell giving its plain value or, without one, its text without blanks. When any row has a term, five
 // columns follow: "Term in years" and the four figures TermFigureLines names, each row's as its term
 // grid row gives them (a loan paid off within its term says so; all empty for a row without a term).
-// The additional payments applied are a grid of their own and are left out.
+// The additional payments applied are a grid of their own and are left out. The same in every
+// language, as the table's export is.
 ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
                                 std::string_view currencySymbol);
 

@@ -173,7 +173,7 @@ std::optional<Refusal> PayOffYearRefusal(const LoanEntries& loan, int year) {
   if (year >= 1 && year <= years) return std::nullopt;
   if (years < 1) return TargetRefusal(Tr("Refusals", "The loan has no whole year to be paid off by."));
   return TargetRefusal(
-      Filled(Tr("Refusals", "The year must be a whole number from 1 to %1."), {std::to_string(years)}));
+      FilledIn(Tr("Refusals", "The year must be a whole number from 1 to %1."), {std::to_string(years)}));
 }
 
 SolveOutcome SolveLumpSum(const LoanEntries& loan, const TableSettings& settings, int year) {
@@ -193,8 +193,8 @@ SolveOutcome SolveLumpSum(const LoanEntries& loan, const TableSettings& settings
   const Money largest = LargestAdditionalPayment();
   return SmallestPayingOff(
       baseline, settings, SolveFor::LumpSum, year, kUnitsPerCent, StepsOf(largest, kUnitsPerCent), with,
-      Filled(Tr("Refusals", "No additional payment a year of at most %1 pays the loan off by year %2."),
-             {FormatNumber(largest, "###,###.00"), std::to_string(year)}));
+      FilledIn(Tr("Refusals", "No additional payment a year of at most %1 pays the loan off by year %2."),
+               {FormatNumber(largest, "###,###.00"), std::to_string(year)}));
 }
 
 SolveOutcome SolveRaise(const LoanEntries& loan, const TableSettings& settings, int year) {
@@ -212,7 +212,7 @@ SolveOutcome SolveRaise(const LoanEntries& loan, const TableSettings& settings, 
   return SmallestPayingOff(
       baseline, settings, SolveFor::Raise, year, kUnitsPerRaiseStep,
       StepsOf(Money::FromWhole(100), kUnitsPerRaiseStep), with,
-      Filled(
+      FilledIn(
           Tr("Refusals", "No payment increase a year of at most 100 percent pays the loan off by year %1."),
           {std::to_string(year)}));
 }

@@ -19,13 +19,13 @@ ResultCell PercentCell(Money percent, std::string_view pattern) {
 }
 
 ResultCell YearCell(int year) {
-  return {Filled(Tr("Solve", "year %1"), {std::to_string(year)}), std::int64_t{year}};
+  return {FilledIn(Tr("Solve", "year %1"), {std::to_string(year)}), std::int64_t{year}};
 }
 
 // The years the lump sum is paid in: "in year 1", or "each year from 1 to 15".
 std::string LumpSumYears(int year) {
   if (year == 1) return Tr("Solve", "in year 1");
-  return Filled(Tr("Solve", "each year from 1 to %1"), {std::to_string(year)});
+  return FilledIn(Tr("Solve", "each year from 1 to %1"), {std::to_string(year)});
 }
 
 }  // namespace
@@ -37,26 +37,26 @@ AnswerTexts AnswerLine(const SolveQuestion& question, const SolveAnswer& answer,
   texts.Target = byYear ? YearCell(question.payOffYear) : MoneyCell(question.payment, currencySymbol);
   switch (answer.kind) {
     case SolveFor::Principal:
-      texts.Question = Filled(Tr("Solve", "Principal for a payment of %1"), {texts.Target.text});
+      texts.Question = FilledIn(Tr("Solve", "Principal for a payment of %1"), {texts.Target.text});
       texts.Answer = MoneyCell(answer.value, currencySymbol);
       break;
     case SolveFor::Rate:
-      texts.Question = Filled(Tr("Solve", "Rate for a payment of %1"), {texts.Target.text});
+      texts.Question = FilledIn(Tr("Solve", "Rate for a payment of %1"), {texts.Target.text});
       texts.Answer = PercentCell(answer.value, kRatePattern);
       break;
     case SolveFor::LumpSum:
-      texts.Question = Filled(Tr("Solve", "Additional payment %1 to pay off by %2"),
-                              {LumpSumYears(question.payOffYear), texts.Target.text});
+      texts.Question = FilledIn(Tr("Solve", "Additional payment %1 to pay off by %2"),
+                                {LumpSumYears(question.payOffYear), texts.Target.text});
       texts.Answer = MoneyCell(answer.value, currencySymbol);
       break;
     case SolveFor::Raise:
-      texts.Question =
-          Filled(Tr("Solve", "Payment increase each year from year 2 to pay off by %1"), {texts.Target.text});
+      texts.Question = FilledIn(Tr("Solve", "Payment increase each year from year 2 to pay off by %1"),
+                                {texts.Target.text});
       texts.Answer = PercentCell(answer.value, kRaisePattern);
       break;
   }
   if (byYear && answer.value == Money()) texts.Answer.text = Tr("Solve", "None needed");
-  texts.Line = Filled(Tr("Solve", "%1: %2"), {texts.Question, texts.Answer.text});
+  texts.Line = FilledIn(Tr("Solve", "%1: %2"), {texts.Question, texts.Answer.text});
   return texts;
 }
 
@@ -77,7 +77,7 @@ std::vector<PenaltyLine> PenaltyLines(const PenaltyFigures& figures, std::string
     lines.push_back({figure, std::move(label), std::move(cell.text), std::move(cell.value)});
   };
   const auto word = [](std::string_view text) { return ResultCell{std::string(text), std::string(text)}; };
-  add(Balance, Filled(Tr("Penalty", "Balance after payment %1"), {std::to_string(figures.PaymentNumber)}),
+  add(Balance, FilledIn(Tr("Penalty", "Balance after payment %1"), {std::to_string(figures.PaymentNumber)}),
       MoneyCell(figures.Balance, currencySymbol));
   add(ContractRate, Tr("Penalty", "Contract rate"), PercentCell(figures.ContractRatePercent, kRatePattern));
   add(ComparisonRate, Tr("Penalty", "Comparison rate"),

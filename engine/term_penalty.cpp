@@ -111,13 +111,14 @@ std::variant<PenaltyFigures, Refusal> BreakTheTerm(const LoanEntries& loan, cons
     const int termPayments = loan.renewals.TermYears * perYear;
     const int payment = entries.paymentNumber;
     if (payment < 1 || payment >= termPayments) {
-      return Refusal{Field::PaymentNumber, Filled(Tr("Refusals", "The payment number must be from 1 to %1."),
-                                                  {std::to_string(termPayments - 1)})};
+      return Refusal{Field::PaymentNumber,
+                     FilledIn(Tr("Refusals", "The payment number must be from 1 to %1."),
+                              {std::to_string(termPayments - 1)})};
     }
     const int last = result->Schedule.LastPayment;
     if (payment >= last) {
       return Refusal{Field::PaymentNumber,
-                     Filled(Tr("Refusals", "The loan is paid off by payment %1."), {std::to_string(last)})};
+                     FilledIn(Tr("Refusals", "The loan is paid off by payment %1."), {std::to_string(last)})};
     }
     PenaltyFigures figures =
         PenaltyOf(result->Rows.at(payment, kBalance), RateAt(*result, payment), entries.comparisonRatePercent,

@@ -101,7 +101,7 @@ TEST(TermLimits, MessagesNameTheLimit) {
 }
 
 // A sentence translated whole takes its figures where its words put them.
-TEST(Filled, PutsEachValueInItsPlace) {
+TEST(FilledIn, PutsEachValueInItsPlace) {
   const struct {
     const char* name;
     const char* pattern;
@@ -117,7 +117,7 @@ TEST(Filled, PutsEachValueInItsPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Filled(c.pattern, c.values), c.filled);
+    EXPECT_EQ(FilledIn(c.pattern, c.values), c.filled);
   }
 }
 

@@ -763,10 +763,6 @@
         <translation>  Ligne</translation>
     </message>
     <message>
-        <source>Term in years</source>
-        <translation>Terme en années</translation>
-    </message>
-    <message>
         <source>Interest Payment</source>
         <translation>Intérêts versés</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "screen_parts/break_term_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,33 +30,44 @@ namespace {
 constexpr int kFigureRows = static_cast<int>(PenaltyFigure::Penalty) + 1;
 constexpr int kFiguresTop = 1320;
 constexpr int kFigureHeight = 285;
-const QString kLenderNote = " A lender's own figure may differ: ask for it before you decide.";
+
+QString LenderNote() {
+  return QCoreApplication::translate("BreakTerm",
+                                     " A lender's own figure may differ: ask for it before you decide.");
+}
 
 bool IsDigit(int character) { return character >= '0' && character <= '9'; }
 bool IsEditingCharacter(int character) {
   return character == kBackspaceCharacter || character == kDeleteCharacter || IsDigit(character);
 }
 
+// The colon after a caption: French puts a no-break space before it.
+QString Colon() { return QCoreApplication::translate("BreakTerm", ":", "after a caption"); }
+
 class BreakTermDialog : public FixedDialog {
+  Q_DECLARE_TR_FUNCTIONS(BreakTerm)
+
  public:
   BreakTermDialog(QWidget* parent, const LoanEntries& loan, const TableSettings& settings)
-      : FixedDialog(parent, "BreakTerm", "Break the Term", 2400, 600, 5460, 5400),
+      : FixedDialog(parent, "BreakTerm", tr("Break the Term"), 2400, 600, 5460, 5400),
         loan_(loan),
         settings_(settings) {
     constexpr int kStripTop = 4980;
     KeepFrameSilent(
         MakeLabel(this, "Label1", QString(), 0, kStripTop, 5460, 420, {.background = colour::kGrey}));
-    const QString paymentCaption = settings_.showDates ? "Date of the last payment made" : "Payments made";
-    MakeLabel(this, "PaymentCaption", " " + paymentCaption + ":", 120, 90, 3360, 330);
-    payment_ =
-        MakeTextBox(this, "InBreakPayment", paymentCaption + ":", 3540, 90, 1800, 330, settings_.showDates ? 0 : 4);
+    const QString paymentCaption =
+        settings_.showDates ? tr("Date of the last payment made") : tr("Payments made");
+    MakeLabel(this, "PaymentCaption", " " + paymentCaption + Colon(), 120, 90, 3360, 330);
+    payment_ = MakeTextBox(this, "InBreakPayment", paymentCaption + Colon(), 3540, 90, 1800, 330,
+                           settings_.showDates ? 0 : 4);
     payment_->setAlignment(settings_.showDates ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-    MakeLabel(this, "ComparisonCaption", " Comparison rate %:", 120, 510, 3360, 330);
-    comparisonRate_ = MakeTextBox(this, "InComparisonRate", "Comparison rate %:", 3540, 510, 1800, 330, 7);
+    MakeLabel(this, "ComparisonCaption", tr(" Comparison rate %:"), 120, 510, 3360, 330);
+    comparisonRate_ =
+        MakeTextBox(this, "InComparisonRate", tr("Comparison rate %:"), 3540, 510, 1800, 330, 7);
     comparisonRate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fixed_ = new QRadioButton("&Fixed rate", this);
+    fixed_ = new QRadioButton(tr("&Fixed rate"), this);
     fixed_->setObjectName("FixedRate");
-    variable_ = new QRadioButton("&Variable rate", this);
+    variable_ = new QRadioButton(tr("&Variable rate"), this);
     variable_->setObjectName("VariableRate");
     for (QRadioButton* option : {fixed_, variable_}) option->setFont(SansFont(8.25));
     PlaceTwips(fixed_, 240, 930, 2400, 270);
@@ -75,10 +87,10 @@ class BreakTermDialog : public FixedDialog {
     LabelStyle noteStyle;
     noteStyle.background = colour::kWhite;
     noteStyle.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    note_ = MakeLabel(this, "BreakNote", kLenderNote, 120, kFiguresTop + kFigureRows * kFigureHeight + 60,
+    note_ = MakeLabel(this, "BreakNote", LenderNote(), 120, kFiguresTop + kFigureRows * kFigureHeight + 60,
                       5220, 540, noteStyle);
     note_->setWordWrap(true);
-    auto* close = MakeButton(this, "CloseBreakTerm", "&Close", 90, kStripTop + 60, 900, 315);
+    auto* close = MakeButton(this, "CloseBreakTerm", tr("&Close"), 90, kStripTop + 60, 900, 315);
 
     if (settings_.showDates) {
       OnTypedCharacter(payment_, [this](int c) { return Typed(c, true, comparisonRate_); });
@@ -116,7 +128,7 @@ class BreakTermDialog : public FixedDialog {
     const QString text = payment_->text().trimmed();
     if (!settings_.showDates) return static_cast<int>(ReadFieldNumber(text.toStdString()));
     const std::optional<QDate> date = ParseDate(text);
-    if (!date) return Refusal{Field::PaymentNumber, "Not a valid date, try again."};
+    if (!date) return Refusal{Field::PaymentNumber, tr("Not a valid date, try again.").toStdString()};
     return TermPaymentOn(loan_, settings_, FromQDate(*date));
   }
 
@@ -144,14 +156,14 @@ class BreakTermDialog : public FixedDialog {
     for (int row = 0; row < kFigureRows; ++row) {
       const bool shown = row < static_cast<int>(lines.size());
       const QString caption = shown ? QString::fromStdString(lines[row].Label) : QString();
-      captions_[row]->setText(shown ? " " + caption + ":" : QString());
+      captions_[row]->setText(shown ? " " + caption + Colon() : QString());
       figures_[row]->setText(shown ? QString::fromStdString(lines[row].Text) + " " : QString());
       figures_[row]->setAccessibleDescription(caption);
       // An empty row is not heard.
       captions_[row]->setVisible(shown);
       figures_[row]->setVisible(shown);
     }
-    note_->setText(refusal.isEmpty() ? kLenderNote : " " + refusal);
+    note_->setText(refusal.isEmpty() ? LenderNote() : " " + refusal);
   }
 
   // The dialog's field a standing refusal names, for the person to correct.

@@ -1,5 +1,6 @@
 #include "screen_parts/date_input.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,12 +16,14 @@ namespace hallbrook {
 namespace {
 
 class DateInputDialog : public FixedDialog {
+  Q_DECLARE_TR_FUNCTIONS(DateInput)
+
  public:
   explicit DateInputDialog(QWidget* parent)
-      : FixedDialog(parent, "DateInput", "Input Date", 3825, 3015, 2535, 1440) {
-    MakeLabel(this, "Label1", " Type in the date of  the first payment.", 390, 60, 1785, 465);
-    date_ = MakeTextBox(this, "InDate", "Type in the date of the first payment.", 690, 600, 1245, 285);
-    ok_ = MakeButton(this, "OkExit", "&OK", 840, 1050, 1005, 345);
+      : FixedDialog(parent, "DateInput", tr("Input Date"), 3825, 3015, 2535, 1440) {
+    MakeLabel(this, "Label1", tr(" Type in the date of  the first payment."), 390, 60, 1785, 465);
+    date_ = MakeTextBox(this, "InDate", tr("Type in the date of the first payment."), 690, 600, 1245, 285);
+    ok_ = MakeButton(this, "OkExit", tr("&OK"), 840, 1050, 1005, 345);
 
     OnTypedCharacter(date_, [this](int character) { return DateKeyPress(character); });
     OnFieldLeft(date_, [this] { CheckDate(); });
@@ -40,7 +43,8 @@ class DateInputDialog : public FixedDialog {
     // The first keystroke starts a new date; nothing is filtered, the validation reads the result.
     // Escape and the Ctrl chords (copy, select all) come as control characters that type nothing:
     // blanking the field for them would leave a date to check that the user never changed.
-    const bool types = character == kBackspaceCharacter || (character >= ' ' && character != kDeleteCharacter);
+    const bool types =
+        character == kBackspaceCharacter || (character >= ' ' && character != kDeleteCharacter);
     if (types && !Globals().EntryChanged) {
       date_->clear();
       Globals().EntryChanged = true;
@@ -54,7 +58,7 @@ class DateInputDialog : public FixedDialog {
       date_->setText(FormatShortDate(*date));
       globals.FirstPaymentDate = FromQDate(*date);
     } else {
-      ShowMessage(this, "Entry error", "Not a valid date, try again. ");
+      ShowMessage(this, tr("Entry error"), tr("Not a valid date, try again. "));
       date_->setText(FormatShortDate(globals.FirstPaymentDate));
       RefuseEntry(date_);
     }

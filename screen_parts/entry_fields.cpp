@@ -191,7 +191,8 @@ void EntryFields::LeaveTerm() {
   const bool months = controls_.termUnit == TermUnit::Months;
   const int limit = LongestTerm(months);
   if (ReadEntry(controls_.term) > limit) {
-    ShowMessage(controls_.term->window(), "Help", TermLimitMessage(months));
+    ShowMessage(controls_.term->window(), QCoreApplication::translate("EntryFields", "Help"),
+                TermLimitMessage(months));
     SetFieldText(controls_.term, QString::number(limit));
   }
   if (!Globals().EntryChanged) return;
@@ -212,7 +213,7 @@ void EntryFields::StoreField(QWidget* field, Money LoanEntries::*entry, double n
   try {
     (*entries_->Loan).*entry = Money::FromDouble(number);
   } catch (const EngineError&) {
-    ShowMessage(field->window(), "Help", kWrongEntryMessage);
+    ShowMessage(field->window(), QCoreApplication::translate("EntryFields", "Help"), kWrongEntryMessage);
   }
   ShowDisplayForm(field, DisplayForm(entry));
   typedEntries_.remove(field);

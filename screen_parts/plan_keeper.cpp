@@ -1,6 +1,7 @@
 #include "screen_parts/plan_keeper.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,23 +21,32 @@
 namespace hallbrook {
 namespace {
 
-const QString kNoPlanText = " Keep this screen in a file (Ctrl+S), or open one kept before (Ctrl+O).";
+QString NoPlanText() {
+  return QCoreApplication::translate(
+      "PlanKeeper", " Keep this screen in a file (Ctrl+S), or open one kept before (Ctrl+O).");
+}
 
 }  // namespace
 
 PlanKeeper::PlanKeeper(QWidget* screen, QString caption, int stripTop,
                        std::function<std::optional<Plan>()> current, std::function<void()> leave)
-    : QObject(screen), screen_(screen), caption_(std::move(caption)), current_(std::move(current)),
+    : QObject(screen),
+      screen_(screen),
+      caption_(std::move(caption)),
+      current_(std::move(current)),
       leave_(std::move(leave)) {
   LabelStyle strip;
   strip.background = screen->palette().color(QPalette::Window);
   QLabel* planStrip = MakeLabel(screen, "PlanStrip", QString(), 0, stripTop, 9480, kPlanStripHeight, strip);
   planStrip->setAutoFillBackground(false);
   KeepFrameSilent(planStrip);
-  save_ = MakeButton(screen, "SavePlan", "Sav&e Plan...", 225, stripTop + 45, 1545, 325);
-  open_ = MakeButton(screen, "OpenPlan", "&Open Plan...", 2205, stripTop + 45, 1545, 325);
-  save_->setToolTip("Save what this screen holds as a plan (Ctrl+S saves to the plan's own file)");
-  open_->setToolTip("Open a saved loan or comparison (Ctrl+O)");
+  save_ = MakeButton(screen, "SavePlan", QCoreApplication::translate("PlanKeeper", "Sav&e Plan..."), 225,
+                     stripTop + 45, 1545, 325);
+  open_ = MakeButton(screen, "OpenPlan", QCoreApplication::translate("PlanKeeper", "&Open Plan..."), 2205,
+                     stripTop + 45, 1545, 325);
+  save_->setToolTip(QCoreApplication::translate(
+      "PlanKeeper", "Save what this screen holds as a plan (Ctrl+S saves to the plan's own file)"));
+  open_->setToolTip(QCoreApplication::translate("PlanKeeper", "Open a saved loan or comparison (Ctrl+O)"));
   // Reached by their accelerators, Ctrl+S and Ctrl+O or the mouse: the Tab key keeps the screen's
   // own round of controls.
   save_->setFocusPolicy(Qt::ClickFocus);
@@ -45,7 +55,7 @@ PlanKeeper::PlanKeeper(QWidget* screen, QString caption, int stripTop,
   place.background = colour::kWhite;
   place.alignment = Qt::AlignLeft | Qt::AlignVCenter;
   place.font = SansFont(8.25, false);
-  place_ = MakeLabel(screen, "PlanFile", kNoPlanText, 3990, stripTop + 45, 5295, 325, place);
+  place_ = MakeLabel(screen, "PlanFile", NoPlanText(), 3990, stripTop + 45, 5295, 325, place);
   place_->setWordWrap(false);
 
   connect(save_, &QPushButton::clicked, this, [this] { Save(true); });
@@ -78,7 +88,9 @@ void PlanKeeper::Keep(const Plan& plan, const QString& path) {
 }
 
 void PlanKeeper::ShowPlace() {
-  const QString text = path_.isEmpty() ? kNoPlanText : " Plan: " + QDir::toNativeSeparators(path_);
+  const QString text = path_.isEmpty() ? NoPlanText()
+                                       : QCoreApplication::translate("PlanKeeper", " Plan: ") +
+                                             QDir::toNativeSeparators(path_);
   place_->setText(place_->fontMetrics().elidedText(text, Qt::ElideMiddle, place_->width() - 8));
   place_->setToolTip(path_.isEmpty() ? QString() : QDir::toNativeSeparators(path_));
   place_->setAccessibleName(text.trimmed());
@@ -104,7 +116,8 @@ bool PlanKeeper::MayLeave() {
 bool PlanKeeper::Save(bool askPath) {
   const std::optional<Plan> plan = current_();
   if (!plan) {
-    ShowMessage(screen_, "Advisory", "No Data to work with. Calculate.");
+    ShowMessage(screen_, QCoreApplication::translate("PlanKeeper", "Advisory"),
+                QCoreApplication::translate("PlanKeeper", "No Data to work with. Calculate."));
     return false;
   }
   QString path = path_;
@@ -118,9 +131,9 @@ bool PlanKeeper::Save(bool askPath) {
 
 void PlanKeeper::Open() {
   const QStringList recent = UserPreferences().RecentPlans();
-  const QString folder = !path_.isEmpty()       ? path_
-                         : !recent.isEmpty()    ? recent.first()
-                                                : SuggestedPlanPath(caption_);
+  const QString folder = !path_.isEmpty()    ? path_
+                         : !recent.isEmpty() ? recent.first()
+                                             : SuggestedPlanPath(caption_);
   const QString path = AskPlanPath(screen_, PlanDialog::Open, folder);
   if (path.isEmpty()) return;
   OpenPlanFile(screen_, caption_, path, [this] {

@@ -1,13 +1,15 @@
 #include "screen_parts/prepay.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
 #include "app/app_globals.h"
-#include "engine/loan_entries.h"
 #include "engine/entry_limits.h"
+#include "engine/language.h"
+#include "engine/loan_entries.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "screen_parts/fixed_dialog.h"
@@ -31,22 +33,26 @@ bool IsEditingCharacter(int character) {
 }
 
 class PrePayDialog : public FixedDialog {
+  Q_DECLARE_TR_FUNCTIONS(PrePay)
+
  public:
   PrePayDialog(QWidget* parent, const LoanEntries& loan)
-      : FixedDialog(parent, "PrePay", "Additional Payments", 3675, 675, 2295, 5580),
+      : FixedDialog(parent, "PrePay", tr("Additional Payments"), 3675, 675, 2295, 5580),
         loan_(loan),
         years_(ToInt16(loan.termYears.ToDouble())) {
     // The bordered strip lies behind the buttons.
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 2295, 420, {.background = colour::kGrey}));
-    year_ = MakeTextBox(this, "InYear", "Year Number", 120, 30, 780, 330, static_cast<int>(kYearLength));
+    year_ = MakeTextBox(this, "InYear", tr("Year Number"), 120, 30, 780, 330, static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
-    payment_ = MakeTextBox(this, "InPayment", "Amount of Payment", 900, 30, 1035, 330,
+    payment_ = MakeTextBox(this, "InPayment", tr("Amount of Payment"), 900, 30, 1035, 330,
                            static_cast<int>(kPaymentLength));
     payment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid_ = new Grid(this, "Grid2", "Additional payments");
+    grid_ = new Grid(this, "Grid2", tr("Additional payments"));
     PlaceTwips(grid_, 120, 330, 2085, 4815);
-    auto* ok = MakeButton(this, "UsePrePay", "&OK", 90, 5220, 705, 315);
-    auto* erase = MakeButton(this, "DoNotUse", "&Erase all", 1110, 5220, 1125, 315);
+    auto* ok = MakeButton(this, "UsePrePay", tr("&OK"), 90, 5220, 705, 315);
+    // "Tout effacer" is wider than "Erase all": in French the button takes some of the gap to its left.
+    const int eraseLeft = CurrentLanguage() == Language::French ? 930 : 1110;
+    auto* erase = MakeButton(this, "DoNotUse", tr("&Erase all"), eraseLeft, 5220, 2235 - eraseLeft, 315);
 
     OnTypedNumber(
         year_, [] { return WholeNumberForm(); }, [this](int character) { return YearKeyPress(character); });
@@ -88,8 +94,8 @@ class PrePayDialog : public FixedDialog {
     grid_->SetColAlignment(1, Qt::AlignRight);
     grid_->SetFixedAlignment(0, Qt::AlignHCenter);
     grid_->SetFixedAlignment(1, Qt::AlignHCenter);
-    grid_->SetText(0, 0, "Year Number");
-    grid_->SetText(0, 1, "Amount of Payment");
+    grid_->SetText(0, 0, tr("Year Number"));
+    grid_->SetText(0, 1, tr("Amount of Payment"));
     grid_->SetSelectionEnd(1, 1);
   }
 
@@ -117,7 +123,7 @@ class PrePayDialog : public FixedDialog {
   void CheckYear() {
     const double year = ReadNumber(year_);
     if (year > years_ || year < 0) {
-      ShowMessage(this, "Help", " Year number does not exist.");
+      ShowMessage(this, tr("Help"), tr(" Year number does not exist."));
       RefuseEntry(year_);
       return;
     }
@@ -127,7 +133,7 @@ class PrePayDialog : public FixedDialog {
   void CheckPayment() {
     if (payment_->text().isEmpty()) return;
     if (ReadNumber(year_) <= 0) {
-      ShowMessage(this, "Help", " Must have a valid year number.");
+      ShowMessage(this, tr("Help"), tr(" Must have a valid year number."));
       payment_->clear();
       RefuseEntry(year_);
       return;

@@ -1,5 +1,6 @@
 #include "screen_parts/renewals_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +24,8 @@
 namespace hallbrook {
 namespace {
 
-inline constexpr const char* kNothingToAddMessage = "Type a new rate, a payment increase, or both.";
+inline constexpr const char* kNothingToAddMessage =
+    QT_TRANSLATE_NOOP("Renewals", "Type a new rate, a payment increase, or both.");
 
 std::string Text(const QLineEdit* field) { return field->text().trimmed().toStdString(); }
 
@@ -33,39 +35,41 @@ bool IsEditingCharacter(int character) {
 }
 
 class RenewalsDialog : public FixedDialog {
+  Q_DECLARE_TR_FUNCTIONS(Renewals)
+
  public:
   RenewalsDialog(QWidget* parent, const Renewals& renewals, Money amortizationYears)
-      : FixedDialog(parent, "Renewals", "Renewals", 3675, 675, 4680, 5580),
+      : FixedDialog(parent, "Renewals", tr("Renewals"), 3675, 675, 4680, 5580),
         renewals_(renewals),
         amortizationYears_(amortizationYears) {
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 5160, 4680, 420, {.background = colour::kGrey}));
-    MakeLabel(this, "TermCaption", " Term in years (renewal after):", 120, 90, 2850, 300);
-    term_ = MakeTextBox(this, "InRenewTerm", "Term in years (renewal after):", 3060, 60, 600, 330,
+    MakeLabel(this, "TermCaption", tr(" Term in years (renewal after):"), 120, 90, 2850, 300);
+    term_ = MakeTextBox(this, "InRenewTerm", tr("Term in years (renewal after):"), 3060, 60, 600, 330,
                         static_cast<int>(kYearLength));
     term_->setAlignment(Qt::AlignCenter);
     if (renewals_.TermYears > 0) term_->setText(QString::number(renewals_.TermYears));
 
-    MakeLabel(this, "YearCaption", " Year", 120, 540, 780, 300);
-    MakeLabel(this, "RateCaption", " New rate %", 960, 540, 1200, 300);
-    MakeLabel(this, "RaiseCaption", " Raise payment %", 2220, 540, 1500, 300);
-    year_ = MakeTextBox(this, "InRenewYear", "Year", 120, 870, 780, 330, static_cast<int>(kYearLength));
+    MakeLabel(this, "YearCaption", tr(" Year"), 120, 540, 780, 300);
+    MakeLabel(this, "RateCaption", tr(" New rate %"), 960, 540, 1200, 300);
+    MakeLabel(this, "RaiseCaption", tr(" Raise payment %"), 2220, 540, 1500, 300);
+    year_ = MakeTextBox(this, "InRenewYear", tr("Year"), 120, 870, 780, 330, static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
-    rate_ = MakeTextBox(this, "InRenewRate", "New rate %", 960, 870, 1200, 330, 7);
+    rate_ = MakeTextBox(this, "InRenewRate", tr("New rate %"), 960, 870, 1200, 330, 7);
     rate_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    raise_ = MakeTextBox(this, "InRaise", "Raise payment %", 2220, 870, 1500, 330, 6);
+    raise_ = MakeTextBox(this, "InRaise", tr("Raise payment %"), 2220, 870, 1500, 330, 6);
     raise_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* add = MakeButton(this, "AddRenewal", "A&dd", 3780, 870, 780, 330);
+    auto* add = MakeButton(this, "AddRenewal", tr("A&dd"), 3780, 870, 780, 330);
 
     list_ = new QListWidget(this);
     list_->setObjectName("RenewalList");
-    list_->setAccessibleName("Rate changes and payment increases");
+    list_->setAccessibleName(tr("Rate changes and payment increases"));
     list_->setFont(FixedFont(9));
     PlaceTwips(list_, 120, 1320, 4440, 3720);
 
-    auto* ok = MakeButton(this, "UseRenewals", "&OK", 90, 5220, 705, 315);
-    auto* cancel = MakeButton(this, "CancelRenewals", "Cancel", 870, 5220, 900, 315);
-    auto* eraseOne = MakeButton(this, "EraseRenewal", "Erase o&ne", 1845, 5220, 1275, 315);
-    auto* eraseAll = MakeButton(this, "EraseRenewals", "&Erase all", 3195, 5220, 1275, 315);
+    auto* ok = MakeButton(this, "UseRenewals", tr("&OK"), 90, 5220, 705, 315);
+    auto* cancel = MakeButton(this, "CancelRenewals", tr("Cancel"), 870, 5220, 900, 315);
+    auto* eraseOne = MakeButton(this, "EraseRenewal", tr("Erase o&ne"), 1845, 5220, 1275, 315);
+    auto* eraseAll = MakeButton(this, "EraseRenewals", tr("&Erase all"), 3195, 5220, 1275, 315);
 
     // A paste is taken whole, in the field's own form, or refused; typed keys follow the rules below.
     OnTypedNumber(term_, WholeNumberForm, [this](int c) { return Typed(c, IsEditingCharacter(c), year_); });
@@ -112,7 +116,7 @@ class RenewalsDialog : public FixedDialog {
     if (!term_->text().isEmpty()) {
       const auto read = ReadTermYears(Text(term_), amortizationYears_);
       if (const auto* refusal = std::get_if<Refusal>(&read)) {
-        ShowMessage(this, "Help", QString::fromStdString(refusal->message));
+        ShowMessage(this, tr("Help"), QString::fromStdString(refusal->message));
         if (leaving) {
           RefuseEntry(term_);
         } else {
@@ -133,7 +137,7 @@ class RenewalsDialog : public FixedDialog {
   void Add() {
     const bool rate = !rate_->text().isEmpty();
     const bool raise = !raise_->text().isEmpty();
-    if (!rate && !raise) return Refuse(kNothingToAddMessage, rate_);
+    if (!rate && !raise) return Refuse(tr(kNothingToAddMessage).toStdString(), rate_);
     std::optional<RateChange> change;
     std::optional<PaymentIncrease> increase;
     if (rate) {
@@ -171,7 +175,7 @@ class RenewalsDialog : public FixedDialog {
 
   // A refusal of the Add command: the person corrects the field and adds again.
   void Refuse(const std::string& message, QLineEdit* field) {
-    ShowMessage(this, "Help", QString::fromStdString(message));
+    ShowMessage(this, tr("Help"), QString::fromStdString(message));
     field->setFocus(Qt::OtherFocusReason);
   }
 
@@ -185,8 +189,12 @@ class RenewalsDialog : public FixedDialog {
         renewals_.TermYears = 0;
         term_->clear();
         break;
-      case RenewalLine::Kind::RateChange: renewals_.RateChanges.erase(renewals_.RateChanges.begin() + at); break;
-      case RenewalLine::Kind::Increase: renewals_.Increases.erase(renewals_.Increases.begin() + at); break;
+      case RenewalLine::Kind::RateChange:
+        renewals_.RateChanges.erase(renewals_.RateChanges.begin() + at);
+        break;
+      case RenewalLine::Kind::Increase:
+        renewals_.Increases.erase(renewals_.Increases.begin() + at);
+        break;
     }
     ShowList();
   }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "engine/choices.h"
+#include "engine/language.h"
 #include "widgets/accessible.h"
 #include "widgets/focus_rules.h"
 #include "widgets/look.h"
@@ -52,15 +53,15 @@ void BusyCursor::Restore() {
   active_ = false;
 }
 
-QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                    int height) {
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                    int width, int height) {
   LabelStyle style;
   style.font = FullSizeFont(8.25);
   return MakeLabel(parent, name, caption, left, top, width, height, style);
 }
 
-QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
-                        int height, const QFont& font) {
+QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* caption, int left, int top,
+                        int width, int height, const QFont& font) {
   LabelStyle style;
   style.background = colour::kWhite;
   style.alignment = Qt::AlignCenter;
@@ -71,8 +72,8 @@ QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* capt
   return label;
 }
 
-QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
-                         int height, bool typed, const QFont& font) {
+QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top,
+                         int width, int height, bool typed, const QFont& font) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
   list->setAccessibleName(caption->text().simplified());
@@ -89,20 +90,24 @@ QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* cap
   return list;
 }
 
+QString ShownText(const char* context, std::string_view english) {
+  return QString::fromStdString(Tr(context, std::string(english).c_str()));
+}
+
 void FillChoiceLists(QComboBox* compounding, QComboBox* frequency, int defaultCompounding) {
   for (const CompoundingChoice& choice : kCompoundingChoices)
-    compounding->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+    compounding->addItem(ShownText("Compounding", choice.item));
   for (const FrequencyChoice& choice : kFrequencyChoices)
-    frequency->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+    frequency->addItem(ShownText("Frequency", choice.item));
   compounding->setCurrentIndex(defaultCompounding >= 1 && defaultCompounding <= 4 ? defaultCompounding : 0);
   frequency->setCurrentIndex(0);
 }
 
-QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                                 bool scrollBar) {
+QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left, int top, int width,
+                                 int height, bool scrollBar) {
   auto* help = new QPlainTextEdit(parent);
   help->setObjectName(name);
-  help->setAccessibleName("Quick Help");
+  help->setAccessibleName(QCoreApplication::translate("QuickHelp", "Quick Help"));
   help->setReadOnly(true);
   help->setTabChangesFocus(true);
   help->setFont(FullSizeFont(8.25));
@@ -113,10 +118,14 @@ QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left,
   return help;
 }
 
-bool QuickHelp::Showing() const { return button->text() == kCloseHelpCaption; }
+QString QuickHelpCaption() { return QCoreApplication::translate("QuickHelp", "Quick &Help"); }
+
+QString CloseHelpCaption() { return QCoreApplication::translate("QuickHelp", "Close &Help"); }
+
+bool QuickHelp::Showing() const { return button->text() == CloseHelpCaption(); }
 
 void QuickHelp::Show(const QString& helpText) {
-  button->setText(kCloseHelpCaption);
+  button->setText(CloseHelpCaption());
   printer->setEnabled(false);
   graphs->setEnabled(false);
   for (QWidget* widget : covered) widget->hide();
@@ -128,7 +137,7 @@ void QuickHelp::Show(const QString& helpText) {
 
 bool QuickHelp::Close() {
   if (!Showing()) return false;
-  button->setText(kQuickHelpCaption);
+  button->setText(QuickHelpCaption());
   printer->setEnabled(true);
   graphs->setEnabled(true);
   text->hide();
@@ -143,6 +152,14 @@ QString JoinLines(const std::vector<QString>& lines, bool endLastLine) {
     if (i + 1 < lines.size() || endLastLine) text += "\r\n";
   }
   return text;
+}
+
+QString JoinTranslatedLines(const char* context, const std::vector<const char*>& lines, bool endLastLine) {
+  std::vector<QString> translated;
+  translated.reserve(lines.size());
+  for (const char* line : lines)
+    translated.push_back(*line ? QCoreApplication::translate(context, line) : QString());
+  return JoinLines(translated, endLastLine);
 }
 
 }  // namespace hallbrook

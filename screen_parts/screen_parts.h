@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "screen_parts/working_entries.h"
@@ -58,30 +59,35 @@ class BusyCursor {
 };
 
 // A cyan caption label at the face's full size.
-QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                    int height);
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                    int width, int height);
 
 // A white result label, filled by a calculation. A screen reader hears the figure it shows, then
 // `caption`'s text as its description.
-QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
-                        int height, const QFont& font);
+QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* caption, int left, int top,
+                        int width, int height, const QFont& font);
 
 // A yellow list, named for a screen reader by its caption. A typed list is editable (rate, term):
 // what is typed is never added to the list.
-QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top, int width,
-                         int height, bool typed, const QFont& font);
+QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top,
+                         int width, int height, bool typed, const QFont& font);
+
+// An engine table's English text (a list item, a heading: a literal marked for the engine's catalog
+// under `context`) in the language in force.
+QString ShownText(const char* context, std::string_view english);
 
 // The compounding and payment-frequency lists' items, from the choice table. The compounding list opens
 // on `defaultCompounding` (1 to 4), otherwise on Monthly; the frequency list on Monthly.
 void FillChoiceLists(QComboBox* compounding, QComboBox* frequency, int defaultCompounding);
 
 // The Quick Help box: cyan, read-only, hidden until asked for.
-QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                                 bool scrollBar);
+QPlainTextEdit* MakeQuickHelpBox(QWidget* parent, const QString& name, int left, int top, int width,
+                                 int height, bool scrollBar);
 
-// The captions of a screen's Quick Help button while the help is closed and while it shows.
-inline const QString kQuickHelpCaption = "Quick &Help";
-inline const QString kCloseHelpCaption = "Close &Help";
+// The captions of a screen's Quick Help button while the help is closed and while it shows, in the
+// language in force.
+QString QuickHelpCaption();
+QString CloseHelpCaption();
 
 // A screen's Quick Help: the box that covers its grids, and the buttons that change with it.
 struct QuickHelp {
@@ -89,7 +95,7 @@ struct QuickHelp {
   QPushButton* printer = nullptr;  // disabled while the help shows
   QPushButton* graphs = nullptr;   // disabled while the help shows
   QPlainTextEdit* text = nullptr;
-  std::vector<QWidget*> covered;   // hidden while the help shows
+  std::vector<QWidget*> covered;  // hidden while the help shows
 
   bool Showing() const;
   // Shows `helpText` over the covered controls and gives it the focus.
@@ -100,5 +106,8 @@ struct QuickHelp {
 
 // Lines joined with CR LF, as the Quick Help texts are written.
 QString JoinLines(const std::vector<QString>& lines, bool endLastLine);
+// The lines (marked for the catalog under `context`) in the language in force, joined as JoinLines
+// does; an empty line stays empty.
+QString JoinTranslatedLines(const char* context, const std::vector<const char*>& lines, bool endLastLine);
 
 }  // namespace hallbrook

@@ -1,5 +1,6 @@
 #include "screen_parts/solve_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,10 +33,10 @@ struct Question {
 };
 
 constexpr std::array<Question, 4> kQuestions{{
-    {SolveFor::Principal, "SolvePrincipal", "&Principal for a payment"},
-    {SolveFor::LumpSum, "SolveLumpSum", "&Lump sum to pay off by a year"},
-    {SolveFor::Raise, "SolveRaise", "&Raise to pay off by a year"},
-    {SolveFor::Rate, "SolveRate", "Ra&te for a payment"},
+    {SolveFor::Principal, "SolvePrincipal", QT_TRANSLATE_NOOP("Solve", "&Principal for a payment")},
+    {SolveFor::LumpSum, "SolveLumpSum", QT_TRANSLATE_NOOP("Solve", "&Lump sum to pay off by a year")},
+    {SolveFor::Raise, "SolveRaise", QT_TRANSLATE_NOOP("Solve", "&Raise to pay off by a year")},
+    {SolveFor::Rate, "SolveRate", QT_TRANSLATE_NOOP("Solve", "Ra&te for a payment")},
 }};
 
 bool ByPayment(SolveFor kind) { return kind == SolveFor::Principal || kind == SolveFor::Rate; }
@@ -46,13 +47,15 @@ bool IsEditingCharacter(int character) {
 }
 
 class SolveDialog : public FixedDialog {
+  Q_DECLARE_TR_FUNCTIONS(Solve)
+
  public:
   SolveDialog(QWidget* parent, const LoanEntries& loan, const TableSettings& settings)
-      : FixedDialog(parent, "Solve", "Solve", 2400, 1200, 5460, 3960), loan_(loan), settings_(settings) {
+      : FixedDialog(parent, "Solve", tr("Solve"), 2400, 1200, 5460, 3960), loan_(loan), settings_(settings) {
     KeepFrameSilent(MakeLabel(this, "Label1", QString(), 0, 3540, 5460, 420, {.background = colour::kGrey}));
-    MakeLabel(this, "QuestionCaption", " Answer the loan backwards for:", 120, 90, 5220, 300);
+    MakeLabel(this, "QuestionCaption", tr(" Answer the loan backwards for:"), 120, 90, 5220, 300);
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-      auto* option = new QRadioButton(kQuestions[i].caption, this);
+      auto* option = new QRadioButton(tr(kQuestions[i].caption), this);
       option->setObjectName(kQuestions[i].name);
       option->setFont(SansFont(8.25));
       PlaceTwips(option, 240, 450 + static_cast<int>(i) * 300, 5100, 270);
@@ -62,12 +65,12 @@ class SolveDialog : public FixedDialog {
       options_[i] = option;
     }
 
-    MakeLabel(this, "PaymentCaption", " Payment:", 120, 1740, 2400, 330);
-    payment_ = MakeTextBox(this, "InSolvePayment", "Payment:", 2580, 1740, 1500, 330,
+    MakeLabel(this, "PaymentCaption", tr(" Payment:"), 120, 1740, 2400, 330);
+    payment_ = MakeTextBox(this, "InSolvePayment", tr("Payment:"), 2580, 1740, 1500, 330,
                            static_cast<int>(kPaymentLength));
     payment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MakeLabel(this, "YearCaption", " Paid off by year:", 120, 2160, 2400, 330);
-    year_ = MakeTextBox(this, "InSolveYear", "Paid off by year:", 2580, 2160, 600, 330,
+    MakeLabel(this, "YearCaption", tr(" Paid off by year:"), 120, 2160, 2400, 330);
+    year_ = MakeTextBox(this, "InSolveYear", tr("Paid off by year:"), 2580, 2160, 600, 330,
                         static_cast<int>(kYearLength));
     year_->setAlignment(Qt::AlignCenter);
 
@@ -76,11 +79,11 @@ class SolveDialog : public FixedDialog {
     answerStyle.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     answer_ = MakeLabel(this, "SolveAnswer", QString(), 120, 2640, 5220, 780, answerStyle);
     answer_->setWordWrap(true);
-    answer_->setAccessibleDescription("Answer");
+    answer_->setAccessibleDescription(tr("Answer"));
 
-    use_ = MakeButton(this, "UseAnswer", "&Use Answer", 90, 3600, 1500, 315);
-    use_->setToolTip("Put the answer in the screen and calculate");
-    auto* close = MakeButton(this, "CloseSolve", "&Close", 1680, 3600, 900, 315);
+    use_ = MakeButton(this, "UseAnswer", tr("&Use Answer"), 90, 3600, 1500, 315);
+    use_->setToolTip(tr("Put the answer in the screen and calculate"));
+    auto* close = MakeButton(this, "CloseSolve", tr("&Close"), 1680, 3600, 900, 315);
 
     OnTypedNumber(
         payment_, [] { return AmountForm(QString::fromStdString(Globals().CurrencySymbol)); },

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "engine/affordability_texts.h"
 #include "engine/choices.h"
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/lending_rules.h"
 #include "engine/number_format.h"
 #include "reports/report_frame.h"
@@ -37,7 +39,7 @@
 namespace hallbrook {
 namespace {
 
-const QString kCaption = "Affordability";
+QString Caption() { return QCoreApplication::translate("Affordability", "Affordability"); }
 
 // The entries stand in three columns of five, the figures in one column beside them; the commands
 // and the strip of plans lie under both.
@@ -58,7 +60,7 @@ enum class NumberKind { Amount, OptionalAmount, Percent, Years };
 
 struct NumberEntry {
   const char* name;
-  QString caption;
+  const char* caption;  // marked for the catalog
   Field field;
   NumberKind kind;
   int column;
@@ -66,22 +68,41 @@ struct NumberEntry {
 };
 
 const std::array<NumberEntry, 9> kNumberEntries{{
-    {"InIncome", " Gross yearly household income.", Field::Income, NumberKind::Amount, 0, 0},
-    {"InPropertyTax", " Yearly property tax.", Field::PropertyTax, NumberKind::Amount, 0, 1},
-    {"InHeating", " Monthly heating.", Field::Heating, NumberKind::Amount, 0, 2},
-    {"InCondoFees", " Monthly condominium fees.", Field::CondoFees, NumberKind::Amount, 0, 3},
-    {"InDebts", " Other monthly debt payments.", Field::Debts, NumberKind::Amount, 0, 4},
-    {"InRate", " Contract interest rate(%).", Field::Rate, NumberKind::Percent, 1, 0},
-    {"InYears", " Amortization period in years.", Field::Term, NumberKind::Years, 1, 1},
-    {"InDownPayment", " Down payment.", Field::DownPayment, NumberKind::Amount, 1, 3},
-    {"InPrice", " Price of the home (optional).", Field::Price, NumberKind::OptionalAmount, 1, 4},
+    {"InIncome", QT_TRANSLATE_NOOP("Affordability", " Gross yearly household income."), Field::Income,
+     NumberKind::Amount, 0, 0},
+    {"InPropertyTax", QT_TRANSLATE_NOOP("Affordability", " Yearly property tax."), Field::PropertyTax,
+     NumberKind::Amount, 0, 1},
+    {"InHeating", QT_TRANSLATE_NOOP("Affordability", " Monthly heating."), Field::Heating, NumberKind::Amount,
+     0, 2},
+    {"InCondoFees", QT_TRANSLATE_NOOP("Affordability", " Monthly condominium fees."), Field::CondoFees,
+     NumberKind::Amount, 0, 3},
+    {"InDebts", QT_TRANSLATE_NOOP("Affordability", " Other monthly debt payments."), Field::Debts,
+     NumberKind::Amount, 0, 4},
+    {"InRate", QT_TRANSLATE_NOOP("Affordability", " Contract interest rate(%)."), Field::Rate,
+     NumberKind::Percent, 1, 0},
+    {"InYears", QT_TRANSLATE_NOOP("Affordability", " Amortization period in years."), Field::Term,
+     NumberKind::Years, 1, 1},
+    {"InDownPayment", QT_TRANSLATE_NOOP("Affordability", " Down payment."), Field::DownPayment,
+     NumberKind::Amount, 1, 3},
+    {"InPrice", QT_TRANSLATE_NOOP("Affordability", " Price of the home (optional)."), Field::Price,
+     NumberKind::OptionalAmount, 1, 4},
 }};
 
 // The province list's items, in the order of the rules table.
 constexpr std::array<const char*, 13> kProvinceNames{
-    "Alberta",     "British Columbia", "Manitoba", "New Brunswick", "Newfoundland and Labrador",
-    "Nova Scotia", "Northwest Terr.",  "Nunavut",  "Ontario",       "Prince Edward Island",
-    "Quebec",      "Saskatchewan",     "Yukon"};
+    QT_TRANSLATE_NOOP("Affordability", "Alberta"),
+    QT_TRANSLATE_NOOP("Affordability", "British Columbia"),
+    QT_TRANSLATE_NOOP("Affordability", "Manitoba"),
+    QT_TRANSLATE_NOOP("Affordability", "New Brunswick"),
+    QT_TRANSLATE_NOOP("Affordability", "Newfoundland and Labrador"),
+    QT_TRANSLATE_NOOP("Affordability", "Nova Scotia"),
+    QT_TRANSLATE_NOOP("Affordability", "Northwest Terr."),
+    QT_TRANSLATE_NOOP("Affordability", "Nunavut"),
+    QT_TRANSLATE_NOOP("Affordability", "Ontario"),
+    QT_TRANSLATE_NOOP("Affordability", "Prince Edward Island"),
+    QT_TRANSLATE_NOOP("Affordability", "Quebec"),
+    QT_TRANSLATE_NOOP("Affordability", "Saskatchewan"),
+    QT_TRANSLATE_NOOP("Affordability", "Yukon")};
 
 // The object name of each figure's label.
 const char* FigureName(AffordabilityFigure figure) {
@@ -125,6 +146,8 @@ const char* FigureName(AffordabilityFigure figure) {
 }
 
 class AffordabilityScreen : public WorkingScreen {
+  Q_DECLARE_TR_FUNCTIONS(Affordability)
+
  public:
   AffordabilityScreen(std::function<void()> onExit, OpenTablesFunction openTables)
       : WorkingScreen(std::move(onExit)), openTables_(std::move(openTables)) {
@@ -190,7 +213,7 @@ NumberForm FormOf(NumberKind kind) {
 }
 
 void AffordabilityScreen::BuildControls() {
-  MakeFixedWindow(this, "Afford", kCaption, 60, 345, 9480, kPlanStripTop + kPlanStripHeight);
+  MakeFixedWindow(this, "Afford", Caption(), 60, 345, 9480, kPlanStripTop + kPlanStripHeight);
   setFont(SansFont(8.25));
   BuildEntries();
   BuildFigures();
@@ -200,13 +223,13 @@ void AffordabilityScreen::BuildControls() {
   QLabel* buttonStrip = MakeLabel(this, "CommandStrip", QString(), 0, kCommandTop, 9480, 420, strip);
   buttonStrip->setAutoFillBackground(false);
   KeepFrameSilent(buttonStrip);
-  exit_ = MakeButton(this, "ExitButt", "E&xit to Menu", 225, kCommandTop + 60, 1545, 325);
-  printer_ = MakeButton(this, "PrintAfford", " To &Printer", 2205, kCommandTop + 60, 1455, 325);
+  exit_ = MakeButton(this, "ExitButt", tr("E&xit to Menu"), 225, kCommandTop + 60, 1545, 325);
+  printer_ = MakeButton(this, "PrintAfford", tr(" To &Printer"), 2205, kCommandTop + 60, 1455, 325);
   NameByTrimmedCaption(printer_);
-  tables_ = MakeButton(this, "OpenTables", "Open in Mortgage &Tables", 4095, kCommandTop + 60, 2655, 325);
-  calculate_ = MakeButton(this, "CalcAfford", "&Calculate", 7830, kCommandTop + 60, 1455, 325);
+  tables_ = MakeButton(this, "OpenTables", tr("Open in Mortgage &Tables"), 4095, kCommandTop + 60, 2655, 325);
+  calculate_ = MakeButton(this, "CalcAfford", tr("&Calculate"), 7830, kCommandTop + 60, 1455, 325);
   plans_ = new PlanKeeper(
-      this, kCaption, kPlanStripTop, [this] { return std::optional<Plan>(AffordabilityPlan{entries_}); },
+      this, Caption(), kPlanStripTop, [this] { return std::optional<Plan>(AffordabilityPlan{entries_}); },
       [this] { Discard(); });
   SetTabOrder();
 
@@ -221,10 +244,11 @@ void AffordabilityScreen::BuildEntries() {
   for (std::size_t i = 0; i < kNumberEntries.size(); ++i) {
     const NumberEntry& entry = kNumberEntries[i];
     const auto [left, top] = place(entry.column, entry.row);
-    MakeCaption(this, QString("Caption%1").arg(entry.name + 2), entry.caption, left, top, kColumnWidth,
+    const QString caption = tr(entry.caption);
+    MakeCaption(this, QString("Caption%1").arg(entry.name + 2), caption, left, top, kColumnWidth,
                 kEntryStep - 15);
-    QLineEdit* field = MakeTextBox(this, entry.name, entry.caption.simplified(), left + kFieldInset,
-                                   top + 450, kColumnWidth - 2 * kFieldInset, 300);
+    QLineEdit* field = MakeTextBox(this, entry.name, caption.simplified(), left + kFieldInset, top + 450,
+                                   kColumnWidth - 2 * kFieldInset, 300);
     field->setFont(SansFont(9.75));
     field->installEventFilter(this);
     fields_[i] = field;
@@ -236,35 +260,37 @@ void AffordabilityScreen::BuildEntries() {
 
   const auto [compoundLeft, compoundTop] = place(1, 2);
   const QLabel* compounding =
-      MakeCaption(this, "CaptionCompounding", " Interest compound     periods per year.", compoundLeft,
+      MakeCaption(this, "CaptionCompounding", tr(" Interest compound     periods per year."), compoundLeft,
                   compoundTop, kColumnWidth, kEntryStep - 15);
   compounding_ = MakeEntryList(this, "Comperiod", compounding, compoundLeft + kFieldInset, compoundTop + 450,
                                kColumnWidth - 2 * kFieldInset, 315, false, SansFont(9.75));
   for (const CompoundingChoice& choice : kCompoundingChoices) {
-    compounding_->addItem(QString::fromUtf8(choice.item.data(), static_cast<qsizetype>(choice.item.size())));
+    compounding_->addItem(ShownText("Compounding", choice.item));
   }
 
   const auto [provinceLeft, provinceTop] = place(2, 0);
-  const QLabel* province = MakeCaption(this, "CaptionProvince", " Province or territory.", provinceLeft,
+  const QLabel* province = MakeCaption(this, "CaptionProvince", tr(" Province or territory."), provinceLeft,
                                        provinceTop, kColumnWidth, kEntryStep - 15);
   province_ = MakeEntryList(this, "InProvince", province, provinceLeft + kFieldInset, provinceTop + 450,
                             kColumnWidth - 2 * kFieldInset, 315, false, SansFont(8.25));
-  for (const char* name : kProvinceNames) province_->addItem(name);
+  for (const char* name : kProvinceNames) province_->addItem(tr(name));
 
   const auto [buyerLeft, buyerTop] = place(2, 1);
   // Two rows high: the caption takes two lines above the boxes.
-  MakeCaption(this, "CaptionBuyer", " 30 years insured only for a:", buyerLeft, buyerTop, kColumnWidth,
+  MakeCaption(this, "CaptionBuyer", tr(" 30 years insured only for a:"), buyerLeft, buyerTop, kColumnWidth,
               2 * kEntryStep - 15);
-  const auto checkBox = [this](const char* name, const QString& caption, int left, int top) {
+  // "Premier acheteur" is wider than "First-time buyer": in French the boxes take their column's margins.
+  const int inset = CurrentLanguage() == Language::French ? 15 : kFieldInset;
+  const auto checkBox = [this, inset](const char* name, const QString& caption, int left, int top) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
     box->setFont(SansFont(8.25));
     SetBackground(box, colour::kYellow);
-    PlaceTwips(box, left, top, kColumnWidth - 2 * kFieldInset, 300);
+    PlaceTwips(box, left - kFieldInset + inset, top, kColumnWidth - 2 * inset, 300);
     return box;
   };
-  firstTime_ = checkBox("FirstTime", "&First-time buyer", buyerLeft + kFieldInset, buyerTop + 600);
-  newBuild_ = checkBox("NewBuild", "&Newly built", buyerLeft + kFieldInset, buyerTop + 1050);
+  firstTime_ = checkBox("FirstTime", tr("&First-time buyer"), buyerLeft + kFieldInset, buyerTop + 600);
+  newBuild_ = checkBox("NewBuild", tr("&Newly built"), buyerLeft + kFieldInset, buyerTop + 1050);
 
   const auto changed = [this] { ClearResults(); };
   connect(compounding_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -304,7 +330,7 @@ void AffordabilityScreen::BuildFigures() {
   }
   // What the figures leave out, under the check boxes.
   MakeCaption(this, "CaptionNotKnown",
-              " Not known here: a lender's own policy and the household's credit score.", 2 * kColumnStep,
+              tr(" Not known here: a lender's own policy and the household's credit score."), 2 * kColumnStep,
               3 * kEntryStep, kColumnWidth, 2 * kEntryStep - 15);
 }
 
@@ -317,7 +343,7 @@ void AffordabilityScreen::SetTabOrder() {
 }
 
 void AffordabilityScreen::Load() {
-  setWindowTitle(kCaption);
+  setWindowTitle(Caption());
   // A household to start from, as the other screens start from a loan: Calculate answers at once.
   entries_ = AffordabilityEntries{};
   entries_.yearlyIncome = Money::FromWhole(100'000);
@@ -403,7 +429,7 @@ void AffordabilityScreen::LeaveField(QLineEdit* field, const NumberEntry& entry)
         break;
     }
   } catch (const EngineError&) {
-    ShowMessage(this, "Help", kWrongEntryMessage);
+    ShowMessage(this, tr("Help"), kWrongEntryMessage);
   }
   ShowEntry(field, entry);
 }
@@ -457,7 +483,7 @@ void AffordabilityScreen::Calculate() {
     return CalculateAffordability(entries_);
   }();
   if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
-    ShowMessage(this, kCaption, QString::fromStdString(refusal->message));
+    ShowMessage(this, Caption(), QString::fromStdString(refusal->message));
     if (QLineEdit* field = FieldOf(refusal->field)) {
       field->setFocus(Qt::OtherFocusReason);
       field->selectAll();
@@ -482,7 +508,7 @@ void AffordabilityScreen::OpenInMortgageTables() {
   if (!shown_) return;
   const std::optional<PriceFigures>& figures = shown_->AtPrice ? shown_->AtPrice : shown_->MaximumPrice;
   if (!figures) {
-    ShowMessage(this, kCaption, "No price qualifies: there is no loan to show.");
+    ShowMessage(this, Caption(), tr("No price qualifies: there is no loan to show."));
     return;
   }
   TablePlan plan;

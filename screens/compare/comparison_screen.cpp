@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,10 +10,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <variant>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "app/app_globals.h"
 #include "app/plan_files.h"
@@ -20,6 +21,7 @@
 #include "engine/comparison.h"
 #include "engine/day_counts.h"
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/result_texts.h"
 #include "graphs/graph_screen.h"
 #include "reports/report_frame.h"
@@ -40,10 +42,16 @@
 namespace hallbrook {
 namespace {
 
-const QString kCaption = "Mortgage Comparisons";
-const QString kPrincipalCaption = " Principal amount of    mortgage.";
-const QString kRateCaption = " Annual interest          rate(%)";
-const QString kTermCaption = " Amortization period    in years.";
+QString Caption() { return QCoreApplication::translate("ComparisonScreen", "Mortgage Comparisons"); }
+QString PrincipalCaption() {
+  return QCoreApplication::translate("ComparisonScreen", " Principal amount of    mortgage.");
+}
+QString RateCaption() {
+  return QCoreApplication::translate("ComparisonScreen", " Annual interest          rate(%)");
+}
+QString TermCaption() {
+  return QCoreApplication::translate("ComparisonScreen", " Amortization period    in years.");
+}
 
 // The comparison grid: a heading row and one row per alternative.
 constexpr int kComparisonGridRows = 13;
@@ -57,41 +65,54 @@ constexpr int kRenewalAreaHeight = 1560;
 constexpr int kPlanStripTop = 6360 + kRenewalAreaHeight;
 
 QString QuickHelpText() {
-  return JoinLines(
-      {"To change any of the pre-programmed numbers click on the yellow box and type in your own. Read 'How to "
-       "Use Programs' for greater detail.",
+  return JoinTranslatedLines(
+      "ComparisonScreen",
+      {QT_TRANSLATE_NOOP("ComparisonScreen",
+                         "To change any of the pre-programmed numbers click on the yellow box and type in "
+                         "your own. Read 'How to "
+                         "Use Programs' for greater detail."),
        "",
-       "If Additional Payments are used in a calculation a * will appear before the year number in Retired at End "
-       "of Year column.  Year and Amounts with the row number where they were used are shown in lower grid.",
+       QT_TRANSLATE_NOOP("ComparisonScreen",
+                         "If Additional Payments are used in a calculation a * will appear before the year "
+                         "number in Retired at End "
+                         "of Year column.  Year and Amounts with the row number where they were used are "
+                         "shown in lower grid."),
        "",
-       "100,000.00",
-       "",
-       "",
-       "",
-       "         10%",
-       "",
-       "",
-       "",
-       "",
-       "          25",
+       QT_TRANSLATE_NOOP("ComparisonScreen", "100,000.00"),
        "",
        "",
-       "Click down arrow to select different periods.",
-       "American = Monthly.  Canadian = Semi-Annual.",
        "",
-       "Click down arrow to select different payment frequencies.",
-       "Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. Mortgage "
-       "retired earlier.",
+       QT_TRANSLATE_NOOP("ComparisonScreen", "         10%"),
        "",
-       "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all changes, 'Erase all' "
-       "sets all cells to 0. Effects all calculations unless Amortization changed or 'Erase all'. Amounts added "
-       "at start of that year to Principal Payment."},
+       "",
+       "",
+       "",
+       QT_TRANSLATE_NOOP("ComparisonScreen", "          25"),
+       "",
+       "",
+       QT_TRANSLATE_NOOP("ComparisonScreen", "Click down arrow to select different periods."),
+       QT_TRANSLATE_NOOP("ComparisonScreen", "American = Monthly.  Canadian = Semi-Annual."),
+       "",
+       QT_TRANSLATE_NOOP("ComparisonScreen", "Click down arrow to select different payment frequencies."),
+       QT_TRANSLATE_NOOP("ComparisonScreen",
+                         "Accelerated payments. 26 instead of 12 annual payments at half the monthly "
+                         "principal + Interest. Mortgage "
+                         "retired earlier."),
+       "",
+       QT_TRANSLATE_NOOP("ComparisonScreen",
+                         "Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all "
+                         "changes, 'Erase all' "
+                         "sets all cells to 0. Effects all calculations unless Amortization changed or "
+                         "'Erase all'. Amounts added "
+                         "at start of that year to Principal Payment.")},
       false);
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 class ComparisonScreen : public WorkingScreen {
+  Q_DECLARE_TR_FUNCTIONS(ComparisonScreen)
+
  public:
   explicit ComparisonScreen(std::function<void()> onExit) : WorkingScreen(std::move(onExit)) {
     BuildControls();
@@ -153,37 +174,38 @@ class ComparisonScreen : public WorkingScreen {
   QPushButton* calculate_ = nullptr;
   QPushButton* renewals_ = nullptr;
   QLabel* renewalsInForce_ = nullptr;
-  Grid* terms_ = nullptr;  // the term figures of the rows calculated with a term
+  Grid* terms_ = nullptr;              // the term figures of the rows calculated with a term
   std::vector<std::size_t> termRows_;  // the indexes of those rows in the state, in order
   PlanKeeper* plans_ = nullptr;
   QuickHelp quickHelp_;
 };
 
 void ComparisonScreen::BuildControls() {
-  MakeFixedWindow(this, "MortComp", kCaption, 60, 345, 9480, kPlanStripTop + kPlanStripHeight);
+  MakeFixedWindow(this, "MortComp", Caption(), 60, 345, 9480, kPlanStripTop + kPlanStripHeight);
   setFont(SansFont(8.25));
 
-  const QLabel* days = MakeCaption(this, "Label10", " Days     in year.", 0, 60, 765, 765);
+  const QLabel* days = MakeCaption(this, "Label10", tr(" Days     in year."), 0, 60, 765, 765);
   inDays_ = MakeResultLabel(this, "InDays", days, 30, 510, 705, 255, SansFont(8.25));
   SetTextColour(inDays_, colour::kRed);
-  const QLabel* factor = MakeCaption(this, "Label9", " Interest        rate factor.", 750, 60, 1155, 765);
+  const QLabel* factor = MakeCaption(this, "Label9", tr(" Interest        rate factor."), 750, 60, 1155, 765);
   periodicRate_ = MakeResultLabel(this, "PeriodicR", factor, 780, 510, 1095, 255, SansFont(8.25));
 
-  principalCaption_ = MakeCaption(this, "Label1", kPrincipalCaption, 0, 870, 1905, 825);
-  principal_ = MakeTextBox(this, "InPrincipal", kPrincipalCaption, 120, 1320, 1680, 315);
-  rateCaption_ = MakeCaption(this, "Label3", kRateCaption, 0, 1740, 1905, 825);
+  principalCaption_ = MakeCaption(this, "Label1", PrincipalCaption(), 0, 870, 1905, 825);
+  principal_ = MakeTextBox(this, "InPrincipal", PrincipalCaption(), 120, 1320, 1680, 315);
+  rateCaption_ = MakeCaption(this, "Label3", RateCaption(), 0, 1740, 1905, 825);
   rate_ = MakeEntryList(this, "InRate", rateCaption_, 135, 2190, 1680, 315, true, SansFont(8.25));
-  termCaption_ = MakeCaption(this, "Label4", kTermCaption, 0, 2610, 1905, 825);
+  termCaption_ = MakeCaption(this, "Label4", TermCaption(), 0, 2610, 1905, 825);
   term_ = MakeEntryList(this, "InTerm", termCaption_, 120, 3060, 1680, 315, true, SansFont(8.25));
   const QLabel* compounding =
-      MakeCaption(this, "Label5", " Interest compound     periods per year.", 0, 3480, 1905, 825);
+      MakeCaption(this, "Label5", tr(" Interest compound     periods per year."), 0, 3480, 1905, 825);
   compounding_ = MakeEntryList(this, "ComPeriod", compounding, 150, 3930, 1680, 315, false, SansFont(8.25));
   const QLabel* frequency =
-      MakeCaption(this, "Label6", " Frequency and type   of each payment.", 0, 4350, 1905, 825);
+      MakeCaption(this, "Label6", tr(" Frequency and type   of each payment."), 0, 4350, 1905, 825);
   frequency_ = MakeEntryList(this, "FreqPmt", frequency, 150, 4800, 1680, 315, false, SansFont(8.25));
-  additional_ = MakeButton(this, "AddPrePay1", "&Additional Payments", 30, 5370, 1875, 315, SansFont(8.25));
+  additional_ =
+      MakeButton(this, "AddPrePay1", tr("&Additional Payments"), 30, 5370, 1875, 315, SansFont(8.25));
 
-  rows_ = new Grid(this, "Grid1", "Comparison table");
+  rows_ = new Grid(this, "Grid1", tr("Comparison table"));
   rows_->setFocusPolicy(Qt::ClickFocus);
   rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   rows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -191,8 +213,8 @@ void ComparisonScreen::BuildControls() {
   LabelStyle centred;
   centred.alignment = Qt::AlignCenter;
   appliedCaption_ =
-      MakeLabel(this, "Label8", "*  Additional  Payments  Applied", 1950, 3660, 7500, 285, centred);
-  applied_ = new Grid(this, "Grid2", "Additional payments applied");
+      MakeLabel(this, "Label8", tr("*  Additional  Payments  Applied"), 1950, 3660, 7500, 285, centred);
+  applied_ = new Grid(this, "Grid2", tr("Additional payments applied"));
   applied_->setFocusPolicy(Qt::ClickFocus);
   applied_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   applied_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -204,23 +226,24 @@ void ComparisonScreen::BuildControls() {
   QLabel* buttonStrip = MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip);
   buttonStrip->setAutoFillBackground(false);
   KeepFrameSilent(buttonStrip);
-  exit_ = MakeButton(this, "Exitbut1", "E&xit to Menu", 270, 6000, 1545, 325);
-  printer_ = MakeButton(this, "Prt1", "To &Printer", 2100, 6000, 1545, 325);
-  graphs_ = MakeButton(this, "Graphs1", "&Show Graph", 4110, 6000, 1545, 325);
-  help_ = MakeButton(this, "Help1", kQuickHelpCaption, 5880, 6000, 1545, 325);
-  calculate_ = MakeButton(this, "Calc1", "&Calculate", 7770, 6000, 1545, 325);
-  renewals_ = MakeButton(this, "OpenRenewals", "&Renewals", 30, 6420, 1875, 315, SansFont(8.25));
+  exit_ = MakeButton(this, "Exitbut1", tr("E&xit to Menu"), 270, 6000, 1545, 325);
+  printer_ = MakeButton(this, "Prt1", tr("To &Printer"), 2100, 6000, 1545, 325);
+  graphs_ = MakeButton(this, "Graphs1", tr("&Show Graph"), 4110, 6000, 1545, 325);
+  help_ = MakeButton(this, "Help1", QuickHelpCaption(), 5880, 6000, 1545, 325);
+  calculate_ = MakeButton(this, "Calc1", tr("&Calculate"), 7770, 6000, 1545, 325);
+  renewals_ = MakeButton(this, "OpenRenewals", tr("&Renewals"), 30, 6420, 1875, 315, SansFont(8.25));
   LabelStyle inForce;
   inForce.background = colour::kWhite;
   renewalsInForce_ =
       MakeLabel(this, "RenewalsInForce", QString(), 30, 6780, 1875, kRenewalAreaHeight - 480, inForce);
-  renewalsInForce_->setAccessibleDescription("Renewals in force");
-  terms_ = new Grid(this, "Grid3", "Term figures");
+  renewalsInForce_->setAccessibleDescription(tr("Renewals in force"));
+  terms_ = new Grid(this, "Grid3", tr("Term figures"));
   terms_->setFocusPolicy(Qt::ClickFocus);
   terms_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   terms_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   PlaceTwips(terms_, 1950, 6420, 7500, kRenewalAreaHeight - 120);
-  plans_ = new PlanKeeper(this, kCaption, kPlanStripTop, [this] { return PlanNow(); }, [this] { Discard(); });
+  plans_ = new PlanKeeper(
+      this, Caption(), kPlanStripTop, [this] { return PlanNow(); }, [this] { Discard(); });
   quickHelp_ = {help_, printer_, graphs_, helpText_, {rows_, applied_}};
   SetTabOrder();
   AddTableKey(this, {rows_, applied_, terms_});
@@ -239,8 +262,8 @@ void ComparisonScreen::BuildControls() {
 }
 
 void ComparisonScreen::SetTabOrder() {
-  const std::array<QWidget*, 13> order{principal_, rate_,    term_,   compounding_, frequency_,
-                                       additional_, renewals_, calculate_, help_,     graphs_,
+  const std::array<QWidget*, 13> order{principal_,  rate_,     term_,      compounding_, frequency_,
+                                       additional_, renewals_, calculate_, help_,        graphs_,
                                        printer_,    exit_,     helpText_};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -261,16 +284,27 @@ void ComparisonScreen::Load() {
   SetUpComparisonGrid();
   SetUpAppliedGrid(5, 9);
 
-  setWindowTitle(kCaption);
+  setWindowTitle(Caption());
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
   working.Loan->principal = Money::FromWhole(100000);
-  principal_->setText("   " + symbol + "100,000.00");
-  principalCaption_->setText(kPrincipalCaption);
-  rateCaption_->setText(kRateCaption);
-  termCaption_->setText(kTermCaption);
+  // French opens on the fields' display forms, which write its number forms; English on the texts it
+  // has always opened on.
+  const bool french = CurrentLanguage() == Language::French;
+  if (french) {
+    ShowDisplayForm(principal_, PrincipalDisplay(working.Loan->principal, globals.CurrencySymbol));
+  } else {
+    principal_->setText("   " + symbol + "100,000.00");
+  }
+  principalCaption_->setText(PrincipalCaption());
+  rateCaption_->setText(RateCaption());
+  termCaption_->setText(TermCaption());
   working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
-  rate_->setEditText("         10.125%");
+  if (french) {
+    ShowDisplayForm(rate_, RateDisplay(working.Loan->ratePercent));
+  } else {
+    rate_->setEditText("         10.125%");
+  }
   working.Loan->termYears = Money::FromWhole(25);
   term_->addItems({"25", "30", "40"});
   term_->setEditText("            25");
@@ -288,7 +322,7 @@ void ComparisonScreen::SetUpComparisonGrid() {
     rows_->SetColAlignment(column, column <= 3 ? Qt::AlignHCenter : Qt::AlignRight);
     rows_->SetFixedAlignment(column, Qt::AlignHCenter);
     const std::string_view heading = kComparisonHeadings[static_cast<std::size_t>(column)];
-    rows_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+    rows_->SetText(0, column, ShownText("Results", heading));
   }
   rows_->SetSelectionEnd(1, 0);
   // Copies and CSV files take the rows from the state, as the command line's CSV does.
@@ -323,7 +357,7 @@ void ComparisonScreen::SetUpTermGrid() {
     terms_->SetColAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     terms_->SetFixedAlignment(column, Qt::AlignHCenter);
     const std::string_view heading = kTermHeadings[static_cast<std::size_t>(column)];
-    terms_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+    terms_->SetText(0, column, ShownText("Results", heading));
   }
   termRows_.clear();
   terms_->ClearBody();
@@ -389,11 +423,13 @@ void ComparisonScreen::Calculate() {
   StartCalculation();
   BusyCursor busy;
 
-  const ComparisonEntries entries = ComparisonEntriesOf(*working.Loan, globals.Days(), globals.CurrencySymbol);
-  const ComparisonOutcome outcome = CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
-    inDays_->setText(Text(labels.InDays));
-    periodicRate_->setText(Text(labels.PeriodicR));
-  });
+  const ComparisonEntries entries =
+      ComparisonEntriesOf(*working.Loan, globals.Days(), globals.CurrencySymbol);
+  const ComparisonOutcome outcome =
+      CalculateComparison(state_, entries, [this](const ComparisonLabelTexts& labels) {
+        inDays_->setText(Text(labels.InDays));
+        periodicRate_->setText(Text(labels.PeriodicR));
+      });
   if (const auto* refusal = std::get_if<ComparisonRefusal>(&outcome)) {
     working.ResultRowCount = refusal->ResultRowCount;
     busy.Restore();
@@ -489,7 +525,7 @@ void ComparisonScreen::OpenRenewals() {
 void ComparisonScreen::ShowGraph() {
   AppGlobals& globals = Globals();
   if (Working().ResultRowCount == 0) {
-    ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
+    ShowMessage(this, tr("Advisory"), tr("No Data to work with. Calculate."));
     return;
   }
   // Hides this screen, and shows it again with its rows when the graph is left.
@@ -550,7 +586,9 @@ void ComparisonScreen::ShowPlan(const ComparisonPlan& plan, const std::vector<Co
 
 }  // namespace
 
-QWidget* CreateMortgageComparisons(std::function<void()> onExit) { return new ComparisonScreen(std::move(onExit)); }
+QWidget* CreateMortgageComparisons(std::function<void()> onExit) {
+  return new ComparisonScreen(std::move(onExit));
+}
 
 QWidget* OpenComparisonPlan(const ComparisonPlan& plan, const std::vector<ComparisonRow>& rows,
                             const ComparisonState& state, const QString& path, std::function<void()> onExit) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,10 +20,11 @@
 #include "app/app_globals.h"
 #include "app/plan_files.h"
 #include "engine/balance_graph.h"
-#include "engine/engine_error.h"
-#include "engine/number_format.h"
 #include "engine/choices.h"
 #include "engine/day_counts.h"
+#include "engine/engine_error.h"
+#include "engine/language.h"
+#include "engine/number_format.h"
 #include "engine/rate_model.h"
 #include "engine/result_texts.h"
 #include "engine/schedule.h"
@@ -52,13 +54,15 @@
 namespace hallbrook {
 namespace {
 
-const QString kViewDatesCaption = "&View Payment dates";
-const QString kViewNumbersCaption = "&View Payment No.";
+QString ViewDatesCaption() { return QCoreApplication::translate("TableScreens", "&View Payment dates"); }
+QString ViewNumbersCaption() { return QCoreApplication::translate("TableScreens", "&View Payment No."); }
 constexpr int kRenewalStripHeight = 480;
 // The answers' strip, under the plans' strip: the window grows by it and nothing above it moves.
 constexpr int kAnswerStripHeight = 420;
 
 class TableScreen : public WorkingScreen {
+  Q_DECLARE_TR_FUNCTIONS(TableScreens)
+
  public:
   TableScreen(ScreenSetup setup, std::function<void()> onExit)
       : WorkingScreen(std::move(onExit)), setup_(std::move(setup)) {
@@ -167,10 +171,10 @@ void TableScreen::BuildControls() {
 
   // The caption strip first, so the white results lie over it.
   const QLabel* days = Caption("Label15", setup_.daysCaption, 0, 0, 825, 735);
-  const QLabel* factor = Caption("Label14", " Interest rate  factor.", 810, 0, 1215, 735);
-  const QLabel* perYear = Caption("Label9", " No. of payments  each year.", 2010, 0, 1530, 735);
+  const QLabel* factor = Caption("Label14", tr(" Interest rate  factor."), 810, 0, 1215, 735);
+  const QLabel* perYear = Caption("Label9", tr(" No. of payments  each year."), 2010, 0, 1530, 735);
   const QLabel* toFinal = Caption("Label11", setup_.yearsToFinalCaption, 3540, 0, 1395, 735);
-  const QLabel* pi = Caption("Label4", " Principal+Interest  payment.", 4920, 0, 1650, 735);
+  const QLabel* pi = Caption("Label4", tr(" Principal+Interest  payment."), 4920, 0, 1650, 735);
   const QLabel* paid = Caption("Label8", setup_.totalPaidCaption, 6570, 0, 1500, 735);
   const QLabel* saved = Caption("Label5", setup_.savingsCaption, 8055, 0, 1410, 735);
   inDays_ = Result("InDays", days, 45, 450, 720, 240);
@@ -191,26 +195,28 @@ void TableScreen::BuildControls() {
   termCaption_ = Caption("Label3", setup_.termCaption, 0, 2280, 1905, 780);
   term_ = List("InTerm", termCaption_, 135, 2730, 1680, 315, true);
   const QLabel* compounding =
-      Caption("Label6", " Interest compound     periods per year.", 0, 3060, 1905, 780);
+      Caption("Label6", tr(" Interest compound     periods per year."), 0, 3060, 1905, 780);
   compounding_ = List("Comperiod", compounding, 135, 3510, 1680, 315, false);
-  const QLabel* frequency = Caption("Label10", " Frequency and type   of each payment.", 0, 3840, 1905, 780);
+  const QLabel* frequency =
+      Caption("Label10", tr(" Frequency and type   of each payment."), 0, 3840, 1905, 780);
   frequency_ = List("FreqPmt", frequency, 120, 4290, 1680, 315, false);
-  Caption("Label12", " Show Payments.", 0, 4620, 1905, 585);
-  allOption_ = new QRadioButton("All ", this);
+  Caption("Label12", tr(" Show Payments."), 0, 4620, 1905, 585);
+  allOption_ = new QRadioButton(tr("All "), this);
   NameByTrimmedCaption(allOption_);
-  annualOption_ = new QRadioButton("Annual", this);
+  annualOption_ = new QRadioButton(tr("Annual"), this);
   const auto placeOption = [](QRadioButton* option, const char* name, int left, int width) {
     option->setObjectName(name);
     option->setFont(SansFont(8.25));
     SetBackground(option, colour::kYellow);
     PlaceTwips(option, left, 4890, width, 195);
   };
-  placeOption(allOption_, "Option1", 60, 660);
+  // "Tous" is wider than "All": in French the option takes the gap before the next one.
+  placeOption(allOption_, "Option1", 60, CurrentLanguage() == Language::French ? 825 : 660);
   placeOption(annualOption_, "Option2", 900, 945);
-  dates_ = MakeButton(this, "DateNumber", kViewDatesCaption, 30, 5250, 1875, 315);
-  additional_ = MakeButton(this, "AddPrePay", "&Additional Payments", 30, 5580, 1875, 315);
+  dates_ = MakeButton(this, "DateNumber", ViewDatesCaption(), 30, 5250, 1875, 315);
+  additional_ = MakeButton(this, "AddPrePay", tr("&Additional Payments"), 30, 5580, 1875, 315);
 
-  grid_ = new Grid(this, setup_.gridName, "Payment table");
+  grid_ = new Grid(this, setup_.gridName, tr("Payment table"));
   grid_->setFocusPolicy(Qt::ClickFocus);
   PlaceTwips(grid_, 1935, 780, 7530, 5115);
   helpText_ = MakeQuickHelpBox(this, "TxtBox", 1935, 780, 7530, 5115, setup_.helpScrollBar);
@@ -220,24 +226,26 @@ void TableScreen::BuildControls() {
   QLabel* buttonStrip = MakeLabel(this, "Label7", QString(), 0, 5940, 9480, 420, strip);
   buttonStrip->setAutoFillBackground(false);
   KeepFrameSilent(buttonStrip);
-  exit_ = MakeButton(this, "ExitButt", "E&xit to Menu", 225, 6000, 1545, 325);
-  printer_ = MakeButton(this, setup_.printerName, " To &Printer", 2205, 6000, 1455, 325);
-  graphs_ = MakeButton(this, "Graphs", "&Show Graph", 4050, 6000, 1500, 325);
-  help_ = MakeButton(this, setup_.helpName, kQuickHelpCaption, 5985, 6000, 1455, 325);
-  calculate_ = MakeButton(this, setup_.calculateName, "&Calculate", 7830, 6000, 1455, 325);
-  QLabel* renewalStrip = MakeLabel(this, "RenewalStrip", QString(), 0, 6360, 9480, kRenewalStripHeight, strip);
+  exit_ = MakeButton(this, "ExitButt", tr("E&xit to Menu"), 225, 6000, 1545, 325);
+  printer_ = MakeButton(this, setup_.printerName, tr(" To &Printer"), 2205, 6000, 1455, 325);
+  graphs_ = MakeButton(this, "Graphs", tr("&Show Graph"), 4050, 6000, 1500, 325);
+  help_ = MakeButton(this, setup_.helpName, QuickHelpCaption(), 5985, 6000, 1455, 325);
+  calculate_ = MakeButton(this, setup_.calculateName, tr("&Calculate"), 7830, 6000, 1455, 325);
+  QLabel* renewalStrip =
+      MakeLabel(this, "RenewalStrip", QString(), 0, 6360, 9480, kRenewalStripHeight, strip);
   renewalStrip->setAutoFillBackground(false);
   KeepFrameSilent(renewalStrip);
-  renewals_ = MakeButton(this, "OpenRenewals", "&Renewals", 30, 6420, 1875, 315);
+  renewals_ = MakeButton(this, "OpenRenewals", tr("&Renewals"), 30, 6420, 1875, 315);
   // Reached by Alt+R or the mouse: the Tab key keeps the screen's own round of controls.
   renewals_->setFocusPolicy(Qt::ClickFocus);
   LabelStyle figures;
   figures.background = colour::kWhite;
   figures.alignment = Qt::AlignLeft | Qt::AlignVCenter;
   termFigures_ = MakeLabel(this, "TermFigures", QString(), 1935, 6390, 7500, 420, figures);
-  termFigures_->setAccessibleDescription("Term figures");
-  plans_ = new PlanKeeper(this, setup_.caption, 6360 + kRenewalStripHeight, [this] { return Plan(PlanNow()); },
-                          [this] { Discard(); });
+  termFigures_->setAccessibleDescription(tr("Term figures"));
+  plans_ = new PlanKeeper(
+      this, setup_.caption, 6360 + kRenewalStripHeight, [this] { return Plan(PlanNow()); },
+      [this] { Discard(); });
   BuildAnswerStrip(6360 + kRenewalStripHeight + kPlanStripHeight);
   quickHelp_ = {help_, printer_, graphs_, helpText_, {grid_}};
   SetTabOrder();
@@ -264,10 +272,14 @@ void TableScreen::BuildAnswerStrip(int top) {
   QLabel* answerStrip = MakeLabel(this, "AnswerStrip", QString(), 0, top, 9480, kAnswerStripHeight, strip);
   answerStrip->setAutoFillBackground(false);
   KeepFrameSilent(answerStrip);
-  solve_ = MakeButton(this, "OpenSolve", "So&lve...", 225, top + 45, 1545, 325);
-  solve_->setToolTip("Answer the loan backwards: the principal or rate for a payment, the lump sum or raise "
-                     "to pay it off by a year");
-  breakTerm_ = MakeButton(this, "OpenBreakTerm", "&Break the Term...", 2205, top + 45, 1545, 325);
+  solve_ = MakeButton(this, "OpenSolve", tr("So&lve..."), 225, top + 45, 1545, 325);
+  solve_->setToolTip(
+      tr("Answer the loan backwards: the principal or rate for a payment, the lump sum or raise "
+         "to pay it off by a year"));
+  // The French caption is wider than the English one: it takes some of the free strip to its right.
+  const int breakTermWidth = CurrentLanguage() == Language::French ? 1845 : 1545;
+  breakTerm_ =
+      MakeButton(this, "OpenBreakTerm", tr("&Break the Term..."), 2205, top + 45, breakTermWidth, 325);
   // Reached by Alt+L, Alt+B or the mouse: the Tab key keeps the screen's own round of controls.
   solve_->setFocusPolicy(Qt::ClickFocus);
   breakTerm_->setFocusPolicy(Qt::ClickFocus);
@@ -309,14 +321,25 @@ void TableScreen::Load() {
 
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
   working.Loan->principal = Money::FromWhole(setup_.principalAtLoad);
-  principal_->setText("   " + symbol + setup_.principalTextAtLoad);
+  // French opens on the fields' display forms, which write its number forms; English on the texts it
+  // has always opened on.
+  const bool french = CurrentLanguage() == Language::French;
+  if (french) {
+    ShowDisplayForm(principal_, PrincipalDisplay(working.Loan->principal, globals.CurrencySymbol));
+  } else {
+    principal_->setText("   " + symbol + setup_.principalTextAtLoad);
+  }
   principalCaption_->setText(setup_.principalCaption);
   rateCaption_->setText(setup_.rateCaption);
   termCaption_->setText(setup_.termCaption);
 
   working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
-  rate_->setEditText("         10.125%");
+  if (french) {
+    ShowDisplayForm(rate_, RateDisplay(working.Loan->ratePercent));
+  } else {
+    rate_->setEditText("         10.125%");
+  }
   working.Loan->termYears = setup_.termYearsAtLoad;
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
@@ -338,10 +361,11 @@ void TableScreen::SetUpResultGrid() {
     grid_->SetColAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
     grid_->SetFixedAlignment(column, Qt::AlignHCenter);
   }
-  grid_->SetText(0, 0, working.View == TableView::AllPayments ? "  Payment   No.  Year" : " Year Number");
+  grid_->SetText(0, 0,
+                 working.View == TableView::AllPayments ? tr("  Payment   No.  Year") : tr(" Year Number"));
   for (int column = 1; column < 6; ++column) {
     const std::string_view heading = kFigureHeadings[column - 1];
-    grid_->SetText(0, column, QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())));
+    grid_->SetText(0, column, ShownText("Results", heading));
   }
 }
 
@@ -397,7 +421,7 @@ void TableScreen::Calculate() {
     if (error.kind() == EngineErrorKind::TermLimit) {
       ShowMessage(this, setup_.caption, error.what());
     } else {
-      ShowMessage(this, "Help", kWrongEntryMessage);
+      ShowMessage(this, tr("Help"), kWrongEntryMessage);
     }
   }
 }
@@ -486,12 +510,12 @@ void TableScreen::ToggleDates() {
   AppGlobals& globals = Globals();
   WorkingEntries& working = Working();
   ClearResults();
-  if (dates_->text() == kViewDatesCaption) {
-    dates_->setText(kViewNumbersCaption);
+  if (dates_->text() == ViewDatesCaption()) {
+    dates_->setText(ViewNumbersCaption());
     working.ShowDates = true;
     RunDateInput(this);
   } else {
-    dates_->setText(kViewDatesCaption);
+    dates_->setText(ViewDatesCaption());
     working.ShowDates = false;
   }
   globals.EntryChanged = false;
@@ -530,8 +554,8 @@ void TableScreen::ShowRenewals(const TableResult* result) {
   ShowSummary(termFigures_, lines.join('\n'));
   // Breaking the term asks for a term.
   breakTerm_->setEnabled(renewals.TermYears > 0);
-  breakTerm_->setToolTip(renewals.TermYears > 0 ? "What breaking the term would cost"
-                                                : "Give the loan a term under Renewals first");
+  breakTerm_->setToolTip(renewals.TermYears > 0 ? tr("What breaking the term would cost")
+                                                : tr("Give the loan a term under Renewals first"));
 }
 
 // The answer goes into the screen as typing it would (the fields' display forms, the additional
@@ -565,7 +589,7 @@ void TableScreen::ChooseTerm() {
 
 void TableScreen::ShowGraph() {
   if (ResultRows() == 0) {
-    ShowMessage(this, "Advisory", "No Data to work with. Calculate.");
+    ShowMessage(this, tr("Advisory"), tr("No Data to work with. Calculate."));
     return;
   }
   // Hides this screen, and shows it again when the graph is left.
@@ -617,7 +641,7 @@ void TableScreen::ShowPlan(const TablePlan& plan, std::shared_ptr<const TableRes
   ShowPlanLoan(plan.loan, setup_.termUnit, working, {principal_, rate_, term_, compounding_, frequency_});
   ChooseView(plan.view);
   working.ShowDates = plan.showDates;
-  dates_->setText(plan.showDates ? kViewNumbersCaption : kViewDatesCaption);
+  dates_->setText(plan.showDates ? ViewNumbersCaption() : ViewDatesCaption());
   if (plan.firstPaymentDate) Globals().FirstPaymentDate = *plan.firstPaymentDate;
   ShowRenewals(nullptr);
   StartCalculation();

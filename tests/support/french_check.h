@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -40,6 +41,21 @@ inline QString Plain(QString text) {
 inline QString Name(const QWidget* widget) {
   return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
                                         : widget->objectName();
+}
+
+// What the style draws around a button's caption (its frame and padding, or a check box's box). A
+// push button's hint has a least width of the style's, which a short caption's hint would count as
+// padding: it is measured on a caption long enough to be above it.
+inline int ButtonPadding(const QAbstractButton* button) {
+  if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+    QPushButton probe(QString(40, QLatin1Char('x')));
+    probe.setStyle(push->style());
+    probe.setFont(push->font());
+    probe.setAutoDefault(push->autoDefault());
+    probe.setFlat(push->isFlat());
+    return probe.sizeHint().width() - QFontMetrics(probe.font()).horizontalAdvance(probe.text());
+  }
+  return button->sizeHint().width() - QFontMetrics(button->font()).horizontalAdvance(Plain(button->text()));
 }
 
 inline bool Shown(const QWidget* widget, const QWidget* window) {
@@ -148,9 +164,7 @@ inline QStringList ClippedTexts(const QWidget* window) {
               label->wordWrap());
       }
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-      // What the style draws around a button's caption (its frame and padding, or a check box's box).
-      const int room = button->width() - (button->sizeHint().width() -
-                                          QFontMetrics(button->font()).horizontalAdvance(Plain(button->text())));
+      const int room = button->width() - ButtonPadding(button);
       check(button, button->text(), QRect(0, 0, std::max(room, 0), button->height()), false);
     } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
       QStyleOptionComboBox option;

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>%1: row %2: %3</source>
-        <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
+        <translation>%1&#xa0;: rangée %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: a plan cannot hold this loan: %2</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Row %1: term of %2</source>
-        <translation>Ligne %1&#xa0;: terme de %2</translation>
+        <translation>Rangée %1&#xa0;: terme de %2</translation>
     </message>
 </context>
 <context>
@@ -492,9 +492,9 @@ dates aaaa-mm-jj). La commande report écrit le rapport du tableau dans un fichi
 papier Letter là où le pays des paramètres régionaux utilise le Letter (LC_ALL, LC_PAPER ou
 LANG&#xa0;: le Canada, les États-Unis, le Mexique...) et A4 ailleurs, à moins que --paper n&apos;en
 nomme un. --save-plan écrit aussi le prêt dans un fichier de plan. La commande compare calcule
-les lignes d&apos;un plan de comparaison dans l&apos;ordre et imprime la grille Comparaisons de prêts
-hypothécaires, les versements supplémentaires que les lignes ont appliqués et les chiffres du
-terme de chaque ligne.
+les rangées d&apos;un plan de comparaison dans l&apos;ordre et imprime la grille Comparaisons
+hypothécaires, les versements supplémentaires que les rangées ont appliqués et les chiffres du
+terme de chaque rangée.
 afford imprime le taux admissible, le prêt hypothécaire maximal et le ratio qui le limite, le
 prix maximal, et les chiffres du prix entré (ou sinon du prix maximal), un par ligne;
 --format csv donne des lignes libellé,valeur aux nombres bruts.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
 #include "widgets/pasted_number.h"
+#include "widgets/print_step.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -233,6 +235,25 @@ class FrenchShellTest : public QObject {
     const std::variant<Plan, PlanRefusal> read = ReadPlan(file);
     QVERIFY(std::holds_alternative<PlanRefusal>(read));
     QCOMPARE(QString::fromStdString(std::get<PlanRefusal>(read).reason), reason);
+  }
+
+  // The print dialog with our Preview beside Qt's own buttons: French, and its keys apart.
+  void printDialogReadsFrench() {
+    FrenchInForce french;
+    QWidget window;
+    window.show();
+    QVERIFY(WaitForWindowActive(&window));
+    QStringList captions;
+    QStringList repeated;
+    DriveDialog([&] { PrintDocument(&window, "Hallbrook", [](QPrinter&) { return true; }); },
+                [&](QDialog* dialog) {
+                  for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                    captions << button->text();
+                  repeated = Repeated(Mnemonics(dialog));
+                  dialog->reject();
+                });
+    QVERIFY2(captions.contains(QString::fromUtf8("&Aperçu...")), qPrintable(captions.join(", ")));
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join("; ") + " among " + captions.join(", ")));
   }
 
   // Why a pasted text is refused, in French and in the French form's own terms.

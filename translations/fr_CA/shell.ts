@@ -561,7 +561,7 @@ n&apos;a pu être écrit.</translation>
     </message>
     <message>
         <source>Pre&amp;view...</source>
-        <translation>A&amp;perçu...</translation>
+        <translation>&amp;Aperçu...</translation>
     </message>
     <message>
         <source>Printer</source>

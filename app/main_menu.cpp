@@ -406,7 +406,8 @@ QWidget* OpenCalculatedPlan(QWidget* from, const QString& title, const Plan& pla
   const std::variant<CalculatedPlan, PlanRefusal> calculated = CalculatePlan(plan);
   if (const auto* refusal = std::get_if<PlanRefusal>(&calculated)) {
     const QString reason = QString::fromStdString(refusal->reason);
-    ShowMessage(from, title, path.isEmpty() ? reason : QFileInfo(path).fileName() + ": " + reason);
+    ShowMessage(from, title,
+                path.isEmpty() ? reason : MenuText::tr("%1: %2").arg(QFileInfo(path).fileName(), reason));
     return nullptr;
   }
   if (leave && !leave()) return nullptr;

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/language.h"
 
 namespace hallbrook {
 
@@ -13,7 +16,8 @@ enum class Compounding { Monthly, Bimonthly, Quarterly, Semiannual, Annual };
 // How often, and how, payments are made.
 enum class PaymentFrequency { Monthly, Semimonthly, TwoWeeks, OneWeek, BiweeklyAccelerated, WeeklyAccelerated };
 
-// One compounding choice: its list item text (with its leading blanks, exactly as the lists show it),
+// One compounding choice: its list item text in English (with its leading blanks, exactly as the
+// English lists show it; ShownItem gives it in the language in force),
 // the letter the comparison row shows, the periods a year, the caption of its Personalize option, and
 // the plain word a plan file and the command line name it by.
 struct CompoundingChoice {
@@ -37,20 +41,27 @@ struct FrequencyChoice {
 
 // The choice tables, in list order: a choice's index is its list position.
 inline constexpr std::array<CompoundingChoice, 5> kCompoundingChoices{{
-    {Compounding::Monthly, "      Monthly", 'M', 12, "Monthly", "monthly"},
-    {Compounding::Bimonthly, "    Bimonthly", 'B', 6, "Bi-Monthly", "bimonthly"},
-    {Compounding::Quarterly, "    Quarterly", 'Q', 3, "Quarterly", "quarterly"},
-    {Compounding::Semiannual, "   Semiannual", 'S', 2, "Semi-Annual", "semiannual"},
-    {Compounding::Annual, "       Annual", 'A', 1, "Annual", "annual"},
+    {Compounding::Monthly, HB_TR_NOOP("Compounding", "      Monthly"), 'M', 12,
+     HB_TR_NOOP("Compounding", "Monthly"), "monthly"},
+    {Compounding::Bimonthly, HB_TR_NOOP("Compounding", "    Bimonthly"), 'B', 6,
+     HB_TR_NOOP("Compounding", "Bi-Monthly"), "bimonthly"},
+    {Compounding::Quarterly, HB_TR_NOOP("Compounding", "    Quarterly"), 'Q', 3,
+     HB_TR_NOOP("Compounding", "Quarterly"), "quarterly"},
+    {Compounding::Semiannual, HB_TR_NOOP("Compounding", "   Semiannual"), 'S', 2,
+     HB_TR_NOOP("Compounding", "Semi-Annual"), "semiannual"},
+    {Compounding::Annual, HB_TR_NOOP("Compounding", "       Annual"), 'A', 1,
+     HB_TR_NOOP("Compounding", "Annual"), "annual"},
 }};
 
 inline constexpr std::array<FrequencyChoice, 6> kFrequencyChoices{{
-    {PaymentFrequency::Monthly, "      Monthly", "1m  ", 12, "monthly"},
-    {PaymentFrequency::Semimonthly, "  Semimonthly", "sm  ", 24, "semimonthly"},
-    {PaymentFrequency::TwoWeeks, "      2 Weeks", "2wk ", 26, "biweekly"},
-    {PaymentFrequency::OneWeek, "      1 Week", "1wk ", 52, "weekly"},
-    {PaymentFrequency::BiweeklyAccelerated, " Biweekly(Acc)", "b(a)", 26, "biweekly-accelerated"},
-    {PaymentFrequency::WeeklyAccelerated, "   Weekly(Acc)", "w(a)", 52, "weekly-accelerated"},
+    {PaymentFrequency::Monthly, HB_TR_NOOP("Frequency", "      Monthly"), "1m  ", 12, "monthly"},
+    {PaymentFrequency::Semimonthly, HB_TR_NOOP("Frequency", "  Semimonthly"), "sm  ", 24, "semimonthly"},
+    {PaymentFrequency::TwoWeeks, HB_TR_NOOP("Frequency", "      2 Weeks"), "2wk ", 26, "biweekly"},
+    {PaymentFrequency::OneWeek, HB_TR_NOOP("Frequency", "      1 Week"), "1wk ", 52, "weekly"},
+    {PaymentFrequency::BiweeklyAccelerated, HB_TR_NOOP("Frequency", " Biweekly(Acc)"), "b(a)", 26,
+     "biweekly-accelerated"},
+    {PaymentFrequency::WeeklyAccelerated, HB_TR_NOOP("Frequency", "   Weekly(Acc)"), "w(a)", 52,
+     "weekly-accelerated"},
 }};
 
 constexpr const CompoundingChoice& ChoiceOf(Compounding value) {
@@ -60,17 +71,28 @@ constexpr const FrequencyChoice& ChoiceOf(PaymentFrequency value) {
   return kFrequencyChoices[static_cast<std::size_t>(value)];
 }
 
-// The choice whose item text is exactly `item` (blanks included), or nothing: a text that matches no
-// item makes a calculation fail with "Wrong entry, try again".
-constexpr std::optional<Compounding> CompoundingFromItem(std::string_view item) {
+// A choice's list item as the lists show it in the language in force: the French items keep the
+// leading blanks that right-align them as the English ones are. The plain word never changes.
+inline std::string ShownItem(const CompoundingChoice& choice) {
+  return Tr("Compounding", choice.item.data());
+}
+inline std::string ShownItem(const FrequencyChoice& choice) { return Tr("Frequency", choice.item.data()); }
+// The caption of a compounding's Personalize option, in the language in force.
+inline std::string ShownCaption(const CompoundingChoice& choice) {
+  return Tr("Compounding", choice.settingsCaption.data());
+}
+
+// The choice whose shown item (ShownItem) is exactly `item` (blanks included), or nothing: a text
+// that matches no item makes a calculation fail with "Wrong entry, try again".
+inline std::optional<Compounding> CompoundingFromItem(std::string_view item) {
   for (const CompoundingChoice& choice : kCompoundingChoices) {
-    if (choice.item == item) return choice.value;
+    if (ShownItem(choice) == item) return choice.value;
   }
   return std::nullopt;
 }
-constexpr std::optional<PaymentFrequency> FrequencyFromItem(std::string_view item) {
+inline std::optional<PaymentFrequency> FrequencyFromItem(std::string_view item) {
   for (const FrequencyChoice& choice : kFrequencyChoices) {
-    if (choice.item == item) return choice.value;
+    if (ShownItem(choice) == item) return choice.value;
   }
   return std::nullopt;
 }

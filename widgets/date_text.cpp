@@ -3,6 +3,8 @@
 #include <QCalendar>
 #include <QLocale>
 
+#include "engine/language.h"
+
 namespace hallbrook {
 namespace {
 
@@ -16,6 +18,8 @@ QDate ToQDate(Date date) { return QDate::fromJulianDay(date.time_since_epoch().c
 Date FromQDate(const QDate& date) { return Date(std::chrono::days(date.toJulianDay() - kEpochJulianDay)); }
 
 QString ShortDateFormat() {
+  // Canadian French writes the numeric date year first, whatever territory the locale names.
+  if (CurrentLanguage() == Language::French) return QStringLiteral("yyyy-MM-dd");
   QString format = QLocale().dateFormat(QLocale::ShortFormat);
   if (!format.contains("yyyy")) format.replace("yy", "yyyy");
   return format;

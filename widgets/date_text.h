@@ -13,7 +13,7 @@ QDate ToQDate(Date date);
 Date FromQDate(const QDate& date);
 
 // The default locale's short date form, always with a four-digit year (a two-digit year would
-// read back in the wrong century).
+// read back in the wrong century). In French: yyyy-MM-dd, the Canadian form ("2027-01-04").
 QString ShortDateFormat();
 QString FormatShortDate(const QDate& date);
 QString FormatShortDate(Date date);

@@ -368,7 +368,8 @@ QWidget* MakeMenu() {
   KeepFrameSilent(
       MakeLabel(menu, "AffordFrame", "", kAffordLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
   KeepFrameSilent(MakeLabel(menu, "AffordPanel", "", kAffordLeft, 1200, kPlansWidth, 4425, {colour::kCyan}));
-  QPushButton* afford = MakeButton(menu, "Afford", QString(), kAffordLeft + 180, 1400, kPlanButtonWidth, 400);
+  // The panel's whole width less a margin: its caption is the longest of the menu's.
+  QPushButton* afford = MakeButton(menu, "Afford", QString(), kAffordLeft + 60, 1400, kPlansWidth - 120, 400);
   QObject::connect(afford, &QPushButton::clicked, menu, [] { OpenScreen(MenuCommand::Affordability); });
   LabelStyle noteStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignTop, SansFont(8.25, false)};
   QLabel* note =

@@ -16,10 +16,10 @@ enum class Compounding { Monthly, Bimonthly, Quarterly, Semiannual, Annual };
 // How often, and how, payments are made.
 enum class PaymentFrequency { Monthly, Semimonthly, TwoWeeks, OneWeek, BiweeklyAccelerated, WeeklyAccelerated };
 
-// One compounding choice: its list item text in English (with its leading blanks, exactly as the
-// English lists show it; ShownItem gives it in the language in force),
-// the letter the comparison row shows, the periods a year, the caption of its Personalize option, and
-// the plain word a plan file and the command line name it by.
+// One compounding choice, its texts in English (ShownItem, ShownLetter and ShownCaption give them in
+// the language in force): its list item text (with its leading blanks, exactly as the lists show
+// it), the letter the comparison row shows, the periods a year, the caption of its Personalize
+// option, and the plain word a plan file and the command line name it by.
 struct CompoundingChoice {
   Compounding value;
   std::string_view item;
@@ -29,8 +29,9 @@ struct CompoundingChoice {
   std::string_view word;
 };
 
-// One payment-frequency choice: its list item text, the code the comparison row shows and the
-// payments a year, and the plain word a plan file and the command line name it by.
+// One payment-frequency choice, its texts in English (ShownItem and ShownCode give them in the
+// language in force): its list item text, the code the comparison row shows and the payments a year,
+// and the plain word a plan file and the command line name it by.
 struct FrequencyChoice {
   PaymentFrequency value;
   std::string_view item;
@@ -54,14 +55,18 @@ inline constexpr std::array<CompoundingChoice, 5> kCompoundingChoices{{
 }};
 
 inline constexpr std::array<FrequencyChoice, 6> kFrequencyChoices{{
-    {PaymentFrequency::Monthly, HB_TR_NOOP("Frequency", "      Monthly"), "1m  ", 12, "monthly"},
-    {PaymentFrequency::Semimonthly, HB_TR_NOOP("Frequency", "  Semimonthly"), "sm  ", 24, "semimonthly"},
-    {PaymentFrequency::TwoWeeks, HB_TR_NOOP("Frequency", "      2 Weeks"), "2wk ", 26, "biweekly"},
-    {PaymentFrequency::OneWeek, HB_TR_NOOP("Frequency", "      1 Week"), "1wk ", 52, "weekly"},
-    {PaymentFrequency::BiweeklyAccelerated, HB_TR_NOOP("Frequency", " Biweekly(Acc)"), "b(a)", 26,
-     "biweekly-accelerated"},
-    {PaymentFrequency::WeeklyAccelerated, HB_TR_NOOP("Frequency", "   Weekly(Acc)"), "w(a)", 52,
-     "weekly-accelerated"},
+    {PaymentFrequency::Monthly, HB_TR_NOOP("Frequency", "      Monthly"), HB_TR_NOOP("Frequency", "1m  "), 12,
+     "monthly"},
+    {PaymentFrequency::Semimonthly, HB_TR_NOOP("Frequency", "  Semimonthly"), HB_TR_NOOP("Frequency", "sm  "),
+     24, "semimonthly"},
+    {PaymentFrequency::TwoWeeks, HB_TR_NOOP("Frequency", "      2 Weeks"), HB_TR_NOOP("Frequency", "2wk "),
+     26, "biweekly"},
+    {PaymentFrequency::OneWeek, HB_TR_NOOP("Frequency", "      1 Week"), HB_TR_NOOP("Frequency", "1wk "), 52,
+     "weekly"},
+    {PaymentFrequency::BiweeklyAccelerated, HB_TR_NOOP("Frequency", " Biweekly(Acc)"),
+     HB_TR_NOOP("Frequency", "b(a)"), 26, "biweekly-accelerated"},
+    {PaymentFrequency::WeeklyAccelerated, HB_TR_NOOP("Frequency", "   Weekly(Acc)"),
+     HB_TR_NOOP("Frequency", "w(a)"), 52, "weekly-accelerated"},
 }};
 
 constexpr const CompoundingChoice& ChoiceOf(Compounding value) {
@@ -77,6 +82,17 @@ inline std::string ShownItem(const CompoundingChoice& choice) {
   return Tr("Compounding", choice.item.data());
 }
 inline std::string ShownItem(const FrequencyChoice& choice) { return Tr("Frequency", choice.item.data()); }
+// The letter and the code a comparison row shows, in the language in force: the letter is the shown
+// item's first ("T" for the French quarterly, Trimestrielle).
+inline std::string ShownLetter(const CompoundingChoice& choice) {
+  const std::string item = ShownItem(choice);
+  const std::size_t first = item.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  std::size_t end = first + 1;
+  while (end < item.size() && (static_cast<unsigned char>(item[end]) & 0xC0) == 0x80) ++end;
+  return item.substr(first, end - first);
+}
+inline std::string ShownCode(const FrequencyChoice& choice) { return Tr("Frequency", choice.code.data()); }
 // The caption of a compounding's Personalize option, in the language in force.
 inline std::string ShownCaption(const CompoundingChoice& choice) {
   return Tr("Compounding", choice.settingsCaption.data());

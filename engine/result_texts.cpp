@@ -51,10 +51,12 @@ std::string Whole(std::int64_t value, std::string_view pattern) {
 }
 
 // A comparison row's choices after its number: a blank, the compounding letter, a blank, the
-// frequency code (" M 1m  ").
-std::string ChoicesText(const ComparisonFigures& figures) {
-  return std::string(" ") + ChoiceOf(figures.compounding).letter + " " +
-         std::string(ChoiceOf(figures.frequency).code);
+// frequency code (" M 1m  "), as shown in the language in force or, for an export, in English.
+std::string ChoicesText(const ComparisonFigures& figures, bool shown = true) {
+  const CompoundingChoice& compounding = ChoiceOf(figures.compounding);
+  const FrequencyChoice& frequency = ChoiceOf(figures.frequency);
+  if (!shown) return std::string(" ") + compounding.letter + " " + std::string(frequency.code);
+  return " " + ShownLetter(compounding) + " " + ShownCode(frequency);
 }
 
 // `text` with blanks after it up to `width` columns; a longer text keeps one blank after it.
@@ -429,7 +431,8 @@ ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string
   const std::string years = FormatNumber(figures.yearsToFinal, "###.00");
   ComparisonRowCells cells;
   // The row's choices are part of what the cell stands for, so a copy keeps them.
-  cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures));
+  cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures),
+                  Whole(figures.rowNumber, "00") + ChoicesText(figures, false));
   cells[1] = Amount(figures.termYears, "###");
   cells[2] = {(figures.paymentsApplied ? "*" : "") + years, ShownAmount(figures.yearsToFinal, "###.00")};
   cells[3] = Count(figures.paymentsPerYear, Whole(figures.paymentsPerYear, "###") + " ");

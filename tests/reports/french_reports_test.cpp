@@ -286,6 +286,8 @@ class FrenchReportsTest : public QObject {
     QTest::newRow("solve question")
         << "Additional payment each year from 1 to 15 to pay off by year 15"
         << "Versement supplémentaire chaque année de 1 à 15 pour rembourser d'ici l'année 15" << 5;
+    QTest::newRow("comparison row's choices") << "03 Q 2wk "
+                                              << "03 T 2s  " << 6;
   }
   void engineTextsInFrench() {
     QFETCH(QString, english);
@@ -305,9 +307,16 @@ class FrenchReportsTest : public QObject {
         case 4:
           // The name padded to its 24 columns; the figure after it is the numbers' own.
           return FirstColumns(TermFigureLines(*result->Schedule.Term, "$")[1], 24);
-        default: {
+        case 5: {
           const SolveAnswer answer{SolveFor::LumpSum, Money::FromWhole(1000), {}, nullptr};
           return AnswerLine({SolveFor::LumpSum, Money(), 15}, answer, "$").Question;
+        }
+        default: {
+          ComparisonFigures figures;
+          figures.rowNumber = 3;
+          figures.compounding = Compounding::Quarterly;
+          figures.frequency = PaymentFrequency::TwoWeeks;
+          return ComparisonCells(figures, "$")[0].text;
         }
       }
     };
@@ -316,6 +325,20 @@ class FrenchReportsTest : public QObject {
       QCOMPARE(QString::fromStdString(textNow()), french);
     }
     QCOMPARE(QString::fromStdString(textNow()), english);
+  }
+
+  // A copy or a CSV file is the same in both languages: English headings and labels, plain values.
+  void exportsAreTheSameInFrench() {
+    const auto table = Calculate({.renewals = TermOf(40)});
+    const ComparisonState comparison = ComparisonOfWideRows();
+    QCOMPARE(comparison.Rows.size(), std::size_t{4});
+    const ExportRows englishTable = TableExportRows(*table, "$");
+    const ExportRows englishComparison = ComparisonExportRows(comparison.Rows, "$");
+    QCOMPARE(englishTable.back().front(), std::string("Total:"));
+    testing::FrenchInForce french;
+    QVERIFY(TotalRow(*table, "$")[0].text != "Total:");
+    QVERIFY(TableExportRows(*table, "$") == englishTable);
+    QVERIFY(ComparisonExportRows(comparison.Rows, "$") == englishComparison);
   }
 
   // The lists show the French items, and a French item maps back to its choice; the English item

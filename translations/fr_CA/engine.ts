@@ -191,6 +191,30 @@
         <source>   Weekly(Acc)</source>
         <translation> 1 sem. accél.</translation>
     </message>
+    <message>
+        <source>1m  </source>
+        <translation>1m  </translation>
+    </message>
+    <message>
+        <source>sm  </source>
+        <translation>bm  </translation>
+    </message>
+    <message>
+        <source>2wk </source>
+        <translation>2s  </translation>
+    </message>
+    <message>
+        <source>1wk </source>
+        <translation>1s  </translation>
+    </message>
+    <message>
+        <source>b(a)</source>
+        <translation>2sa </translation>
+    </message>
+    <message>
+        <source>w(a)</source>
+        <translation>1sa </translation>
+    </message>
 </context>
 <context>
     <name>Graphs</name>

@@ -368,7 +368,8 @@ QWidget* MakeMenu() {
   KeepFrameSilent(
       MakeLabel(menu, "AffordFrame", "", kAffordLeft - 120, 1080, kPlansWidth + 240, 4665, {colour::kGrey}));
   KeepFrameSilent(MakeLabel(menu, "AffordPanel", "", kAffordLeft, 1200, kPlansWidth, 4425, {colour::kCyan}));
-  QPushButton* afford = MakeButton(menu, "Afford", QString(), kAffordLeft + 180, 1400, kPlanButtonWidth, 400);
+  // The panel's whole width less a margin: its caption is the longest of the menu's.
+  QPushButton* afford = MakeButton(menu, "Afford", QString(), kAffordLeft + 60, 1400, kPlansWidth - 120, 400);
   QObject::connect(afford, &QPushButton::clicked, menu, [] { OpenScreen(MenuCommand::Affordability); });
   LabelStyle noteStyle{colour::kCyan, false, Qt::AlignLeft | Qt::AlignTop, SansFont(8.25, false)};
   QLabel* note =
@@ -406,7 +407,8 @@ QWidget* OpenCalculatedPlan(QWidget* from, const QString& title, const Plan& pla
   const std::variant<CalculatedPlan, PlanRefusal> calculated = CalculatePlan(plan);
   if (const auto* refusal = std::get_if<PlanRefusal>(&calculated)) {
     const QString reason = QString::fromStdString(refusal->reason);
-    ShowMessage(from, title, path.isEmpty() ? reason : QFileInfo(path).fileName() + ": " + reason);
+    ShowMessage(from, title,
+                path.isEmpty() ? reason : MenuText::tr("%1: %2").arg(QFileInfo(path).fileName(), reason));
     return nullptr;
   }
   if (leave && !leave()) return nullptr;

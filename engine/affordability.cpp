@@ -7,6 +7,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
+#include "engine/language.h"
 #include "engine/number_format.h"
 #include "engine/rate_model.h"
 
@@ -239,30 +240,37 @@ std::optional<PriceFigures> MaximumPrice(const Qualifier& qualifier, const Affor
 std::optional<Refusal> AffordabilityRefusal(const AffordabilityEntries& entries) {
   const LendingRules& rules = kLendingRules;
   const Money zero;
-  if (entries.yearlyIncome <= zero) return Refusal{Field::Income, "Wrong entry, yearly income needed."};
+  if (entries.yearlyIncome <= zero)
+    return Refusal{Field::Income, Tr("Refusals", "Wrong entry, yearly income needed.")};
   if (entries.yearlyPropertyTax < zero)
-    return Refusal{Field::PropertyTax, "Wrong entry, property tax below 0."};
-  if (entries.monthlyHeating < zero) return Refusal{Field::Heating, "Wrong entry, heating below 0."};
-  if (entries.monthlyCondoFees < zero) return Refusal{Field::CondoFees, "Wrong entry, condo fees below 0."};
-  if (entries.monthlyDebts < zero) return Refusal{Field::Debts, "Wrong entry, debt payments below 0."};
-  if (entries.contractRatePercent <= zero) return Refusal{Field::Rate, kWrongEntryMessage};
-  if (entries.amortizationYears < 1) return Refusal{Field::Term, kWrongEntryMessage};
+    return Refusal{Field::PropertyTax, Tr("Refusals", "Wrong entry, property tax below 0.")};
+  if (entries.monthlyHeating < zero)
+    return Refusal{Field::Heating, Tr("Refusals", "Wrong entry, heating below 0.")};
+  if (entries.monthlyCondoFees < zero)
+    return Refusal{Field::CondoFees, Tr("Refusals", "Wrong entry, condo fees below 0.")};
+  if (entries.monthlyDebts < zero)
+    return Refusal{Field::Debts, Tr("Refusals", "Wrong entry, debt payments below 0.")};
+  if (entries.contractRatePercent <= zero) return Refusal{Field::Rate, WrongEntryText()};
+  if (entries.amortizationYears < 1) return Refusal{Field::Term, WrongEntryText()};
   if (entries.amortizationYears > rules.LongestAmortizationYears) {
-    return Refusal{Field::Term,
-                   "Wrong entry, " + std::to_string(rules.LongestAmortizationYears) + " Years limit."};
+    return Refusal{Field::Term, FilledIn(Tr("Refusals", "Wrong entry, %1 Years limit."),
+                                         {std::to_string(rules.LongestAmortizationYears)})};
   }
-  if (entries.downPayment < zero) return Refusal{Field::DownPayment, "Wrong entry, down payment below 0."};
+  if (entries.downPayment < zero)
+    return Refusal{Field::DownPayment, Tr("Refusals", "Wrong entry, down payment below 0.")};
   if (!entries.price) return std::nullopt;
   const Money price = *entries.price;
-  if (price <= zero) return Refusal{Field::Price, "Wrong entry, price needed."};
+  if (price <= zero) return Refusal{Field::Price, Tr("Refusals", "Wrong entry, price needed.")};
   if (entries.downPayment > price)
-    return Refusal{Field::DownPayment, "Wrong entry, down payment above the price."};
+    return Refusal{Field::DownPayment, Tr("Refusals", "Wrong entry, down payment above the price.")};
   if (!DownPaymentMet(price, entries.downPayment)) {
-    return Refusal{Field::Price, "Wrong entry, price too high for the down payment."};
+    return Refusal{Field::Price, Tr("Refusals", "Wrong entry, price too high for the down payment.")};
   }
   if (!PremiumRateFor(price - entries.downPayment, price, entries)) {
-    return Refusal{Field::Term, "Wrong entry, " + std::to_string(rules.FirstTimeOrNewBuildYears) +
-                                    " Years insured only for a first-time buyer or a new home."};
+    return Refusal{
+        Field::Term,
+        FilledIn(Tr("Refusals", "Wrong entry, %1 Years insured only for a first-time buyer or a new home."),
+                 {std::to_string(rules.FirstTimeOrNewBuildYears)})};
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
@@ -57,8 +58,8 @@ ResultGraph BalanceGraphContent(const TableResult& result, const std::string& cu
   const std::size_t bars = years == 1 ? 2 : years;
   ResultGraph graph;
   graph.title = result.Entries.settings.kind == LoanKind::PersonalLoan
-                    ? "Personal Loan balance at start of each Year"
-                    : "Mortgage balance at start of each Year";
+                    ? Tr("Graphs", "Personal Loan balance at start of each Year")
+                    : Tr("Graphs", "Mortgage balance at start of each Year");
   graph.currencySymbol = currencySymbol;
   graph.points.reserve(bars);
   for (std::size_t n = 0; n < bars; ++n)
@@ -71,10 +72,11 @@ ResultGraph BalanceGraphContent(const TableResult& result, const std::string& cu
     changed.push_back(change.Year);
   }
   if (!changed.empty()) {
-    graph.note = changed.size() == 1 ? "Rate changed in year " : "Rate changed in years ";
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-      graph.note += (i ? ", " : "") + std::to_string(changed[i]);
-    }
+    std::string years;
+    for (std::size_t i = 0; i < changed.size(); ++i) years += (i ? ", " : "") + std::to_string(changed[i]);
+    graph.note = FilledIn(changed.size() == 1 ? Tr("Graphs", "Rate changed in year %1")
+                                              : Tr("Graphs", "Rate changed in years %1"),
+                          {years});
   }
   return graph;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/schedule.h"
 
 namespace hallbrook {
@@ -89,10 +90,11 @@ ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEn
   // The refusals come in this order, before any arithmetic. A part year above the limit is refused
   // too, as the rate model refuses it: its weekly schedule would run past the payment table.
   if (entries.loan.termYears > Money::FromWhole(kLongestTermYears))
-    return ComparisonRefusal{kComparisonCaption, {Field::Term, kTermLimitMessage}};
+    return ComparisonRefusal{Tr("Comparison", kComparisonCaption), {Field::Term, TermLimitText(false)}};
   const auto rowCount = static_cast<std::int16_t>(state.Rows.size());
   if (rowCount >= kComparisonRowLimit) {
-    return ComparisonRefusal{kComparisonCaption, {Field::Rows, kRowLimitMessage}, rowCount};
+    return ComparisonRefusal{
+        Tr("Comparison", kComparisonCaption), {Field::Rows, Tr("Refusals", kRowLimitMessage)}, rowCount};
   }
   try {
     ComparisonRow row = CalculateRow(state, entries, labelsKnown);
@@ -101,8 +103,8 @@ ComparisonOutcome CalculateComparison(ComparisonState& state, const ComparisonEn
     return row;
   } catch (const EngineError& error) {
     if (error.kind() == EngineErrorKind::TermLimit)
-      return ComparisonRefusal{kComparisonCaption, error.refusal()};
-    return ComparisonRefusal{"Help", {Field::None, kWrongEntryMessage}};
+      return ComparisonRefusal{Tr("Comparison", kComparisonCaption), error.refusal()};
+    return ComparisonRefusal{Tr("Comparison", "Help"), {Field::None, WrongEntryText()}};
   }
 }
 
@@ -115,14 +117,14 @@ std::vector<const ComparisonRowFigures*> AppliedBlocks(const ComparisonState& st
 }
 
 ResultGraph ComparisonGraphContent(const ComparisonState& state, const std::string& currencySymbol) {
-  ResultGraph graph{.title = kComparisonGraphTitle,
-                    .valueTitle = "Value " + currencySymbol,
+  ResultGraph graph{.title = Tr("Comparison", kComparisonGraphTitle),
+                    .valueTitle = FilledIn(Tr("Comparison", "Value %1"), {currencySymbol}),
                     .currencySymbol = currencySymbol,
                     .labelsInLegend = true,
                     .points = {},
                     .note = {}};
   for (const ComparisonRowFigures& row : state.Rows) {
-    graph.points.push_back({"Row " + NumberText(row.figures.rowNumber), row.graphValue});
+    graph.points.push_back({Tr("Comparison", "Row ") + NumberText(row.figures.rowNumber), row.graphValue});
   }
   if (graph.points.size() == 1) graph.points.emplace_back();
   return graph;

@@ -19,9 +19,11 @@
 
 namespace hallbrook {
 
-inline constexpr const char* kComparisonCaption = "Mortgage Comparisons";
-inline constexpr const char* kRowLimitMessage = "12 row limit.";
-inline constexpr const char* kComparisonGraphTitle = " Total mortgage interest paid";
+// In English; a person reads them through Tr (the comparison's refusals and graph already are).
+inline constexpr const char* kComparisonCaption = HB_TR_NOOP("Comparison", "Mortgage Comparisons");
+inline constexpr const char* kRowLimitMessage = HB_TR_NOOP("Refusals", "12 row limit.");
+inline constexpr const char* kComparisonGraphTitle =
+    HB_TR_NOOP("Comparison", " Total mortgage interest paid");
 
 inline constexpr int kComparisonRowLimit = 12;
 // A row applies at most one additional payment a year of the longest term.

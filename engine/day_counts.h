@@ -5,14 +5,15 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/language.h"
 #include "engine/rate_model.h"
 
 namespace hallbrook {
 
-// One choice of the interest-rate factor: its caption, the number a plan file and the command line
-// name it by ("365 Normal" is "365"), and the day-count fields it sets. The periods are
-// DaysInYear / 14 and / 7 held to eight decimals, written out as constants so that no run computes
-// them differently.
+// One choice of the interest-rate factor: its caption (English: a list shows Tr("DayCount", caption)), the
+// number a plan file and the command line name it by ("365 Normal" is "365"), and the day-count fields it
+// sets. The periods are DaysInYear / 14 and / 7 held to eight decimals, written out as constants so that no
+// run computes them differently.
 struct DayCountChoiceRow {
   std::string_view caption;
   std::string_view number;
@@ -21,7 +22,7 @@ struct DayCountChoiceRow {
 
 inline constexpr std::array<DayCountChoiceRow, 7> kDayCountChoices{{
     {"365.25", "365.25", {365.25f, 26.08928571, 52.17857143}},
-    {"365 Normal", "365", {365.0f, 26.07142857, 52.14285714}},
+    {HB_TR_NOOP("DayCount", "365 Normal"), "365", {365.0f, 26.07142857, 52.14285714}},
     {"364", "364", {364.0f, 26.0, 52.0}},
     {"363", "363", {363.0f, 25.92857143, 51.85714286}},
     {"362", "362", {362.0f, 25.85714286, 51.71428571}},

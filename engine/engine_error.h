@@ -15,7 +15,10 @@ enum class EngineErrorKind {
   Arithmetic,  // division by zero, overflow, a row or value out of range
 };
 
+// The refusal of an entry that cannot be used, in English whatever the language (WrongEntryText is
+// what a person reads).
 inline constexpr const char* kWrongEntryMessage = "Wrong entry, try again";
+inline std::string WrongEntryText() { return Tr("Refusals", "Wrong entry, try again"); }
 
 class EngineError : public std::runtime_error {
  public:
@@ -27,8 +30,8 @@ class EngineError : public std::runtime_error {
     return {kind_ == EngineErrorKind::TermLimit ? Field::Term : Field::None, what()};
   }
 
-  static EngineError TermLimit() { return {EngineErrorKind::TermLimit, kTermLimitMessage}; }
-  static EngineError Arithmetic() { return {EngineErrorKind::Arithmetic, kWrongEntryMessage}; }
+  static EngineError TermLimit() { return {EngineErrorKind::TermLimit, TermLimitText(false)}; }
+  static EngineError Arithmetic() { return {EngineErrorKind::Arithmetic, WrongEntryText()}; }
 
  private:
   EngineErrorKind kind_;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "engine/language.h"
 #include "engine/money.h"
 
 namespace hallbrook {
@@ -56,7 +58,8 @@ inline constexpr LimitText kMonthsLimitText = WrongEntryLimit(kLongestTermMonths
 
 }  // namespace detail
 
-// "Wrong entry, 40 Years limit." and "Wrong entry, 480 Month limit."
+// "Wrong entry, 40 Years limit." and "Wrong entry, 480 Month limit.", in English whatever the language
+// (TermLimitText is what a person reads).
 inline constexpr const char* kTermLimitMessage = detail::kYearsLimitText.chars.data();
 inline constexpr const char* kMonthLimitMessage = detail::kMonthsLimitText.chars.data();
 
@@ -64,6 +67,13 @@ inline constexpr const char* kMonthLimitMessage = detail::kMonthsLimitText.chars
 constexpr int LongestTerm(bool inMonths) { return inMonths ? kLongestTermMonths : kLongestTermYears; }
 constexpr const char* TermLimitMessage(bool inMonths) {
   return inMonths ? kMonthLimitMessage : kTermLimitMessage;
+}
+
+// The refusal of a term above the longest, as a person reads it in the language in force.
+inline std::string TermLimitText(bool inMonths) {
+  return inMonths
+             ? FilledIn(Tr("Refusals", "Wrong entry, %1 Month limit."), {std::to_string(kLongestTermMonths)})
+             : FilledIn(Tr("Refusals", "Wrong entry, %1 Years limit."), {std::to_string(kLongestTermYears)});
 }
 
 // A term typed in months is kept as months / 12 years, rounded to what Money holds.

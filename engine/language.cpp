@@ -28,6 +28,22 @@ std::string Tr(const char* context, const char* english) {
   return english;
 }
 
+std::string FilledIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string text;
+  text.reserve(pattern.size() + 16 * values.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto number = static_cast<std::size_t>(next - '0');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && number <= values.size()) {
+      text.append(values.begin()[number - 1]);
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 std::string MoneyText(std::string_view symbol, std::string_view figure) {
   if (CurrentLanguage() == Language::English) return std::string(symbol).append(figure);
   std::string text(figure);

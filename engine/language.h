@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ Language CurrentLanguage();
 // `english` in the language in force: the catalog's translation, or the English itself when there is
 // none (or no catalog). `context` names the catalog's group of the text.
 std::string Tr(const char* context, const char* english);
+
+// `pattern` with "%1" to "%9" replaced by `values` in order: a sentence translated whole, its figures
+// where its language puts them ("Rate changed to %1" / "Taux modifié à %1").
+std::string FilledIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // A money figure (as FormatNumber wrote it) with its currency symbol where the language puts it:
 // "$1,234.50" in English, "1 234,50 $" in French (a no-break space before the symbol). An empty

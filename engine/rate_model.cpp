@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
@@ -113,7 +114,7 @@ RateTerms ComputeRateTerms(Money principal, Money annualRatePercent, Money termY
 }
 
 std::string DayCountLabel(PaymentFrequency frequency, float daysInYear) {
-  if (frequency == PaymentFrequency::Monthly) return "Normal";
+  if (frequency == PaymentFrequency::Monthly) return Tr("DayCount", "Normal");
   return FormatNumber(daysInYear, daysInYear == 365.25f ? "###.##" : "###");
 }
 

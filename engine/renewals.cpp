@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/language.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
 namespace {
 
-std::string CountOf(int count, const char* unit) {
-  return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+std::string CountOf(int count, const std::string& one, const std::string& many) {
+  return FilledIn(count == 1 ? one : many, {std::to_string(count)});
 }
 
 std::string AmortizationText(Money amortizationYears) {
   const double years = amortizationYears.ToDouble();
-  if (years == std::floor(years)) return CountOf(static_cast<int>(years), "year");
-  return CountOf(static_cast<int>(TypedMonths(amortizationYears)), "month");
+  if (years == std::floor(years))
+    return CountOf(static_cast<int>(years), Tr("Refusals", "%1 year"), Tr("Refusals", "%1 years"));
+  return CountOf(static_cast<int>(TypedMonths(amortizationYears)), Tr("Refusals", "%1 month"),
+                 Tr("Refusals", "%1 months"));
 }
 
 // The year of a change: a whole number from 2 to 40 within the amortization, or why not.
@@ -42,13 +45,14 @@ void AddInOrder(std::vector<Entry>& entries, const Entry& entry) {
 
 std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears) {
   if (year < kFirstChangeYear || year > kLastChangeYear) {
-    return Refusal{Field::Year, "Year must be a whole number from " + std::to_string(kFirstChangeYear) +
-                                    " to " + std::to_string(kLastChangeYear) + "."};
+    return Refusal{Field::Year,
+                   FilledIn(Tr("Refusals", "Year must be a whole number from %1 to %2."),
+                            {std::to_string(kFirstChangeYear), std::to_string(kLastChangeYear)})};
   }
   // The change needs some of the amortization left after the years before it.
   if (Money::FromWhole(year - 1) >= amortizationYears) {
-    return Refusal{Field::Year, "Year " + std::to_string(year) + " is beyond the amortization period of " +
-                                    AmortizationText(amortizationYears) + "."};
+    return Refusal{Field::Year, FilledIn(Tr("Refusals", "Year %1 is beyond the amortization period of %2."),
+                                         {std::to_string(year), AmortizationText(amortizationYears)})};
   }
   return std::nullopt;
 }
@@ -56,10 +60,12 @@ std::optional<Refusal> ChangeYearRefusal(int year, Money amortizationYears) {
 std::optional<Refusal> TermYearsRefusal(int years, Money amortizationYears) {
   const int longest = static_cast<int>(std::floor(amortizationYears.ToDouble()));
   if (longest < 1)
-    return Refusal{Field::RenewalTerm, "A term needs an amortization period of at least 1 year."};
+    return Refusal{Field::RenewalTerm,
+                   Tr("Refusals", "A term needs an amortization period of at least 1 year.")};
   if (years < 1 || years > longest) {
     return Refusal{Field::RenewalTerm,
-                   "Term must be a whole number of years from 1 to " + std::to_string(longest) + "."};
+                   FilledIn(Tr("Refusals", "Term must be a whole number of years from 1 to %1."),
+                            {std::to_string(longest)})};
   }
   return std::nullopt;
 }
@@ -77,11 +83,12 @@ std::optional<Refusal> RateChangeRefusal(const Renewals& renewals, const RateCha
                                          Money amortizationYears) {
   if (std::optional<Refusal> refusal = ChangeYearRefusal(change.Year, amortizationYears)) return refusal;
   if (HasYear(renewals.RateChanges, change.Year)) {
-    return Refusal{Field::Year, "Year " + std::to_string(change.Year) + " already has a rate change."};
+    return Refusal{Field::Year, FilledIn(Tr("Refusals", "Year %1 already has a rate change."),
+                                         {std::to_string(change.Year)})};
   }
   // Judged as kept, as the loan's own rate is: a rate that rounds to nothing would change nothing.
   if (change.RatePercent <= Money() || change.RatePercent > Money::FromWhole(100)) {
-    return Refusal{Field::NewRate, "Rate must be a number above 0 and at most 100."};
+    return Refusal{Field::NewRate, Tr("Refusals", "Rate must be a number above 0 and at most 100.")};
   }
   return std::nullopt;
 }
@@ -90,10 +97,11 @@ std::optional<Refusal> PaymentIncreaseRefusal(const Renewals& renewals, const Pa
                                               Money amortizationYears) {
   if (std::optional<Refusal> refusal = ChangeYearRefusal(increase.Year, amortizationYears)) return refusal;
   if (HasYear(renewals.Increases, increase.Year)) {
-    return Refusal{Field::Year, "Year " + std::to_string(increase.Year) + " already has a payment increase."};
+    return Refusal{Field::Year, FilledIn(Tr("Refusals", "Year %1 already has a payment increase."),
+                                         {std::to_string(increase.Year)})};
   }
   if (increase.Percent < Money::FromUnits(100) || increase.Percent > Money::FromWhole(100)) {
-    return Refusal{Field::Increase, "Increase must be from 0.01 to 100 percent."};
+    return Refusal{Field::Increase, Tr("Refusals", "Increase must be from 0.01 to 100 percent.")};
   }
   return std::nullopt;
 }
@@ -128,7 +136,7 @@ void AddPaymentIncrease(Renewals& renewals, const PaymentIncrease& increase) {
 }
 
 std::string PaidOffText(const TermFigures& figures) {
-  return "Paid off in year " + std::to_string(figures.PaidOffYear);
+  return FilledIn(Tr("Results", kPaidOffInYear), {std::to_string(figures.PaidOffYear)});
 }
 
 }  // namespace hallbrook

@@ -88,7 +88,9 @@ std::optional<Refusal> PaymentIncreaseRefusal(const Renewals& renewals, const Pa
 void AddRateChange(Renewals& renewals, const RateChange& change);
 void AddPaymentIncrease(Renewals& renewals, const PaymentIncrease& increase);
 
-// "Paid off in year 4": what the term figures say when the loan ended within the term.
+// "Paid off in year 4": what the term figures say when the loan ended within the term, in the
+// language in force (kPaidOffInYear is its English, %1 the year).
+inline constexpr const char* kPaidOffInYear = HB_TR_NOOP("Results", "Paid off in year %1");
 std::string PaidOffText(const TermFigures& figures);
 
 }  // namespace hallbrook

@@ -17,11 +17,6 @@ using namespace column;
 
 constexpr const char* kLineEnd = "\r\n";
 
-std::string Prefixed(std::string_view symbol, std::string text) {
-  text.insert(0, symbol);
-  return text;
-}
-
 // The figure a pattern shows: `value` rounded half away from zero to the pattern's decimals, so that a
 // copy or an export gives the number the person sees.
 Money RoundedAsShown(Money value, std::string_view pattern) {
@@ -41,22 +36,43 @@ Money RoundedAsShown(Money value, std::string_view pattern) {
 }
 
 ResultCell Amount(Money value, std::string_view pattern, std::string_view symbol = {}) {
-  return {Prefixed(symbol, FormatNumber(value, pattern)), RoundedAsShown(value, pattern)};
+  return {MoneyText(symbol, FormatNumber(value, pattern)), RoundedAsShown(value, pattern)};
 }
 
 ResultCell Count(std::int64_t value, std::string text) { return {std::move(text), value}; }
 
 ResultCell Text(std::string text) { return {text, text}; }
+// A text shown in the language in force whose plain value, what an export writes, is its English:
+// an export is the same in every language.
+ResultCell Text(std::string text, std::string english) { return {std::move(text), std::move(english)}; }
 
 std::string Whole(std::int64_t value, std::string_view pattern) {
   return FormatNumber(Money::FromWhole(value), pattern);
 }
 
 // A comparison row's choices after its number: a blank, the compounding letter, a blank, the
-// frequency code (" M 1m  ").
-std::string ChoicesText(const ComparisonFigures& figures) {
-  return std::string(" ") + ChoiceOf(figures.compounding).letter + " " +
-         std::string(ChoiceOf(figures.frequency).code);
+// frequency code (" M 1m  "), as shown in the language in force or, for an export, in English.
+std::string ChoicesText(const ComparisonFigures& figures, bool shown = true) {
+  const CompoundingChoice& compounding = ChoiceOf(figures.compounding);
+  const FrequencyChoice& frequency = ChoiceOf(figures.frequency);
+  if (!shown) return std::string(" ") + compounding.letter + " " + std::string(frequency.code);
+  return " " + ShownLetter(compounding) + " " + ShownCode(frequency);
+}
+
+// `text` with blanks after it up to `width` columns; a longer text keeps one blank after it.
+std::string PaddedTo(std::string text, int width) {
+  text.append(static_cast<std::size_t>(std::max(width - TextLength(text), 1)), ' ');
+  return text;
+}
+
+// A heading or a name of the results as a person reads it.
+std::string Translated(std::string_view english) { return Tr("Results", std::string(english).c_str()); }
+
+// The first column's heading in English, as exports write it.
+const char* FirstColumnEnglish(TableView view, bool showDates) {
+  if (showDates) return HB_TR_NOOP("Results", " Payment  Date");
+  return view == TableView::AllPayments ? HB_TR_NOOP("Results", "  Payment   No.  Year")
+                                        : HB_TR_NOOP("Results", " Payment  Year");
 }
 
 // The time to the final payment: years, or months on the loan screen (both steps 32-bit).
@@ -76,22 +92,22 @@ RateSummaryTexts RateSummary(const RateTerms& terms, float daysInYear, std::stri
   texts.DaysInYear = DayCountLabel(terms.Frequency, daysInYear);
   texts.InterestRateFactor = FormatNumber(terms.PeriodRate, "0.########");
   texts.PaymentsPerYear = LabelText(Whole(terms.PaymentsPerYear, "###"), 12);
-  texts.Payment = LabelText(Prefixed(currencySymbol, FormatNumber(terms.Payment, "###,,###.00")), 12);
+  texts.Payment = LabelText(MoneyText(currencySymbol, FormatNumber(terms.Payment, "###,,###.00")), 12);
   return texts;
 }
 
 ScheduleSummaryTexts ScheduleSummary(const TableResult& result, std::string_view currencySymbol) {
   ScheduleSummaryTexts texts;
   texts.YearsToFinal = LabelText(FormatNumber(TimeToFinal(result), "###.00"), 12);
-  texts.TotalPaid = LabelText(Prefixed(currencySymbol, FormatNumber(result.Schedule.TotalPaid, "###,,###.00")), 12);
+  texts.TotalPaid =
+      LabelText(MoneyText(currencySymbol, FormatNumber(result.Schedule.TotalPaid, "###,,###.00")), 12);
   texts.InterestSavings =
-      LabelText(Prefixed(currencySymbol, FormatNumber(result.Schedule.InterestSavings, "###,,###.00")), 12);
+      LabelText(MoneyText(currencySymbol, FormatNumber(result.Schedule.InterestSavings, "###,,###.00")), 12);
   return texts;
 }
 
 std::string FirstColumnHeading(TableView view, bool showDates) {
-  if (showDates) return " Payment  Date";
-  return view == TableView::AllPayments ? "  Payment   No.  Year" : " Payment  Year";
+  return Tr("Results", FirstColumnEnglish(view, showDates));
 }
 
 TableRowCells TableRow(const TableResult& result, int row, const DateFormatter& formatDate,
@@ -117,7 +133,8 @@ TableRowCells TotalRow(const TableResult& result, std::string_view currencySymbo
   const PaymentRows& rows = result.Rows;
   const int last = result.Schedule.PaymentCount;
   TableRowCells cells;
-  cells[0] = Text("Total:");
+  constexpr const char* kTotal = HB_TR_NOOP("Results", "Total:");
+  cells[0] = Text(Tr("Results", kTotal), kTotal);
   cells[3] = Amount(rows.at(last, kBalance), "####,,###.00", currencySymbol);
   cells[4] = Amount(rows.at(last, kCumulativeInterest), "####,,###.00", currencySymbol);
   cells[5] = Amount(rows.at(last, kCumulativePrincipal), "####,,###.00", currencySymbol);
@@ -152,13 +169,15 @@ TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const D
     case BodyLine::Kind::Total:
       return TotalRow(result, currencySymbol);
     case BodyLine::Kind::AppliedHeading:
-      cells[0] = Text("Additional ");
-      cells[1] = Text("Payments  ");
-      cells[2] = Text("Applied  ");
+      cells[0] = Text(Tr("Results", "Additional "));
+      cells[1] = Text(Tr("Results", "Payments  "));
+      cells[2] = Text(Tr("Results", "Applied  "));
       break;
     case BodyLine::Kind::AppliedPayment: {
       const AppliedPayment& payment = result.Schedule.Applied.at(static_cast<std::size_t>(line.index));
-      const std::string label = result.Entries.settings.kind == LoanKind::PersonalLoan ? "Years  " : "Year  ";
+      const std::string label = result.Entries.settings.kind == LoanKind::PersonalLoan
+                                    ? Tr("Results", "Years  ")
+                                    : Tr("Results", "Year  ");
       cells[0] = Count(payment.year, label + RightAlign(Whole(payment.year, "###"), 3));
       cells[2] = Amount(payment.amount, "###,,###.00");
       break;
@@ -173,7 +192,7 @@ ExportRows TableExportRows(const TableResult& result, std::string_view currencyS
   ExportRows rows;
   std::vector<std::string>& headings = rows.emplace_back();
   headings.push_back(
-      SingleSpaced(FirstColumnHeading(result.Entries.settings.view, result.Entries.settings.showDates)));
+      SingleSpaced(FirstColumnEnglish(result.Entries.settings.view, result.Entries.settings.showDates)));
   for (const std::string_view heading : kFigureHeadings) headings.push_back(SingleSpaced(heading));
   // Dates are exported as values, so their display form does not matter here.
   const DateFormatter noText = [](Date) { return std::string(); };
@@ -194,20 +213,20 @@ TableReportFigures TableReportSummary(const TableResult& result, std::string_vie
   const RateTerms& terms = result.Terms;
   const bool loan = result.Entries.settings.kind == LoanKind::PersonalLoan;
   TableReportFigures figures;
-  figures.Principal = Prefixed(currencySymbol, FormatNumber(entries.principal, "###,,###.00"));
+  figures.Principal = MoneyText(currencySymbol, FormatNumber(entries.principal, "###,,###.00"));
   figures.RatePercent = FormatNumber(entries.ratePercent, "###.000");
   // The loan's field shows 12 × the stored years.
   figures.Term = FormatNumber(loan ? MonthsOfStoredYears(entries.termYears) : entries.termYears, "###");
-  figures.Compounding = ChoiceOf(entries.compounding).item;
-  figures.Frequency = ChoiceOf(entries.frequency).item;
+  figures.Compounding = ShownItem(ChoiceOf(entries.compounding));
+  figures.Frequency = ShownItem(ChoiceOf(entries.frequency));
   figures.DaysInYear = DayCountLabel(terms.Frequency, result.Entries.settings.dayCount.DaysInYear);
   figures.InterestRateFactor = FormatNumber(terms.PeriodRate, "0.########");
   figures.PaymentsPerYear = Whole(terms.PaymentsPerYear, "###.00");
   figures.TimeToFinal = FormatNumber(TimeToFinal(result), "###.00");
-  figures.Payment = Prefixed(currencySymbol, FormatNumber(terms.Payment, "##,,###.00"));
-  figures.TotalPaid = Prefixed(currencySymbol, FormatNumber(result.Schedule.TotalPaid, "###,,###.00"));
+  figures.Payment = MoneyText(currencySymbol, FormatNumber(terms.Payment, "##,,###.00"));
+  figures.TotalPaid = MoneyText(currencySymbol, FormatNumber(result.Schedule.TotalPaid, "###,,###.00"));
   figures.InterestSavings =
-      Prefixed(currencySymbol, FormatNumber(result.Schedule.InterestSavings, "####,,###.00"));
+      MoneyText(currencySymbol, FormatNumber(result.Schedule.InterestSavings, "####,,###.00"));
   return figures;
 }
 
@@ -216,13 +235,14 @@ std::string AppliedPaymentsNote(const TableResult& result) {
   const std::vector<AppliedPayment>& applied = result.Schedule.Applied;
   std::string note;
   note.reserve(40 + 40 * applied.size());  // each line is 33 characters
-  note += "Additional  Payments     Applied";
+  note += Tr("Results", "Additional  Payments     Applied");
   note += kLineEnd;
   note += kLineEnd;
+  const std::string year = Tr("Results", " Year   ");
   for (const AppliedPayment& payment : applied) {
     // An amount of ten million or more is wider than its field: printed whole, never cut.
     LineBuilder line;
-    line.Add(" Year   ").AddRightAligned(Whole(payment.year, "###"), 3).Add("          ");
+    line.Add(year).AddRightAligned(Whole(payment.year, "###"), 3).Add("          ");
     line.AddRightAligned(FormatNumber(payment.amount, "###,,###.00"), 12);
     note += line.Line();
     note += kLineEnd;
@@ -232,18 +252,23 @@ std::string AppliedPaymentsNote(const TableResult& result) {
 
 std::array<std::string, 2> TermStripLines(const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
-  return {" Term of " + texts.Term + ":  " + kBalanceAtEndOfTerm + " " + texts.Balance + "   " +
-              kPaymentAtEndOfTerm + " " + texts.Payment,
-          std::string(" ") + kInterestPaidInTerm + " " + texts.InterestPaid + "   " + kPrincipalPaidInTerm +
-              " " + texts.PrincipalPaid};
+  return {FilledIn(Tr("Results", " Term of %1:  %2 %3   %4 %5"),
+                   {texts.Term, Translated(kBalanceAtEndOfTerm), texts.Balance,
+                    Translated(kPaymentAtEndOfTerm), texts.Payment}),
+          FilledIn(" %1 %2   %3 %4", {Translated(kInterestPaidInTerm), texts.InterestPaid,
+                                      Translated(kPrincipalPaidInTerm), texts.PrincipalPaid})};
 }
 
 namespace {
-std::string YearsText(int years) { return std::to_string(years) + (years == 1 ? " year" : " years"); }
+std::string YearsText(int years) {
+  return FilledIn(years == 1 ? Tr("Results", "%1 year") : Tr("Results", "%1 years"), {std::to_string(years)});
+}
 }  // namespace
 
 TermFigureTexts TermTexts(const TermFigures& figures, std::string_view currencySymbol) {
-  const auto money = [&](double value) { return Prefixed(currencySymbol, FormatNumber(value, "###,,###.00")); };
+  const auto money = [&](double value) {
+    return MoneyText(currencySymbol, FormatNumber(value, "###,,###.00"));
+  };
   TermFigureTexts texts;
   texts.Term = YearsText(figures.TermYears);
   texts.InterestPaid = money(figures.InterestPaid.ToDouble());
@@ -260,32 +285,37 @@ TermFigureTexts TermTexts(const TermFigures& figures, std::string_view currencyS
 std::vector<std::string> TermFigureLines(const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
   std::vector<std::string> lines;
-  for (const auto& [name, figure] : {std::pair{kBalanceAtEndOfTerm, &texts.Balance},
-                                     std::pair{kInterestPaidInTerm, &texts.InterestPaid},
-                                     std::pair{kPrincipalPaidInTerm, &texts.PrincipalPaid},
-                                     std::pair{kPaymentAtEndOfTerm, &texts.Payment}}) {
-    std::string line = name;
-    line.resize(24, ' ');
-    lines.push_back(line + *figure);
+  for (const auto& [name, figure] :
+       {std::pair{kBalanceAtEndOfTerm, &texts.Balance}, std::pair{kInterestPaidInTerm, &texts.InterestPaid},
+        std::pair{kPrincipalPaidInTerm, &texts.PrincipalPaid},
+        std::pair{kPaymentAtEndOfTerm, &texts.Payment}}) {
+    lines.push_back(PaddedTo(Translated(name), 24) + *figure);
   }
   return lines;
 }
 
 std::string ChangeNoteOfYear(const TableResult& result, int year, std::string_view currencySymbol) {
   const auto& changes = result.Schedule.Changes;
-  const auto change = std::find_if(changes.begin(), changes.end(), [year](const ScheduleChange& c) { return c.Year == year; });
+  const auto change = std::find_if(changes.begin(), changes.end(),
+                                   [year](const ScheduleChange& c) { return c.Year == year; });
   if (change == changes.end()) return {};
   std::string note;
-  if (change->RateChanged) note = "Rate changed to " + FormatNumber(change->RatePercent, "###.000") + "%";
+  if (change->RateChanged) {
+    note = FilledIn(Tr("Results", "Rate changed to %1"),
+                    {PercentText(FormatNumber(change->RatePercent, "###.000"))});
+  }
   if (change->PaymentRaised) {
     const auto& increases = result.Entries.loan.renewals.Increases;
-    const auto raise = std::find_if(increases.begin(), increases.end(), [year](const PaymentIncrease& i) { return i.Year == year; });
+    const auto raise = std::find_if(increases.begin(), increases.end(),
+                                    [year](const PaymentIncrease& i) { return i.Year == year; });
     if (raise != increases.end()) {
-      note += note.empty() ? "Payment raised " : ", payment raised ";
-      note += FormatNumber(raise->Percent, "###.00") + "%";
+      note +=
+          FilledIn(note.empty() ? Tr("Results", "Payment raised %1") : Tr("Results", ", payment raised %1"),
+                   {PercentText(FormatNumber(raise->Percent, "###.00"))});
     }
   }
-  return note + ": payment " + Prefixed(currencySymbol, FormatNumber(change->Payment, "###,,###.00"));
+  return note + FilledIn(Tr("Results", ": payment %1"),
+                         {MoneyText(currencySymbol, FormatNumber(change->Payment, "###,,###.00"))});
 }
 
 std::string ChangeNote(const TableResult& result, int row, std::string_view currencySymbol) {
@@ -298,23 +328,30 @@ std::string ChangeNote(const TableResult& result, int row, std::string_view curr
 
 std::vector<RenewalLine> RenewalLinesOf(const Renewals& renewals) {
   std::vector<RenewalLine> lines;
-  if (renewals.TermYears > 0) lines.push_back({RenewalLine::Kind::Term, 0, "Term of " + YearsText(renewals.TermYears)});
+  if (renewals.TermYears > 0) {
+    lines.push_back(
+        {RenewalLine::Kind::Term, 0, FilledIn(Tr("Results", "Term of %1"), {YearsText(renewals.TermYears)})});
+  }
+  const std::string yearWord = Tr("Results", "Year ");
+  const std::string rateChanged = Tr("Results", "   rate changed to ");
+  const std::string paymentRaised = Tr("Results", "   payment raised   ");
   // Changes and increases of one year stand together, the change first, as they are applied.
   std::size_t c = 0;
   std::size_t i = 0;
   while (c < renewals.RateChanges.size() || i < renewals.Increases.size()) {
-    const bool change = i == renewals.Increases.size() ||
-                        (c < renewals.RateChanges.size() && renewals.RateChanges[c].Year <= renewals.Increases[i].Year);
+    const bool change =
+        i == renewals.Increases.size() ||
+        (c < renewals.RateChanges.size() && renewals.RateChanges[c].Year <= renewals.Increases[i].Year);
     LineBuilder line;
     if (change) {
       const RateChange& rate = renewals.RateChanges[c];
-      line.Add("Year ").AddRightAligned(Whole(rate.Year, "###"), 3).Add("   rate changed to ");
-      line.AddRightAligned(FormatNumber(rate.RatePercent, "###.000") + "%", 8);
+      line.Add(yearWord).AddRightAligned(Whole(rate.Year, "###"), 3).Add(rateChanged);
+      line.AddRightAligned(PercentText(FormatNumber(rate.RatePercent, "###.000")), 8);
       lines.push_back({RenewalLine::Kind::RateChange, c++, line.Line()});
     } else {
       const PaymentIncrease& raise = renewals.Increases[i];
-      line.Add("Year ").AddRightAligned(Whole(raise.Year, "###"), 3).Add("   payment raised   ");
-      line.AddRightAligned(FormatNumber(raise.Percent, "###.00") + "%", 7);
+      line.Add(yearWord).AddRightAligned(Whole(raise.Year, "###"), 3).Add(paymentRaised);
+      line.AddRightAligned(PercentText(FormatNumber(raise.Percent, "###.00")), 7);
       lines.push_back({RenewalLine::Kind::Increase, i++, line.Line()});
     }
   }
@@ -352,8 +389,9 @@ TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_vi
   cells[3] = money(texts.InterestPaid, figures.InterestPaid.ToDouble());
   cells[4] = money(texts.PrincipalPaid, figures.PrincipalPaid.ToDouble());
   if (figures.PaidOff) {
-    cells[2] = Text(texts.Balance);
-    cells[5] = Text(texts.Payment);
+    const std::string paidOff = FilledIn(kPaidOffInYear, {std::to_string(figures.PaidOffYear)});
+    cells[2] = Text(texts.Balance, paidOff);
+    cells[5] = Text(texts.Payment, paidOff);
   } else {
     cells[2] = money(texts.Balance, figures.Balance.ToDouble());
     cells[5] = money(texts.Payment, figures.PaymentInForce);
@@ -363,15 +401,17 @@ TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_vi
 
 std::string TermSentence(int rowNumber, const TermFigures& figures, std::string_view currencySymbol) {
   const TermFigureTexts texts = TermTexts(figures, currencySymbol);
-  std::string sentence = "Row " + std::to_string(rowNumber) + ": term of " + texts.Term + ", ";
+  std::string sentence =
+      FilledIn(Tr("Results", "Row %1: term of %2"), {std::to_string(rowNumber), texts.Term});
+  sentence += ", ";
   if (figures.PaidOff) {
     sentence += texts.Balance;
   } else {
-    sentence += std::string(kBalanceAtEndOfTerm) + " " + texts.Balance;
+    sentence += Translated(kBalanceAtEndOfTerm) + " " + texts.Balance;
   }
-  sentence += std::string(", ") + kInterestPaidInTerm + " " + texts.InterestPaid;
-  sentence += std::string(", ") + kPrincipalPaidInTerm + " " + texts.PrincipalPaid;
-  if (!figures.PaidOff) sentence += std::string(", ") + kPaymentAtEndOfTerm + " " + texts.Payment;
+  sentence += ", " + Translated(kInterestPaidInTerm) + " " + texts.InterestPaid;
+  sentence += ", " + Translated(kPrincipalPaidInTerm) + " " + texts.PrincipalPaid;
+  if (!figures.PaidOff) sentence += ", " + Translated(kPaymentAtEndOfTerm) + " " + texts.Payment;
   return sentence;
 }
 
@@ -380,7 +420,7 @@ std::string TermReportLine(int rowNumber, const TermFigures& figures, std::strin
   LineBuilder line;
   line.AddRightAligned(std::to_string(rowNumber), 3).Add("  ");
   std::string term = texts.Term;
-  if (term.size() < 8) term.resize(8, ' ');
+  term.append(static_cast<std::size_t>(std::max(8 - TextLength(term), 0)), ' ');
   line.Add(term).Add(" ").AddRightAligned(texts.Balance, 19).Add(" ");
   line.AddRightAligned(texts.InterestPaid, 14).Add(" ").AddRightAligned(texts.PrincipalPaid, 14);
   if (!figures.PaidOff) line.Add(" ").AddRightAligned(texts.Payment, 12);
@@ -391,22 +431,23 @@ ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string
   const std::string years = FormatNumber(figures.yearsToFinal, "###.00");
   ComparisonRowCells cells;
   // The row's choices are part of what the cell stands for, so a copy keeps them.
-  cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures));
+  cells[0] = Text(Whole(figures.rowNumber, "00") + ChoicesText(figures),
+                  Whole(figures.rowNumber, "00") + ChoicesText(figures, false));
   cells[1] = Amount(figures.termYears, "###");
   cells[2] = {(figures.paymentsApplied ? "*" : "") + years, ShownAmount(figures.yearsToFinal, "###.00")};
   cells[3] = Count(figures.paymentsPerYear, Whole(figures.paymentsPerYear, "###") + " ");
   cells[4] = Amount(figures.principal, "####,,###.00", currencySymbol);
   cells[5] = Amount(figures.ratePercent, "###.000");
-  cells[6] = {Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00")),
+  cells[6] = {MoneyText(currencySymbol, FormatNumber(figures.payment, "###,,###.00")),
               ShownAmount(figures.payment, "###,,###.00")};
   cells[7] = Amount(figures.totalInterest, "####,,###.00", currencySymbol);
   return cells;
 }
 
 std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_view currencySymbol) {
-  const std::string principal = Prefixed(currencySymbol, FormatNumber(figures.principal, "####,,###.00"));
-  const std::string payment = Prefixed(currencySymbol, FormatNumber(figures.payment, "###,,###.00"));
-  const std::string interest = Prefixed(currencySymbol, FormatNumber(figures.totalInterest, "####,,###.00"));
+  const std::string principal = MoneyText(currencySymbol, FormatNumber(figures.principal, "####,,###.00"));
+  const std::string payment = MoneyText(currencySymbol, FormatNumber(figures.payment, "###,,###.00"));
+  const std::string interest = MoneyText(currencySymbol, FormatNumber(figures.totalInterest, "####,,###.00"));
   LineBuilder line;
   line.Add(" ").Add(Whole(figures.rowNumber, "00")).Add(ChoicesText(figures));
   line.AddRightAligned(FormatNumber(figures.termYears, "###"), 5);
@@ -421,7 +462,7 @@ std::string ComparisonReportLine(const ComparisonFigures& figures, std::string_v
 }
 
 AppliedBlockHeading AppliedBlockHeadingOf(int rowNumber) {
-  return {RightAlign(Whole(rowNumber, "###"), 3), "  Row  "};
+  return {RightAlign(Whole(rowNumber, "###"), 3), Tr("Results", "  Row  ")};
 }
 
 AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment) {

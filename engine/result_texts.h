@@ -11,6 +11,7 @@
 #include "engine/cell_value.h"
 #include "engine/choices.h"
 #include "engine/dates.h"
+#include "engine/language.h"
 #include "engine/money.h"
 #include "engine/rate_model.h"
 #include "engine/schedule.h"
@@ -52,9 +53,11 @@ using TableRowCells = std::array<ResultCell, kTableColumns>;
 
 // The heading of the first column once the table is filled.
 std::string FirstColumnHeading(TableView view, bool showDates);
-// The headings of the five figure columns.
+// The headings of the five figure columns, in English: a person reads Tr("Results", heading).
 inline constexpr std::array<std::string_view, kTableColumns - 1> kFigureHeadings{
-    "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest", "Cumulative Principal"};
+    HB_TR_NOOP("Results", "Interest Payment"), HB_TR_NOOP("Results", "Principal Payment"),
+    HB_TR_NOOP("Results", "Remaining Balance"), HB_TR_NOOP("Results", "Cumulative Interest"),
+    HB_TR_NOOP("Results", "Cumulative Principal")};
 
 // How an output lines up the first column when it shows numbers rather than dates: the payment or
 // year number right-aligned in `number` characters, then, in the all-payments view, the year in `year`.
@@ -97,16 +100,17 @@ TableRowCells BodyCells(const TableResult& result, const BodyLine& line, const D
 // line's CSV: the headings on one line (single-spaced), then each row of the table and the Total row
 // last, a cell giving its plain value (engine/table_text.h) or, without one, its text without blanks.
 // The additional payments applied are a list of their own, not rows of the table, and are left out.
+// An export is the same in every language: English headings, and values, never display texts.
 using ExportRows = std::vector<std::vector<std::string>>;
 ExportRows TableExportRows(const TableResult& result, std::string_view currencySymbol);
 
 // The figures of a table report's input and summary lines, formatted as the report prints them and
 // not yet placed: money carries the currency symbol, nothing is aligned.
 struct TableReportFigures {
-  std::string Principal;           // "###,,###.00"
-  std::string RatePercent;         // "###.000"
-  std::string Term;                // the term field's number: years, or months on the loan screen
-  std::string Compounding;         // the list items as the lists show them
+  std::string Principal;    // "###,,###.00"
+  std::string RatePercent;  // "###.000"
+  std::string Term;         // the term field's number: years, or months on the loan screen
+  std::string Compounding;  // the list items as the lists show them
   std::string Frequency;
   std::string DaysInYear;          // as the summary label shows it
   std::string InterestRateFactor;  // "0.########"
@@ -129,11 +133,12 @@ std::array<std::string, 2> TermStripLines(const TermFigures& figures, std::strin
 
 // The figures at the end of the term, named and shown the same in every output: money through
 // "###,,###.00" after the currency symbol. A loan paid off within the term says so in place of the
-// balance and the payment; the interest and principal are then those of the whole loan.
-inline constexpr const char* kBalanceAtEndOfTerm = "Balance at end of term";
-inline constexpr const char* kInterestPaidInTerm = "Interest paid in term";
-inline constexpr const char* kPrincipalPaidInTerm = "Principal paid in term";
-inline constexpr const char* kPaymentAtEndOfTerm = "Payment at end of term";
+// balance and the payment; the interest and principal are then those of the whole loan. The names are
+// in English: a person reads Tr("Results", name), as every text here gives them.
+inline constexpr const char* kBalanceAtEndOfTerm = HB_TR_NOOP("Results", "Balance at end of term");
+inline constexpr const char* kInterestPaidInTerm = HB_TR_NOOP("Results", "Interest paid in term");
+inline constexpr const char* kPrincipalPaidInTerm = HB_TR_NOOP("Results", "Principal paid in term");
+inline constexpr const char* kPaymentAtEndOfTerm = HB_TR_NOOP("Results", "Payment at end of term");
 struct TermFigureTexts {
   std::string Term;  // "5 years"
   std::string Balance;
@@ -143,7 +148,7 @@ struct TermFigureTexts {
 };
 TermFigureTexts TermTexts(const TermFigures& figures, std::string_view currencySymbol);
 // The four figures as lines of a report or of the command line's summary: each name padded to 24
-// characters, then its figure.
+// characters (never cut: a longer name keeps a blank after it), then its figure.
 std::vector<std::string> TermFigureLines(const TermFigures& figures, std::string_view currencySymbol);
 
 // What changed at row `row` of the table (a year in the annual view, a payment otherwise): "Rate
@@ -173,7 +178,8 @@ std::string RenewalsInOneLine(const Renewals& renewals);
 inline constexpr int kTermColumns = 6;
 using TermRowCells = std::array<ResultCell, kTermColumns>;
 inline constexpr std::array<std::string_view, kTermColumns> kTermHeadings{
-    "Row", "Term", kBalanceAtEndOfTerm, kInterestPaidInTerm, kPrincipalPaidInTerm, kPaymentAtEndOfTerm};
+    HB_TR_NOOP("Results", "Row"), HB_TR_NOOP("Results", "Term"), kBalanceAtEndOfTerm,
+    kInterestPaidInTerm,          kPrincipalPaidInTerm,          kPaymentAtEndOfTerm};
 TermRowCells TermCells(int rowNumber, const TermFigures& figures, std::string_view currencySymbol);
 // The same as one sentence, for a screen reader: "Row 3: term of 5 years, Balance at end of term
 // $87,654.32, Interest paid in term ..., Payment at end of term $1,234.56", or "Row 3: term of 5 years,
@@ -203,13 +209,21 @@ struct ComparisonFigures {
 inline constexpr int kComparisonColumns = 8;
 using ComparisonRowCells = std::array<ResultCell, kComparisonColumns>;
 // The comparison grid's headings as its heading row holds them: their blanks wrap them in the cell.
+// In English: a person reads Tr("Results", heading).
 inline constexpr std::array<std::string_view, kComparisonColumns> kComparisonHeadings{
-    "Row Compound Frequency", "Amorti- zation Period",           "Retired at end of Year",
-    "Number Annual Paymts",   "  Amount     of    Mortgage",     "Annual Interest Rate",
-    " Principal  + Interest  Payment", "Total     Interest  Payments"};
+    HB_TR_NOOP("Results", "Row Compound Frequency"),
+    HB_TR_NOOP("Results", "Amorti- zation Period"),
+    HB_TR_NOOP("Results", "Retired at end of Year"),
+    HB_TR_NOOP("Results", "Number Annual Paymts"),
+    HB_TR_NOOP("Results", "  Amount     of    Mortgage"),
+    HB_TR_NOOP("Results", "Annual Interest Rate"),
+    HB_TR_NOOP("Results", " Principal  + Interest  Payment"),
+    HB_TR_NOOP("Results", "Total     Interest  Payments")};
 
-// The heading of the payments the comparison's rows applied, in the report and the command line's text.
-inline constexpr std::string_view kAppliedPaymentsTitle = "* Additional Payments Applied";
+// The heading of the payments the comparison's rows applied, in the report and the command line's text
+// (in English: a person reads Tr("Results", kAppliedPaymentsTitle.data())).
+inline constexpr std::string_view kAppliedPaymentsTitle =
+    HB_TR_NOOP("Results", "* Additional Payments Applied");
 
 // The eight cells of a comparison grid row. The grid aligns them, so they are never padded or cut.
 ComparisonRowCells ComparisonCells(const ComparisonFigures& figures, std::string_view currencySymbol);
@@ -250,7 +264,8 @@ AppliedEntryCells AppliedEntryOf(const AppliedPayment& payment);
 // cell giving its plain value or, without one, its text without blanks. When any row has a term, five
 // columns follow: "Term in years" and the four figures TermFigureLines names, each row's as its term
 // grid row gives them (a loan paid off within its term says so; all empty for a row without a term).
-// The additional payments applied are a grid of their own and are left out.
+// The additional payments applied are a grid of their own and are left out. The same in every
+// language, as the table's export is.
 ExportRows ComparisonExportRows(const std::vector<ComparisonRowFigures>& rows,
                                 std::string_view currencySymbol);
 

@@ -6,6 +6,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/entry_limits.h"
+#include "engine/language.h"
 #include "engine/number_format.h"
 #include "engine/renewals.h"
 #include "engine/tables.h"
@@ -126,8 +127,8 @@ struct PaymentSearch {
 };
 
 SolveOutcome LargestWithPaymentAtMost(const PaymentSearch& search, SolveFor kind, std::int64_t highest,
-                                      const char* tooSmall, const char* tooLarge) {
-  if (search.target <= Money()) return TargetRefusal("The payment must be above 0.");
+                                      const std::string& tooSmall, const std::string& tooLarge) {
+  if (search.target <= Money()) return TargetRefusal(Tr("Refusals", "The payment must be above 0."));
   // The loan's own entries (its term, its choices) refused once, as Calculate refuses them.
   Calculated(search.With(1), search.settings);
   const std::optional<std::int64_t> above = SmallestPassing(1, highest, [&](std::int64_t steps) {
@@ -170,11 +171,10 @@ int OfferedYears(const LoanEntries& loan) { return ToInt16(loan.termYears.ToDoub
 std::optional<Refusal> PayOffYearRefusal(const LoanEntries& loan, int year) {
   const int years = OfferedYears(loan);
   if (year >= 1 && year <= years) return std::nullopt;
-  if (years < 1) return TargetRefusal("The loan has no whole year to be paid off by.");
-  return TargetRefusal("The year must be a whole number from 1 to " + std::to_string(years) + ".");
+  if (years < 1) return TargetRefusal(Tr("Refusals", "The loan has no whole year to be paid off by."));
+  return TargetRefusal(
+      FilledIn(Tr("Refusals", "The year must be a whole number from 1 to %1."), {std::to_string(years)}));
 }
-
-std::string ByYear(int year) { return " pays the loan off by year " + std::to_string(year) + "."; }
 
 SolveOutcome SolveLumpSum(const LoanEntries& loan, const TableSettings& settings, int year) {
   if (std::optional<Refusal> refusal = PayOffYearRefusal(loan, year)) return *refusal;
@@ -193,7 +193,8 @@ SolveOutcome SolveLumpSum(const LoanEntries& loan, const TableSettings& settings
   const Money largest = LargestAdditionalPayment();
   return SmallestPayingOff(
       baseline, settings, SolveFor::LumpSum, year, kUnitsPerCent, StepsOf(largest, kUnitsPerCent), with,
-      "No additional payment a year of at most " + FormatNumber(largest, "###,###.00") + ByYear(year));
+      FilledIn(Tr("Refusals", "No additional payment a year of at most %1 pays the loan off by year %2."),
+               {FormatNumber(largest, "###,###.00"), std::to_string(year)}));
 }
 
 SolveOutcome SolveRaise(const LoanEntries& loan, const TableSettings& settings, int year) {
@@ -208,9 +209,12 @@ SolveOutcome SolveRaise(const LoanEntries& loan, const TableSettings& settings, 
     }
     return changed;
   };
-  return SmallestPayingOff(baseline, settings, SolveFor::Raise, year, kUnitsPerRaiseStep,
-                           StepsOf(Money::FromWhole(100), kUnitsPerRaiseStep), with,
-                           "No payment increase a year of at most 100 percent" + ByYear(year));
+  return SmallestPayingOff(
+      baseline, settings, SolveFor::Raise, year, kUnitsPerRaiseStep,
+      StepsOf(Money::FromWhole(100), kUnitsPerRaiseStep), with,
+      FilledIn(
+          Tr("Refusals", "No payment increase a year of at most 100 percent pays the loan off by year %1."),
+          {std::to_string(year)}));
 }
 
 }  // namespace
@@ -232,14 +236,16 @@ SolveOutcome Solve(const LoanEntries& loan, const TableSettings& settings, const
       case SolveFor::Principal:
         return LargestWithPaymentAtMost(
             {loan, settings, question.payment, kUnitsPerCent, &LoanEntries::principal}, SolveFor::Principal,
-            StepsOf(LargestPrincipal(), kUnitsPerCent), "No principal has a payment that small.",
-            "The payment carries more than the largest principal.");
+            StepsOf(LargestPrincipal(), kUnitsPerCent),
+            Tr("Refusals", "No principal has a payment that small."),
+            Tr("Refusals", "The payment carries more than the largest principal."));
       case SolveFor::Rate:
         return LargestWithPaymentAtMost(
             {loan, settings, question.payment, kUnitsPerRateStep, &LoanEntries::ratePercent}, SolveFor::Rate,
             StepsOf(Money::FromWhole(kHighestSolvedRatePercent), kUnitsPerRateStep),
-            "The payment does not repay the principal over the amortization even at 0.001 percent.",
-            "The payment is above the loan's payment at 100 percent.");
+            Tr("Refusals",
+               "The payment does not repay the principal over the amortization even at 0.001 percent."),
+            Tr("Refusals", "The payment is above the loan's payment at 100 percent."));
       case SolveFor::LumpSum:
         return SolveLumpSum(loan, settings, question.payOffYear);
       case SolveFor::Raise:
@@ -248,7 +254,7 @@ SolveOutcome Solve(const LoanEntries& loan, const TableSettings& settings, const
   } catch (const EngineError& error) {
     return error.refusal();
   }
-  return Refusal{Field::None, kWrongEntryMessage};
+  return Refusal{Field::None, WrongEntryText()};
 }
 
 }  // namespace hallbrook

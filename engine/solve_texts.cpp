@@ -1,5 +1,6 @@
 #include "engine/solve_texts.h"
 
+#include "engine/language.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
@@ -10,19 +11,21 @@ constexpr std::string_view kRatePattern = "###.000";
 constexpr std::string_view kRaisePattern = "###.00";
 
 ResultCell MoneyCell(Money amount, std::string_view symbol) {
-  return {std::string(symbol) + FormatNumber(amount, kMoneyPattern), amount};
+  return {MoneyText(symbol, FormatNumber(amount, kMoneyPattern)), amount};
 }
 
 ResultCell PercentCell(Money percent, std::string_view pattern) {
-  return {FormatNumber(percent, pattern) + "%", percent};
+  return {PercentText(FormatNumber(percent, pattern)), percent};
 }
 
-ResultCell YearCell(int year) { return {"year " + std::to_string(year), std::int64_t{year}}; }
+ResultCell YearCell(int year) {
+  return {FilledIn(Tr("Solve", "year %1"), {std::to_string(year)}), std::int64_t{year}};
+}
 
 // The years the lump sum is paid in: "in year 1", or "each year from 1 to 15".
 std::string LumpSumYears(int year) {
-  if (year == 1) return "in year 1";
-  return "each year from 1 to " + std::to_string(year);
+  if (year == 1) return Tr("Solve", "in year 1");
+  return FilledIn(Tr("Solve", "each year from 1 to %1"), {std::to_string(year)});
 }
 
 }  // namespace
@@ -34,36 +37,37 @@ AnswerTexts AnswerLine(const SolveQuestion& question, const SolveAnswer& answer,
   texts.Target = byYear ? YearCell(question.payOffYear) : MoneyCell(question.payment, currencySymbol);
   switch (answer.kind) {
     case SolveFor::Principal:
-      texts.Question = "Principal for a payment of " + texts.Target.text;
+      texts.Question = FilledIn(Tr("Solve", "Principal for a payment of %1"), {texts.Target.text});
       texts.Answer = MoneyCell(answer.value, currencySymbol);
       break;
     case SolveFor::Rate:
-      texts.Question = "Rate for a payment of " + texts.Target.text;
+      texts.Question = FilledIn(Tr("Solve", "Rate for a payment of %1"), {texts.Target.text});
       texts.Answer = PercentCell(answer.value, kRatePattern);
       break;
     case SolveFor::LumpSum:
-      texts.Question =
-          "Additional payment " + LumpSumYears(question.payOffYear) + " to pay off by " + texts.Target.text;
+      texts.Question = FilledIn(Tr("Solve", "Additional payment %1 to pay off by %2"),
+                                {LumpSumYears(question.payOffYear), texts.Target.text});
       texts.Answer = MoneyCell(answer.value, currencySymbol);
       break;
     case SolveFor::Raise:
-      texts.Question = "Payment increase each year from year 2 to pay off by " + texts.Target.text;
+      texts.Question = FilledIn(Tr("Solve", "Payment increase each year from year 2 to pay off by %1"),
+                                {texts.Target.text});
       texts.Answer = PercentCell(answer.value, kRaisePattern);
       break;
   }
-  if (byYear && answer.value == Money()) texts.Answer.text = "None needed";
-  texts.Line = texts.Question + ": " + texts.Answer.text;
+  if (byYear && answer.value == Money()) texts.Answer.text = Tr("Solve", "None needed");
+  texts.Line = FilledIn(Tr("Solve", "%1: %2"), {texts.Question, texts.Answer.text});
   return texts;
 }
 
-std::string_view PenaltyMethodName(PenaltyMethod method) {
+std::string PenaltyMethodName(PenaltyMethod method) {
   switch (method) {
     case PenaltyMethod::ThreeMonthsInterest:
       break;
     case PenaltyMethod::InterestRateDifferential:
-      return "Interest-rate differential";
+      return Tr("Penalty", "Interest-rate differential");
   }
-  return "Three months' interest";
+  return Tr("Penalty", "Three months' interest");
 }
 
 std::vector<PenaltyLine> PenaltyLines(const PenaltyFigures& figures, std::string_view currencySymbol) {
@@ -73,21 +77,23 @@ std::vector<PenaltyLine> PenaltyLines(const PenaltyFigures& figures, std::string
     lines.push_back({figure, std::move(label), std::move(cell.text), std::move(cell.value)});
   };
   const auto word = [](std::string_view text) { return ResultCell{std::string(text), std::string(text)}; };
-  add(Balance, "Balance after payment " + std::to_string(figures.PaymentNumber),
+  add(Balance, FilledIn(Tr("Penalty", "Balance after payment %1"), {std::to_string(figures.PaymentNumber)}),
       MoneyCell(figures.Balance, currencySymbol));
-  add(ContractRate, "Contract rate", PercentCell(figures.ContractRatePercent, kRatePattern));
-  add(ComparisonRate, "Comparison rate", PercentCell(figures.ComparisonRatePercent, kRatePattern));
-  add(PaymentsLeft, "Payments left in term",
+  add(ContractRate, Tr("Penalty", "Contract rate"), PercentCell(figures.ContractRatePercent, kRatePattern));
+  add(ComparisonRate, Tr("Penalty", "Comparison rate"),
+      PercentCell(figures.ComparisonRatePercent, kRatePattern));
+  add(PaymentsLeft, Tr("Penalty", "Payments left in term"),
       {std::to_string(figures.PaymentsLeft), std::int64_t{figures.PaymentsLeft}});
-  add(MonthsLeft, "Months left in term",
+  add(MonthsLeft, Tr("Penalty", "Months left in term"),
       {FormatNumber(figures.MonthsLeft, "###.##"), ShownAmount(figures.MonthsLeft, "###.##")});
-  add(ThreeMonthsInterest, std::string(PenaltyMethodName(PenaltyMethod::ThreeMonthsInterest)),
+  add(ThreeMonthsInterest, PenaltyMethodName(PenaltyMethod::ThreeMonthsInterest),
       MoneyCell(figures.ThreeMonthsInterest, currencySymbol));
-  add(InterestRateDifferential, std::string(PenaltyMethodName(PenaltyMethod::InterestRateDifferential)),
+  add(InterestRateDifferential, PenaltyMethodName(PenaltyMethod::InterestRateDifferential),
       MoneyCell(figures.InterestRateDifferential, currencySymbol));
-  add(RateKind, "Rate for the term", word(figures.RateKind == TermRateKind::Fixed ? "Fixed" : "Variable"));
-  add(Applies, "Method that applies", word(PenaltyMethodName(figures.Applies)));
-  add(Penalty, "Penalty", MoneyCell(figures.Penalty, currencySymbol));
+  add(RateKind, Tr("Penalty", "Rate for the term"),
+      word(figures.RateKind == TermRateKind::Fixed ? Tr("Penalty", "Fixed") : Tr("Penalty", "Variable")));
+  add(Applies, Tr("Penalty", "Method that applies"), word(PenaltyMethodName(figures.Applies)));
+  add(Penalty, Tr("Penalty", "Penalty"), MoneyCell(figures.Penalty, currencySymbol));
   return lines;
 }
 

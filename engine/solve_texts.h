@@ -51,6 +51,6 @@ struct PenaltyLine {
 std::vector<PenaltyLine> PenaltyLines(const PenaltyFigures& figures, std::string_view currencySymbol);
 
 // The name of a method, as the figures' captions and the line of the one that applies name it.
-std::string_view PenaltyMethodName(PenaltyMethod method);
+std::string PenaltyMethodName(PenaltyMethod method);
 
 }  // namespace hallbrook

@@ -6,6 +6,7 @@
 
 #include "engine/choices.h"
 #include "engine/engine_error.h"
+#include "engine/language.h"
 #include "engine/payment_dates.h"
 #include "engine/table_result.h"
 #include "engine/tables.h"
@@ -21,7 +22,7 @@ __extension__ using Wide = __int128;
 constexpr std::int64_t kUnitsPerCent = Money::kScale / 100;
 constexpr int kMonthsInThree = 3;
 
-Refusal NoTermRefusal() { return {Field::RenewalTerm, "Breaking the term needs a term."}; }
+Refusal NoTermRefusal() { return {Field::RenewalTerm, Tr("Refusals", "Breaking the term needs a term.")}; }
 
 // numerator ÷ denominator in cents, both at least 0, rounded half away from zero, as money.
 Money CentsRounded(Wide numerator, Wide denominator) {
@@ -88,8 +89,9 @@ std::variant<int, Refusal> TermPaymentOn(const LoanEntries& loan, const TableSet
   if (loan.renewals.TermYears <= 0) return NoTermRefusal();
   const int termPayments = loan.renewals.TermYears * ChoiceOf(loan.frequency).paymentsPerYear;
   const int made = PaymentsMadeBy(settings.firstPaymentDate, loan.frequency, date, termPayments);
-  if (made < 1) return Refusal{Field::PaymentNumber, "The date is before the first payment."};
-  if (made >= termPayments) return Refusal{Field::PaymentNumber, "The term has ended by that date."};
+  if (made < 1) return Refusal{Field::PaymentNumber, Tr("Refusals", "The date is before the first payment.")};
+  if (made >= termPayments)
+    return Refusal{Field::PaymentNumber, Tr("Refusals", "The term has ended by that date.")};
   return made;
 }
 
@@ -97,7 +99,8 @@ std::variant<PenaltyFigures, Refusal> BreakTheTerm(const LoanEntries& loan, cons
                                                    const BreakTermEntries& entries) {
   if (loan.renewals.TermYears <= 0) return NoTermRefusal();
   if (entries.comparisonRatePercent <= Money() || entries.comparisonRatePercent > Money::FromWhole(100)) {
-    return Refusal{Field::ComparisonRate, "The comparison rate must be above 0 and at most 100."};
+    return Refusal{Field::ComparisonRate,
+                   Tr("Refusals", "The comparison rate must be above 0 and at most 100.")};
   }
   try {
     // One line a payment: the annual view writes its years over the first payments' rows.
@@ -109,11 +112,13 @@ std::variant<PenaltyFigures, Refusal> BreakTheTerm(const LoanEntries& loan, cons
     const int payment = entries.paymentNumber;
     if (payment < 1 || payment >= termPayments) {
       return Refusal{Field::PaymentNumber,
-                     "The payment number must be from 1 to " + std::to_string(termPayments - 1) + "."};
+                     FilledIn(Tr("Refusals", "The payment number must be from 1 to %1."),
+                              {std::to_string(termPayments - 1)})};
     }
     const int last = result->Schedule.LastPayment;
     if (payment >= last) {
-      return Refusal{Field::PaymentNumber, "The loan is paid off by payment " + std::to_string(last) + "."};
+      return Refusal{Field::PaymentNumber,
+                     FilledIn(Tr("Refusals", "The loan is paid off by payment %1."), {std::to_string(last)})};
     }
     PenaltyFigures figures =
         PenaltyOf(result->Rows.at(payment, kBalance), RateAt(*result, payment), entries.comparisonRatePercent,

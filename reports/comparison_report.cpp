@@ -6,25 +6,32 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/language.h"
+
 namespace hallbrook {
 namespace {
 
 const std::string kComparisonRule(76, '_');
-constexpr std::string_view kTitle = " Mortgage Comparisons";
+// The texts are in English: each is printed as Tr("Reports", text).
+constexpr std::string_view kTitle = HB_TR_NOOP("Reports", " Mortgage Comparisons");
 constexpr std::array<std::string_view, 3> kHeading{
-    "Row       Amorti- Retired Number    Amount    Annual    Principal   Total",
-    "Compound  zation  at end  Annual    of        Interest  + Interest  Interest",
-    "Frequency Period  of Year Payments  Mortgage  Rate      Payment     Payment"};
+    HB_TR_NOOP("Reports", "Row       Amorti- Retired Number    Amount    Annual    Principal   Total"),
+    HB_TR_NOOP("Reports", "Compound  zation  at end  Annual    of        Interest  + Interest  Interest"),
+    HB_TR_NOOP("Reports", "Frequency Period  of Year Payments  Mortgage  Rate      Payment     Payment")};
 constexpr int kBlocksAcross = 5;
 constexpr std::array<int, kBlocksAcross> kBlockColumns{1, 16, 32, 48, 64};
-constexpr std::string_view kTermTitle = "Figures at the End of the Term";
+constexpr std::string_view kTermTitle = HB_TR_NOOP("Reports", "Figures at the End of the Term");
 constexpr std::array<std::string_view, 2> kTermHeading{
-    "Row  Term              Balance at  Interest paid Principal paid   Payment at",
-    "                      end of term        in term        in term  end of term"};
+    HB_TR_NOOP("Reports", "Row  Term              Balance at  Interest paid Principal paid   Payment at"),
+    HB_TR_NOOP("Reports", "                      end of term        in term        in term  end of term")};
 
 void PrintComparisonLine(ReportText& report, int column, std::string_view text) {
   report.PrintAt(column, text);
   report.EndLine();
+}
+// Prints one of the texts above (marked in `context`), in English, in the language in force.
+void PrintShown(ReportText& report, int column, std::string_view english, const char* context = "Reports") {
+  PrintComparisonLine(report, column, Tr(context, std::string(english).c_str()));
 }
 
 class ComparisonReport {
@@ -36,10 +43,10 @@ class ComparisonReport {
         report_(OpenReport(settings.header, settings.fontChoice)) {}
 
   ReportPages Print() {
-    PrintComparisonLine(report_, 32, kTitle);
+    PrintShown(report_, 32, kTitle);
     PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
-    for (std::string_view heading : kHeading) PrintComparisonLine(report_, 2, heading);
+    for (std::string_view heading : kHeading) PrintShown(report_, 2, heading);
     PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
     // The rows' lines as one text, each followed by a blank line.
@@ -59,7 +66,7 @@ class ComparisonReport {
  private:
   // Blocks five side by side: 0-4, 5-9, 10-11.
   void PrintAppliedPayments() {
-    PrintComparisonLine(report_, 25, kAppliedPaymentsTitle);
+    PrintShown(report_, 25, kAppliedPaymentsTitle, "Results");
     PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
     counter_ += 2;
@@ -131,10 +138,10 @@ class ComparisonReport {
       BeginReportPage(report_, settings_.fontChoice);
     }
     report_.EndLine();
-    PrintComparisonLine(report_, 23, kTermTitle);
+    PrintShown(report_, 23, kTermTitle);
     PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();
-    for (std::string_view heading : kTermHeading) PrintComparisonLine(report_, 2, heading);
+    for (std::string_view heading : kTermHeading) PrintShown(report_, 2, heading);
     PrintComparisonLine(report_, 2, kComparisonRule);
     for (const std::string& line : lines) PrintComparisonLine(report_, 2, line);
   }
@@ -146,7 +153,7 @@ class ComparisonReport {
     report_.NewPage();
     BeginReportPage(report_, settings_.fontChoice);
     report_.EndLine();
-    PrintComparisonLine(report_, 25, kAppliedPaymentsTitle);
+    PrintShown(report_, 25, kAppliedPaymentsTitle, "Results");
     report_.EndLine();
     PrintComparisonLine(report_, 2, kComparisonRule);
     report_.EndLine();

@@ -1,5 +1,6 @@
 #include "reports/report_frame.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,15 +25,21 @@ namespace {
 
 class NamInput : public FixedDialog {
  public:
-  explicit NamInput(QWidget* parent) : FixedDialog(parent, "NamInput", "Input", 2775, 2520, 4335, 1905) {
+  explicit NamInput(QWidget* parent)
+      : FixedDialog(parent, "NamInput", QCoreApplication::translate("Reports", "Input"), 2775, 2520, 4335,
+                    1905) {
     LabelStyle caption;
     caption.font = FullSizeFont(9.75);
-    MakeLabel(this, "FName", " Type in one line header information.", 150, 120, 4035, 330, caption);
-    header_ = MakeTextBox(this, "InFName", "Type in one line header information.", 150, 570, 4035, 345,
-                          static_cast<int>(kHeaderLength));
+    MakeLabel(this, "FName", QCoreApplication::translate("Reports", " Type in one line header information."),
+              150, 120, 4035, 330, caption);
+    header_ = MakeTextBox(this, "InFName",
+                          QCoreApplication::translate("Reports", "Type in one line header information."), 150,
+                          570, 4035, 345, static_cast<int>(kHeaderLength));
     header_->setFont(FullSizeFont(9.75));
-    QPushButton* accept = MakeButton(this, "Acept", "Continue &Printout", 150, 1140, 2175, 405);
-    QPushButton* cancel = MakeButton(this, "NAcept", "&Cancel", 2700, 1140, 1485, 405);
+    QPushButton* accept = MakeButton(
+        this, "Acept", QCoreApplication::translate("Reports", "Continue &Printout"), 150, 1140, 2175, 405);
+    QPushButton* cancel =
+        MakeButton(this, "NAcept", QCoreApplication::translate("Reports", "&Cancel"), 2700, 1140, 1485, 405);
     setTabOrder(header_, accept);
     setTabOrder(accept, cancel);
 
@@ -77,8 +84,10 @@ ReportSettings ReportSettingsFor(const std::string& header) {
 }
 
 std::string TableReportName(const TableResult& result) {
-  return result.Entries.settings.kind == LoanKind::PersonalLoan ? "Hallbrook personal loan table"
-                                                                : "Hallbrook mortgage table";
+  return (result.Entries.settings.kind == LoanKind::PersonalLoan
+              ? QCoreApplication::translate("Reports", "Hallbrook personal loan table")
+              : QCoreApplication::translate("Reports", "Hallbrook mortgage table"))
+      .toStdString();
 }
 
 std::optional<std::string> AskReportHeader(QWidget* parent) {
@@ -89,7 +98,8 @@ std::optional<std::string> AskReportHeader(QWidget* parent) {
 
 std::optional<std::string> OpenReportFrame(QWidget* screen, int resultRowCount) {
   if (resultRowCount == 0) {
-    ShowMessage(screen, "Help", " No data to Print. Calculate.");
+    ShowMessage(screen, QCoreApplication::translate("Reports", "Help"),
+                QCoreApplication::translate("Reports", " No data to Print. Calculate."));
     return std::nullopt;
   }
   return AskReportHeader(screen);
@@ -108,13 +118,14 @@ std::optional<ReportPages> PrintTableReport(QWidget* screen, const TableResult& 
 std::optional<ReportPages> PrintComparisons(QWidget* screen, const ComparisonState& state,
                                             const std::string& header) {
   ReportPages pages = ComparisonReportPages(state, ReportSettingsFor(header));
-  return Print(screen, "Hallbrook mortgage comparisons", std::move(pages));
+  return Print(screen, QCoreApplication::translate("Reports", "Hallbrook mortgage comparisons"),
+               std::move(pages));
 }
 
 std::optional<ReportPages> PrintAffordabilityReport(QWidget* screen, const AffordabilityResult& result,
                                                     const std::string& header) {
   ReportPages pages = AffordabilityReportPages(result, ReportSettingsFor(header));
-  return Print(screen, "Hallbrook affordability", std::move(pages));
+  return Print(screen, QCoreApplication::translate("Reports", "Hallbrook affordability"), std::move(pages));
 }
 
 }  // namespace hallbrook

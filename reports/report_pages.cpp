@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/language.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
@@ -95,7 +96,7 @@ void BeginReportPage(ReportText& report, std::int16_t fontChoice) {
 void BreakReportPage(ReportText& report, std::int16_t fontChoice) {
   report.EndLine();
   report.EndLine();
-  report.PrintAt(40, "Page");
+  report.PrintAt(40, Tr("Reports", "Page"));
   report.PrintNumber(report.Page());
   report.EndLine();
   report.NewPage();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/language.h"
 #include "engine/number_format.h"
 
 namespace hallbrook {
@@ -12,7 +13,7 @@ namespace {
 
 const std::string kTableRule(75, '_');
 
-// The texts that differ between the two kinds.
+// The texts that differ between the two kinds, in English: each is printed as Tr("Reports", text).
 struct KindTexts {
   std::string_view title;
   std::array<std::string_view, 3> inputHeading;
@@ -21,38 +22,44 @@ struct KindTexts {
 };
 
 constexpr KindTexts kMortgageTexts{
-    " Mortgage Table",
-    {"Principal      Annual        Amortization   Interest           Frequency",
-     "amount of      interest      period in      compounding        and type of",
-     "mortgage.      rate(%).      years.         periods in year.   each payment"},
-    "Days   Interest    No. of     No. years  Principal   Total paid    Total of",
-    "year   factor      each year  payment    payment     of mortgage   savings"};
+    HB_TR_NOOP("Reports", " Mortgage Table"),
+    {HB_TR_NOOP("Reports", "Principal      Annual        Amortization   Interest           Frequency"),
+     HB_TR_NOOP("Reports", "amount of      interest      period in      compounding        and type of"),
+     HB_TR_NOOP("Reports", "mortgage.      rate(%).      years.         periods in year.   each payment")},
+    HB_TR_NOOP("Reports", "Days   Interest    No. of     No. years  Principal   Total paid    Total of"),
+    HB_TR_NOOP("Reports", "year   factor      each year  payment    payment     of mortgage   savings")};
 
 constexpr KindTexts kLoanTexts{
-    " Personal Loan Table",
-    {"Principal      Annual        Length of      Interest           Frequency",
-     "amount of      interest      the loan       compounding        and type of",
-     "the loan.      rate(%).      in months.     periods in year.   each payment"},
-    "Days   Interest    No. of     No. months Principal   Total paid    Total of",
-    "year   factor      each year  payment    payment     of the loan   savings"};
+    HB_TR_NOOP("Reports", " Personal Loan Table"),
+    {HB_TR_NOOP("Reports", "Principal      Annual        Length of      Interest           Frequency"),
+     HB_TR_NOOP("Reports", "amount of      interest      the loan       compounding        and type of"),
+     HB_TR_NOOP("Reports", "the loan.      rate(%).      in months.     periods in year.   each payment")},
+    HB_TR_NOOP("Reports", "Days   Interest    No. of     No. months Principal   Total paid    Total of"),
+    HB_TR_NOOP("Reports", "year   factor      each year  payment    payment     of the loan   savings")};
 
 constexpr std::string_view kSummaryHeading2 =
-    "in     rate        payments   to final   + Interest  over life     interest";
+    HB_TR_NOOP("Reports", "in     rate        payments   to final   + Interest  over life     interest");
 constexpr std::string_view kColumnHeadingA =
-    " Payment    Interest   Principal     Remaining    Cumulative     Cumulative";
+    HB_TR_NOOP("Reports", " Payment    Interest   Principal     Remaining    Cumulative     Cumulative");
 
 std::string_view ColumnHeadingB(const TableSettings& settings) {
   if (settings.showDates)
-    return "   Date      Payment     Payment       Balance      Interest      Principal";
+    return HB_TR_NOOP("Reports",
+                      "   Date      Payment     Payment       Balance      Interest      Principal");
   if (settings.view == TableView::AllPayments) {
-    return "No. Year     Payment     Payment       Balance      Interest      Principal";
+    return HB_TR_NOOP("Reports",
+                      "No. Year     Payment     Payment       Balance      Interest      Principal");
   }
-  return "  Year       Payment     Payment       Balance      Interest      Principal";
+  return HB_TR_NOOP("Reports", "  Year       Payment     Payment       Balance      Interest      Principal");
 }
 
 void PrintTableReportLine(ReportText& report, int column, std::string_view text) {
   report.PrintAt(column, text);
   report.EndLine();
+}
+// Prints one of the texts above, in English, in the language in force.
+void PrintTableShown(ReportText& report, int column, std::string_view english) {
+  PrintTableReportLine(report, column, Tr("Reports", std::string(english).c_str()));
 }
 
 class TableReport {
@@ -91,23 +98,23 @@ class TableReport {
  private:
   void PrintHead() {
     const TableReportFigures figures = TableReportSummary(result_, settings_.currencySymbol);
-    PrintTableReportLine(report_, 32, texts_.title);
+    PrintTableShown(report_, 32, texts_.title);
     PrintTableReportLine(report_, 2, kTableRule);
     report_.EndLine();
-    for (std::string_view heading : texts_.inputHeading) PrintTableReportLine(report_, 2, heading);
+    for (std::string_view heading : texts_.inputHeading) PrintTableShown(report_, 2, heading);
     report_.EndLine();
     FieldLine input;
     input.At(2).Figure(figures.Principal, 11);
-    input.At(15).Figure(figures.RatePercent, 8).Text("%");
+    input.At(15).Figure(figures.RatePercent, 8).Text(PercentText(""));  // "%", or " %" in French
     input.At(29).Figure(figures.Term, 4);
     input.At(40).Text(RightAlign(figures.Compounding, 16));
     input.At(61).Text(RightAlign(figures.Frequency, 16));
     PrintTableReportLine(report_, 1, input.Line());
     PrintTableReportLine(report_, 2, kTableRule);
     report_.EndLine();
-    PrintTableReportLine(report_, 2, texts_.summaryHeading1);
-    PrintTableReportLine(report_, 2, kSummaryHeading2);
-    PrintTableReportLine(report_, 2, texts_.summaryHeading3);
+    PrintTableShown(report_, 2, texts_.summaryHeading1);
+    PrintTableShown(report_, 2, kSummaryHeading2);
+    PrintTableShown(report_, 2, texts_.summaryHeading3);
     report_.EndLine();
     FieldLine summary;
     summary.At(2).Text(figures.DaysInYear);
@@ -132,8 +139,8 @@ class TableReport {
   }
 
   void PrintColumnHeadings() {
-    PrintTableReportLine(report_, 2, kColumnHeadingA);
-    PrintTableReportLine(report_, 2, ColumnHeadingB(result_.Entries.settings));
+    PrintTableShown(report_, 2, kColumnHeadingA);
+    PrintTableShown(report_, 2, ColumnHeadingB(result_.Entries.settings));
     PrintTableReportLine(report_, 2, kTableRule);
   }
 
@@ -190,7 +197,7 @@ class TableReport {
     if (lines.empty()) return;
     if (report_.LinesOnPage() + 3 + static_cast<int>(lines.size()) > report_.LinesPerPage()) BreakPage();
     report_.EndLine();
-    PrintTableReportLine(report_, 2, "Renewals");
+    PrintTableReportLine(report_, 2, Tr("Reports", "Renewals"));
     report_.EndLine();
     for (const std::string& line : lines) PrintTableReportLine(report_, 2, line);
   }

@@ -1,5 +1,6 @@
 #include "widgets/pasted_number.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -7,6 +8,11 @@
 
 namespace hallbrook {
 namespace {
+
+// The problems a French reader can meet are in the catalog; the English form's own never show in French.
+class PasteText {
+  Q_DECLARE_TR_FUNCTIONS(PasteText)
+};
 
 // A pasted text is shown in its message up to this many characters.
 constexpr qsizetype kShownLength = 40;
@@ -72,12 +78,12 @@ void CheckFrenchSeparators(const QString& body, const NumberForm& form, QStringL
   const QString fraction = comma < 0 ? QString() : core.mid(comma);
   if (!IsFrenchWholePart(wholePart) ||
       std::any_of(fraction.begin(), fraction.end(), [](QChar c) { return c.isSpace(); })) {
-    problems << QStringLiteral("a blank is read here only between thousands");
+    problems << PasteText::tr("a blank is read here only between thousands");
   }
   if (!form.decimals && comma >= 0) {
-    problems << QStringLiteral("the comma is not read here: this field takes whole numbers only");
+    problems << PasteText::tr("the comma is not read here: this field takes whole numbers only");
   } else if (core.count(u',') > 1) {
-    problems << QStringLiteral("the comma is read here as the decimal comma, so it comes only once");
+    problems << PasteText::tr("the comma is read here as the decimal comma, so it comes only once");
   }
 }
 
@@ -136,9 +142,9 @@ PastedNumber ReadPastedNumber(const QString& text, const NumberForm& form) {
   }
 
   if (!anyDigit) return read;  // not a number at all: refused without a word
-  if (otherDigits) read.problems << QStringLiteral("only the digits 0 to 9 are read here");
-  if (sign) read.problems << QStringLiteral("a sign is not read here");
-  if (exponent) read.problems << QStringLiteral("an exponent (\"e\") is not read here");
+  if (otherDigits) read.problems << PasteText::tr("only the digits 0 to 9 are read here");
+  if (sign) read.problems << PasteText::tr("a sign is not read here");
+  if (exponent) read.problems << PasteText::tr("an exponent (\"e\") is not read here");
   if (blankInside) read.problems << QStringLiteral("a blank inside the number is not read here");
   if (french) {
     CheckFrenchSeparators(body, form, read.problems);
@@ -148,10 +154,10 @@ PastedNumber ReadPastedNumber(const QString& text, const NumberForm& form) {
   QStringList shown;
   for (const char32_t c : others) shown << QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1));
   if (shown.size() == 1) {
-    read.problems << QStringLiteral("the character %1 is not read here").arg(shown.front());
+    read.problems << PasteText::tr("the character %1 is not read here").arg(shown.front());
   } else if (shown.size() > 1) {
     read.problems
-        << QStringLiteral("the characters %1 are not read here").arg(shown.join(QStringLiteral(", ")));
+        << PasteText::tr("the characters %1 are not read here").arg(shown.join(QStringLiteral(", ")));
   }
   if (!read.problems.isEmpty()) return read;
 
@@ -169,7 +175,7 @@ QString PastedNumberMessage(const QString& text, const QStringList& problems) {
   QString shown;
   for (const QChar c : text) shown += c.category() == QChar::Other_Control ? QChar(u' ') : c;
   if (shown.size() > kShownLength) shown = shown.left(kShownLength) + QStringLiteral("...");
-  return QStringLiteral("The pasted text \"%1\" is not a number in this field's form: %2.")
+  return PasteText::tr("The pasted text \"%1\" is not a number in this field's form: %2.")
       .arg(shown, problems.join(QStringLiteral("; ")));
 }
 

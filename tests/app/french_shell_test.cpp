@@ -4,9 +4,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,15 +18,19 @@
 
 #include "app/language.h"
 #include "app/main_menu.h"
+#include "app/plan_files.h"
 #include "app/preferences.h"
 #include "graphs/graph_screen.h"
 #include "plans/plan.h"
 #include "settings/personalize.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/french.h"
 #include "tests/support/french_check.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/test_programs.h"
 #include "tests/support/waiting.h"
+#include "widgets/pasted_number.h"
+#include "widgets/print_step.h"
 
 namespace hallbrook::testing {
 namespace {
@@ -53,7 +60,7 @@ QStringList Repeated(const QStringList& letters) {
 }
 
 // The captions of the next message box's buttons, read when it is the active modal window; the box
-// is then answered No (or its first button).
+// is then answered No, or Cancel (or its first button).
 std::shared_ptr<QStringList> ReadNextBoxButtons() {
   auto captions = std::make_shared<QStringList>();
   auto* poll = new QTimer;
@@ -64,8 +71,9 @@ std::shared_ptr<QStringList> ReadNextBoxButtons() {
     poll->stop();
     poll->deleteLater();
     for (QAbstractButton* button : box->buttons()) *captions << button->text();
-    QAbstractButton* no = box->button(QMessageBox::No);
-    QTest::mouseClick(no ? no : box->buttons().first(), Qt::LeftButton);
+    QAbstractButton* leave = box->button(QMessageBox::No);
+    if (!leave) leave = box->button(QMessageBox::Cancel);
+    QTest::mouseClick(leave ? leave : box->buttons().first(), Qt::LeftButton);
   });
   poll->start();
   return captions;
@@ -126,6 +134,7 @@ class FrenchShellTest : public QObject {
       ResultGraph graph;
       graph.title = "Solde à la fin de l'année";
       graph.points = {{"1", 100.0}, {"2", 50.0}};
+      graph.currencySymbol = "$";
       return graph;
     });
     QVERIFY(graphs);
@@ -139,6 +148,38 @@ class FrenchShellTest : public QObject {
     QTest::mouseClick(graphs->findChild<QPushButton*>("Ptr"), Qt::LeftButton);
     WAIT_VERIFY(!buttons->isEmpty());
     QVERIFY2(buttons->contains("&Oui") && buttons->contains("&Non"), qPrintable(buttons->join(", ")));
+    // The graph is described in French, its money with the symbol after the figure.
+    const QString description = graphs->findChild<QWidget*>("Graph1")->accessibleDescription();
+    QVERIFY2(description.contains(QString::fromUtf8("2 barres\u00A0:")) &&
+                 description.endsWith(QString::fromUtf8("\u00A0$.")),
+             qPrintable(description));
+  }
+
+  // Qt's own dialogs the plans open, in French: the file dialog and the unsaved-changes question.
+  void planDialogsReadFrench() {
+    ShellGuard guard;
+    FrenchInForce french;
+    QWidget window;
+    window.show();
+    QVERIFY(WaitForWindowActive(&window));
+    QString title;
+    QStringList captions;
+    QString path = QStringLiteral("(none asked)");
+    DriveDialog([&] { path = AskPlanPath(&window, PlanDialog::Open, QDir::tempPath() + "/offre.hallbrook"); },
+                [&](QDialog* dialog) {
+                  title = dialog->windowTitle();
+                  for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                    captions << button->text();
+                  dialog->reject();
+                });
+    QVERIFY(path.isEmpty());
+    QCOMPARE(title, QString("Ouvrir un plan"));
+    QVERIFY2(captions.contains("&Ouvrir") && captions.contains("Annuler"), qPrintable(captions.join(", ")));
+
+    const auto buttons = ReadNextBoxButtons();
+    QCOMPARE(AskAboutUnsavedChanges(&window, "Hallbrook", "offre.hallbrook"), UnsavedChanges::Cancel);
+    QVERIFY2(buttons->contains("Enregistrer") && buttons->contains("Annuler"),
+             qPrintable(buttons->join(", ")));
   }
 
   void languageListTakesEffectAtOnceAndIsKept_data() {
@@ -195,6 +236,37 @@ class FrenchShellTest : public QObject {
     const std::variant<Plan, PlanRefusal> read = ReadPlan(file);
     QVERIFY(std::holds_alternative<PlanRefusal>(read));
     QCOMPARE(QString::fromStdString(std::get<PlanRefusal>(read).reason), reason);
+  }
+
+  // The print dialog with our Preview beside Qt's own buttons: French, and its keys apart.
+  void printDialogReadsFrench() {
+    FrenchInForce french;
+    QWidget window;
+    window.show();
+    QVERIFY(WaitForWindowActive(&window));
+    QStringList captions;
+    QStringList repeated;
+    DriveDialog([&] { PrintDocument(&window, "Hallbrook", [](QPrinter&) { return true; }); },
+                [&](QDialog* dialog) {
+                  for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                    captions << button->text();
+                  repeated = Repeated(Mnemonics(dialog));
+                  dialog->reject();
+                });
+    QVERIFY2(captions.contains(QString::fromUtf8("&Aperçu...")), qPrintable(captions.join(", ")));
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join("; ") + " among " + captions.join(", ")));
+  }
+
+  // Why a pasted text is refused, in French and in the French form's own terms.
+  void pastedNumberMessageReadsFrench() {
+    FrenchInForce french;
+    const PastedNumber read = ReadPastedNumber("-1,5", WholeNumberForm());
+    QVERIFY(!read.accepted);
+    QCOMPARE(PastedNumberMessage("-1,5", read.problems),
+             QString::fromUtf8(
+                 "Le texte collé «\u00A0-1,5\u00A0» n'est pas un nombre dans la forme de ce champ\u00A0: "
+                 "un signe n'est pas lu ici; la virgule n'est pas lue ici\u00A0: ce champ ne prend que "
+                 "des nombres entiers."));
   }
 
   // Each language is named in itself, whatever the language in force.

@@ -14,6 +14,7 @@
 #include "app/plan_files.h"
 #include "app/settings_file.h"
 #include "tests/support/french.h"
+#include "tests/support/french_check.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/shell_guard.h"
 #include "tests/support/waiting.h"
@@ -83,6 +84,7 @@ class MainMenuTest : public QObject {
   void commands();
   void look_data();
   void look();
+  void captionsFitTheirBoxes();
   void aboutBox();
   void commandWithoutScreenIsDisabled();
   void openPlanKeys_data();
@@ -264,6 +266,15 @@ void MainMenuTest::look() {
   QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   QVERIFY(title->fontMetrics().horizontalAdvance("Hallbrook") < title->width());
   QVERIFY(title->fontMetrics().height() < title->height());
+}
+
+void MainMenuTest::captionsFitTheirBoxes() {
+  testing::ShellGuard guard;
+  QTemporaryDir directory;
+  QWidget* menu = StartIn(directory.path());
+  QVERIFY(menu);
+  const QStringList clipped = testing::ClippedTexts(menu);
+  QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
 }
 
 void MainMenuTest::aboutBox() {

@@ -5,6 +5,7 @@
 #include "engine/language.h"
 #include "engine/money.h"
 #include "engine/number_format.h"
+#include "engine/result_texts.h"
 
 namespace hallbrook {
 namespace {
@@ -129,6 +130,26 @@ TEST_F(FrenchNumbers, ReadsTheDisplayFormsItWrote) {
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(ReadDisplayNumber("     " + Nb(c.text), c.symbol), c.value) << c.text;
   }
+}
+
+// A spreadsheet or a script reads an export the same whatever language wrote it.
+TEST_F(FrenchNumbers, ExportsKeepTheMachineForm) {
+  ComparisonRowFigures row;
+  row.figures = {.rowNumber = 1,
+                 .compounding = Compounding::Monthly,
+                 .frequency = PaymentFrequency::Monthly,
+                 .termYears = Money::FromWhole(25),
+                 .yearsToFinal = 18.537f,
+                 .paymentsPerYear = 12,
+                 .principal = Money::FromWhole(250000),
+                 .ratePercent = Money::FromUnits(52900),
+                 .payment = 1497.6249,
+                 .totalInterest = Money::FromUnits(2492872191)};
+  const ExportRows rows = ComparisonExportRows({row}, "$");
+  ASSERT_EQ(rows.size(), 2U);
+  const std::vector<std::string> figures(rows[1].begin() + 1, rows[1].end());
+  EXPECT_EQ(figures,
+            (std::vector<std::string>{"25.00", "18.54", "12", "250000.00", "5.29", "1497.62", "249287.22"}));
 }
 
 TEST(EnglishNumbers, TheCommaIsNoDecimalSeparator) {

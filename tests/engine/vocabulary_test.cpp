@@ -4,13 +4,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/dates.h"
 #include "engine/day_counts.h"
+#include "engine/engine_error.h"
 #include "engine/entry_limits.h"
+#include "engine/language.h"
 
 namespace hallbrook {
 namespace {
@@ -91,6 +94,31 @@ TEST(TermLimits, MessagesNameTheLimit) {
   EXPECT_EQ(LongestTerm(true), 480);
   EXPECT_STREQ(TermLimitMessage(false), "Wrong entry, 40 Years limit.");
   EXPECT_STREQ(TermLimitMessage(true), "Wrong entry, 480 Month limit.");
+  // What a person reads is the same text in English.
+  EXPECT_EQ(TermLimitText(false), "Wrong entry, 40 Years limit.");
+  EXPECT_EQ(TermLimitText(true), "Wrong entry, 480 Month limit.");
+  EXPECT_EQ(WrongEntryText(), "Wrong entry, try again");
+}
+
+// A sentence translated whole takes its figures where its words put them.
+TEST(FilledIn, PutsEachValueInItsPlace) {
+  const struct {
+    const char* name;
+    const char* pattern;
+    std::initializer_list<std::string_view> values;
+    const char* filled;
+  } cases[] = {
+      {"in order", "Year %1 is beyond %2.", {"30", "25 years"}, "Year 30 is beyond 25 years."},
+      {"in another order", "%2, then %1", {"one", "two"}, "two, then one"},
+      {"twice", "%1 and %1", {"x"}, "x and x"},
+      {"a percent sign that is no placeholder", "100% of %1", {"it"}, "100% of it"},
+      {"a number with no value stays", "%1 %2", {"only"}, "only %2"},
+      {"at the very end", "ends with %", {}, "ends with %"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FilledIn(c.pattern, c.values), c.filled);
+  }
 }
 
 TEST(IsoDates, ReadAsWritten) {

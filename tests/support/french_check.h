@@ -92,8 +92,14 @@ inline QSet<QString> EnglishOnlyWords() {
       QXmlStreamReader xml(&catalog);
       while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("source")) collect(xml.readElementText(), english);
-        if (xml.name() == QLatin1String("translation")) collect(xml.readElementText(), french);
+        // A translation may hold an element (lupdate writes a carriage return as <byte value="xd"/>).
+        const auto text = [&] { return xml.readElementText(QXmlStreamReader::IncludeChildElements); };
+        if (xml.name() == QLatin1String("source")) collect(text(), english);
+        if (xml.name() == QLatin1String("translation")) collect(text(), french);
+      }
+      // A catalog read only in part would let its English words pass unseen.
+      if (xml.hasError()) {
+        qFatal("%s: %s", qPrintable(catalog.fileName()), qPrintable(xml.errorString()));
       }
     }
     return english - french;

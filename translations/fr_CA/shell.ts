@@ -189,6 +189,10 @@ Ouvrez-le dans un navigateur Web pour le lire.</translation>
         <source>Automatic (desktop language)</source>
         <translation>Automatique (langue du bureau)</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PainterText</name>
@@ -199,6 +203,45 @@ Ouvrez-le dans un navigateur Web pour le lire.</translation>
     <message>
         <source>%1 bars:</source>
         <translation>%1 barres&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PasteText</name>
+    <message>
+        <source>a blank is read here only between thousands</source>
+        <translation>une espace n&apos;est lue ici qu&apos;entre les milliers</translation>
+    </message>
+    <message>
+        <source>the comma is not read here: this field takes whole numbers only</source>
+        <translation>la virgule n&apos;est pas lue ici&#xa0;: ce champ ne prend que des nombres entiers</translation>
+    </message>
+    <message>
+        <source>the comma is read here as the decimal comma, so it comes only once</source>
+        <translation>la virgule est lue ici comme séparateur décimal, elle ne vient donc qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>only the digits 0 to 9 are read here</source>
+        <translation>seuls les chiffres 0 à 9 sont lus ici</translation>
+    </message>
+    <message>
+        <source>a sign is not read here</source>
+        <translation>un signe n&apos;est pas lu ici</translation>
+    </message>
+    <message>
+        <source>an exponent (&quot;e&quot;) is not read here</source>
+        <translation>un exposant (&quot;e&quot;) n&apos;est pas lu ici</translation>
+    </message>
+    <message>
+        <source>the character %1 is not read here</source>
+        <translation>le caractère %1 n&apos;est pas lu ici</translation>
+    </message>
+    <message>
+        <source>the characters %1 are not read here</source>
+        <translation>les caractères %1 ne sont pas lus ici</translation>
+    </message>
+    <message>
+        <source>The pasted text &quot;%1&quot; is not a number in this field&apos;s form: %2.</source>
+        <translation>Le texte collé «&#xa0;%1&#xa0;» n&apos;est pas un nombre dans la forme de ce champ&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -518,7 +561,7 @@ n&apos;a pu être écrit.</translation>
     </message>
     <message>
         <source>Pre&amp;view...</source>
-        <translation>A&amp;perçu...</translation>
+        <translation>&amp;Aperçu...</translation>
     </message>
     <message>
         <source>Printer</source>

@@ -96,9 +96,9 @@ QString ShownText(const char* context, std::string_view english) {
 
 void FillChoiceLists(QComboBox* compounding, QComboBox* frequency, int defaultCompounding) {
   for (const CompoundingChoice& choice : kCompoundingChoices)
-    compounding->addItem(ShownText("Compounding", choice.item));
+    compounding->addItem(QString::fromStdString(ShownItem(choice)));
   for (const FrequencyChoice& choice : kFrequencyChoices)
-    frequency->addItem(ShownText("Frequency", choice.item));
+    frequency->addItem(QString::fromStdString(ShownItem(choice)));
   compounding->setCurrentIndex(defaultCompounding >= 1 && defaultCompounding <= 4 ? defaultCompounding : 0);
   frequency->setCurrentIndex(0);
 }

@@ -72,8 +72,8 @@ QLabel* MakeResultLabel(QWidget* parent, const QString& name, const QLabel* capt
 QComboBox* MakeEntryList(QWidget* parent, const QString& name, const QLabel* caption, int left, int top,
                          int width, int height, bool typed, const QFont& font);
 
-// An engine table's English text (a list item, a heading: a literal marked for the engine's catalog
-// under `context`) in the language in force.
+// An engine table's English heading (a literal marked for the engine's catalog under `context`) in the
+// language in force.
 QString ShownText(const char* context, std::string_view english);
 
 // The compounding and payment-frequency lists' items, from the choice table. The compounding list opens

@@ -265,7 +265,7 @@ void AffordabilityScreen::BuildEntries() {
   compounding_ = MakeEntryList(this, "Comperiod", compounding, compoundLeft + kFieldInset, compoundTop + 450,
                                kColumnWidth - 2 * kFieldInset, 315, false, SansFont(9.75));
   for (const CompoundingChoice& choice : kCompoundingChoices) {
-    compounding_->addItem(ShownText("Compounding", choice.item));
+    compounding_->addItem(QString::fromStdString(ShownItem(choice)));
   }
 
   const auto [provinceLeft, provinceTop] = place(2, 0);

@@ -196,7 +196,7 @@
     <name>ComparisonScreen</name>
     <message>
         <source>Mortgage Comparisons</source>
-        <translation>Comparaison de prêts hypothécaires</translation>
+        <translation>Comparaisons hypothécaires</translation>
     </message>
     <message>
         <source> Principal amount of    mortgage.</source>

@@ -528,7 +528,7 @@
         <translation>Ce qu&apos;un prêteur prêterait</translation>
     </message>
     <message>
-        <source>The debt service ratios are judged at the qualifying rate. A lender&apos;s own policy,</source>
+        <source>Debt service ratios are judged at the qualifying rate. A lender&apos;s own policy,</source>
         <translation>Les ratios ABD et ATD sont évalués au taux admissible. La politique du prêteur,</translation>
     </message>
     <message>

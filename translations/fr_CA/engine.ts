@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Wrong entry, %1 Years insured only for a first-time buyer or a new home.</source>
-        <translation>Entrée invalide, %1 ans assurés seulement pour un premier acheteur ou une construction neuve.</translation>
+        <translation>Entrée invalide, %1 ans assurés seulement pour un premier acheteur ou un logement neuf.</translation>
     </message>
     <message>
         <source>12 row limit.</source>

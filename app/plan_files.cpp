@@ -37,7 +37,7 @@ PlanPathChooser& PlanPathSeam() {
 QString PlanFilter() { return PlanText::tr("Hallbrook plans (*.%1)").arg(kPlanSuffix); }
 
 std::string EngineMessage(const EngineError& error) {
-  return error.kind() == EngineErrorKind::TermLimit ? error.what() : kWrongEntryMessage;
+  return error.kind() == EngineErrorKind::TermLimit ? error.what() : WrongEntryText();
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ Money DecimalValue(const QJsonValue& value, const char* key, const std::string& 
         decimals = decimals * 10 + (c - '0');
       } else if (__builtin_mul_overflow(whole, 10, &whole) ||
                  __builtin_add_overflow(whole, c - '0', &whole)) {
-        throw Refusal{Field::None, where + kWrongEntryMessage};
+        throw Refusal{Field::None, where + WrongEntryText()};
       }
     } else {
       throw Refusal{Field::None, refusal};
@@ -293,7 +293,7 @@ Money DecimalValue(const QJsonValue& value, const char* key, const std::string& 
   std::int64_t units = 0;
   if (__builtin_mul_overflow(whole, Money::kScale, &units) ||
       __builtin_add_overflow(units, decimals, &units)) {
-    throw Refusal{Field::None, where + kWrongEntryMessage};
+    throw Refusal{Field::None, where + WrongEntryText()};
   }
   return Money::FromUnits(units);
 }
@@ -342,10 +342,10 @@ Money AmortizationYears(const PlanLoan& loan) {
 Money TermValue(const QJsonValue& value, bool months, const std::string& where) {
   const Money term = DecimalValue(value, "term", where);
   if (term > Money::FromWhole(LongestTerm(months)))
-    throw Refusal{Field::Term, where + TermLimitMessage(months)};
+    throw Refusal{Field::Term, where + TermLimitText(months)};
   if (term.Units() % Money::kScale != 0)
     throw Refusal{Field::Term, where + Say(PlanReaderText::tr("%1 must be a whole number"), "\"term\"")};
-  if (term <= Money()) throw Refusal{Field::Term, where + kWrongEntryMessage};
+  if (term <= Money()) throw Refusal{Field::Term, where + WrongEntryText()};
   return term;
 }
 
@@ -422,7 +422,7 @@ PlanLoan ReadLoan(const QJsonObject& object, bool termInMonths, const std::strin
   loan.termInMonths = termInMonths;
   loan.principal = DecimalValue(Required(object, "principal", where), "principal", where, kPrincipalLength);
   loan.ratePercent = DecimalValue(Required(object, "rate", where), "rate", where);
-  if (loan.ratePercent <= Money()) throw Refusal{Field::Rate, where + kWrongEntryMessage};
+  if (loan.ratePercent <= Money()) throw Refusal{Field::Rate, where + WrongEntryText()};
   loan.term = TermValue(Required(object, "term", where), termInMonths, where);
   loan.compounding =
       ChosenValue(Required(object, "compounding", where), kCompoundingChoices, "compounding", where);
@@ -504,7 +504,7 @@ ComparisonPlan ReadComparisonPlan(const QJsonObject& object) {
   const QJsonArray list = rows.toArray();
   if (list.isEmpty())
     throw Refusal{Field::None, Say(PlanReaderText::tr("a comparison needs at least one row"))};
-  if (list.size() > kComparisonRowLimit) throw Refusal{Field::None, kRowLimitMessage};
+  if (list.size() > kComparisonRowLimit) throw Refusal{Field::None, Tr("Refusals", kRowLimitMessage)};
   for (qsizetype i = 0; i < list.size(); ++i) {
     const std::string where = RowPlace(i + 1);
     plan.rows.push_back(ReadLoan(ObjectValue(list[i], "rows", where), false, where));
@@ -796,7 +796,7 @@ std::variant<Plan, PlanRefusal> ReadPlan(const QByteArray& bytes) {
   } catch (const Refusal& refused) {
     return PlanRefusal{refused.message};
   } catch (const EngineError&) {
-    return PlanRefusal{kWrongEntryMessage};
+    return PlanRefusal{WrongEntryText()};
   }
 }
 

@@ -265,25 +265,25 @@ OptionCheck ReadLoanFigure(const std::string& name, const std::string& value, Ty
                                  {Quoted(value), std::to_string(kPrincipalLength)}));
     }
     const std::optional<Money> principal = AsMoney(ReadFieldNumber(value));
-    if (!principal) return Refuse(name, kWrongEntryMessage);
+    if (!principal) return Refuse(name, WrongEntryText());
     loan.principal = principal;
   } else if (name == "--rate") {
     if (!IsPlainNumber(value)) return Refuse(name, NotARate(value));
     const double rate = ReadFieldNumber(value);
-    if (rate <= 0) return Refuse(name, kWrongEntryMessage);
+    if (rate <= 0) return Refuse(name, WrongEntryText());
     loan.rate = AsMoney(rate);
-    if (!loan.rate) return Refuse(name, kWrongEntryMessage);
+    if (!loan.rate) return Refuse(name, WrongEntryText());
   } else {
     if (loan.termTyped) return Refuse(name, Tr("CommandLine", "give either --years or --months, once"));
     const bool months = name == "--months";
     if (!IsPlainNumber(value))
       return Refuse(name, Filled(Tr("CommandLine", "%1 is not a number"), {Quoted(value)}));
     const double number = ReadFieldNumber(value);
-    if (number > LongestTerm(months)) return Refuse(name, TermLimitMessage(months));
-    if (number <= 0) return Refuse(name, kWrongEntryMessage);
+    if (number > LongestTerm(months)) return Refuse(name, TermLimitText(months));
+    if (number <= 0) return Refuse(name, WrongEntryText());
     settings.kind = months ? LoanKind::PersonalLoan : LoanKind::Mortgage;
     loan.termYears = AsMoney(months ? StoredYears(number) : number);
-    if (!loan.termYears) return Refuse(name, kWrongEntryMessage);
+    if (!loan.termYears) return Refuse(name, WrongEntryText());
     loan.termTyped = true;
   }
   return std::nullopt;
@@ -330,7 +330,7 @@ OptionCheck ReadExtra(const std::string& name, const std::string& value, TypedLo
                   Filled(Tr("CommandLine", "%1 is not YEAR=AMOUNT (for example 3=5000)"), {Quoted(value)}));
   }
   const std::optional<Money> money = AsMoney(ReadFieldNumber(amount));
-  if (!money) return Refuse(name, Because(value, kWrongEntryMessage));
+  if (!money) return Refuse(name, Because(value, WrongEntryText()));
   loan.extras.push_back({value, std::stoi(year), *money});
   return std::nullopt;
 }
@@ -402,7 +402,7 @@ OptionCheck ReadQuestionOption(const std::string& name, const std::string& value
       return Refuse(name, payment ? NotAnAmount(value) : NotARate(value));
     }
     const std::optional<Money> number = AsMoney(ReadFieldNumber(value));
-    if (!number) return Refuse(name, kWrongEntryMessage);
+    if (!number) return Refuse(name, WrongEntryText());
     (payment ? question.payment : question.comparisonRate) = number;
   } else {
     // Up to nine digits, which an int holds; the range is the loan's.

@@ -27,7 +27,7 @@ TextRow Headings(const TableResult& result) {
   TextRow headings;
   headings[0] =
       SingleSpaced(FirstColumnHeading(result.Entries.settings.view, result.Entries.settings.showDates));
-  for (int c = 1; c < kTableColumns; ++c) headings[c] = kFigureHeadings[c - 1];
+  for (int c = 1; c < kTableColumns; ++c) headings[c] = Tr("Results", std::string(kFigureHeadings[c - 1]).c_str());
   return headings;
 }
 
@@ -65,10 +65,10 @@ std::string RenewalSummary(const TableResult& result, std::string_view currencyS
   if (const std::optional<TermFigures>& term = result.Schedule.Term) {
     const TermFigureTexts figures = TermTexts(*term, currencySymbol);
     text += SummaryLine(Tr("ScheduleText", "Term in years"), std::to_string(term->TermYears));
-    text += SummaryLine(kBalanceAtEndOfTerm, figures.Balance);
-    text += SummaryLine(kInterestPaidInTerm, figures.InterestPaid);
-    text += SummaryLine(kPrincipalPaidInTerm, figures.PrincipalPaid);
-    text += SummaryLine(kPaymentAtEndOfTerm, figures.Payment);
+    text += SummaryLine(Tr("Results", kBalanceAtEndOfTerm), figures.Balance);
+    text += SummaryLine(Tr("Results", kInterestPaidInTerm), figures.InterestPaid);
+    text += SummaryLine(Tr("Results", kPrincipalPaidInTerm), figures.PrincipalPaid);
+    text += SummaryLine(Tr("Results", kPaymentAtEndOfTerm), figures.Payment);
   }
   for (const RateChange& change : renewals.RateChanges) {
     text += SummaryLine(Filled(Tr("ScheduleText", "Rate change in year %1"), {std::to_string(change.Year)}),
@@ -212,7 +212,7 @@ std::string ComparisonText(const ComparisonState& state, float daysInYear, std::
   const std::optional<std::int16_t> choice = DayCountChoiceOf(daysInYear);
   const std::string daysText =
       choice ? std::string(DayCountChoiceAt(*choice).caption) : std::to_string(static_cast<int>(daysInYear));
-  std::string text = std::string(kComparisonCaption) + "\n";
+  std::string text = Tr("Comparison", kComparisonCaption) + "\n";
   text += SummaryLine(Tr("ScheduleText", "Days in year"), daysText) + '\n';
   std::vector<Fields> rows{ComparisonHeadings()};
   for (const ComparisonRowFigures& row : state.Rows) {

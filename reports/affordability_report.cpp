@@ -72,7 +72,7 @@ ReportPages AffordabilityReportPages(const AffordabilityResult& result, const Re
   report.EndLine();
   PrintLine(
       report, 2,
-      Tr("Reports", "The debt service ratios are judged at the qualifying rate. A lender's own policy,"));
+      Tr("Reports", "Debt service ratios are judged at the qualifying rate. A lender's own policy,"));
   PrintLine(report, 2,
             Tr("Reports", "the household's credit score and the costs of closing are not known here."));
   return EndReport(report);

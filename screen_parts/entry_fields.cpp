@@ -192,7 +192,7 @@ void EntryFields::LeaveTerm() {
   const int limit = LongestTerm(months);
   if (ReadEntry(controls_.term) > limit) {
     ShowMessage(controls_.term->window(), QCoreApplication::translate("EntryFields", "Help"),
-                TermLimitMessage(months));
+                QString::fromStdString(TermLimitText(months)));
     SetFieldText(controls_.term, QString::number(limit));
   }
   if (!Globals().EntryChanged) return;
@@ -213,7 +213,7 @@ void EntryFields::StoreField(QWidget* field, Money LoanEntries::*entry, double n
   try {
     (*entries_->Loan).*entry = Money::FromDouble(number);
   } catch (const EngineError&) {
-    ShowMessage(field->window(), QCoreApplication::translate("EntryFields", "Help"), kWrongEntryMessage);
+    ShowMessage(field->window(), QCoreApplication::translate("EntryFields", "Help"), QString::fromStdString(WrongEntryText()));
   }
   ShowDisplayForm(field, DisplayForm(entry));
   typedEntries_.remove(field);

@@ -429,7 +429,7 @@ void AffordabilityScreen::LeaveField(QLineEdit* field, const NumberEntry& entry)
         break;
     }
   } catch (const EngineError&) {
-    ShowMessage(this, tr("Help"), kWrongEntryMessage);
+    ShowMessage(this, tr("Help"), QString::fromStdString(WrongEntryText()));
   }
   ShowEntry(field, entry);
 }

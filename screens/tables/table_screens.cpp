@@ -421,7 +421,7 @@ void TableScreen::Calculate() {
     if (error.kind() == EngineErrorKind::TermLimit) {
       ShowMessage(this, setup_.caption, error.what());
     } else {
-      ShowMessage(this, tr("Help"), kWrongEntryMessage);
+      ShowMessage(this, tr("Help"), QString::fromStdString(WrongEntryText()));
     }
   }
 }

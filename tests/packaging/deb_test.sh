@@ -76,17 +76,26 @@ command=${exec% %f}
 export PATH="$usr/bin:$PATH" HOME="$work/home"
 mkdir -p "$HOME"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$0" & program=$!
-  # The background screen and the main menu are both top-level windows titled "Hallbrook". Waits
-  # until they are up, the program has ended, or two minutes have gone (a hang).
-  deadline=$((SECONDS + 120))
-  while :; do
-    windows=$(xwininfo -root -tree | grep -c "\"Hallbrook\": (" || true)
-    if [ "$windows" -ge 2 ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$program" 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  kill "$program" 2>/dev/null
-  [ "$windows" -ge 2 ] || { echo "the main menu did not come up ($windows windows)"; exit 1; }
-  echo "started: $windows windows titled Hallbrook"
-' "$command"
+# Xvfb picks a free display itself and writes its number once it listens (xvfb-run -a guesses one,
+# and two servers started at once can guess the same).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+deadline=$((SECONDS + 120))
+while [ ! -s "$work/display" ]; do
+  kill -0 "$xvfb" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+"$command" & program=$!
+# The background screen and the main menu are both top-level windows titled "Hallbrook". Waits until
+# they are up, the program has ended, or two minutes have gone (a hang).
+deadline=$((SECONDS + 120))
+while :; do
+  windows=$(xwininfo -root -tree | grep -c "\"Hallbrook\": (" || true)
+  if [ "$windows" -ge 2 ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$program" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+kill "$program" 2>/dev/null || true
+[ "$windows" -ge 2 ] || { echo "the main menu did not come up ($windows windows)"; exit 1; }
+echo "started: $windows windows titled Hallbrook"

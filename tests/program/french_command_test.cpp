@@ -86,6 +86,12 @@ class FrenchCommandTest : public QObject {
                                                            "--years",  "25",          "--view", "weekly"}
                                             << "hallbrook: --view: «" + kNbsp + "weekly" + kNbsp +
                                                    "» n'est pas un des choix" + kNbsp + ": all, annual\n";
+    QTest::newRow("a rate of zero, refused by the engine's words")
+        << QStringList{"schedule", "--principal", "100000", "--rate", "0", "--years", "25"}
+        << "hallbrook: --rate: Entrée invalide, réessayez\n";
+    QTest::newRow("a term over the limit")
+        << QStringList{"schedule", "--principal", "100000", "--rate", "5", "--years", "41"}
+        << "hallbrook: --years: Entrée invalide, limite de 40 ans.\n";
     QTest::newRow("afford without its entries")
         << QStringList{"afford", "--income", "90000"} << "hallbrook: --property-tax: est obligatoire\n";
   }

@@ -250,9 +250,6 @@ class FrenchReportsTest : public QObject {
                                const std::vector<std::pair<std::string, ReportPages>>& all) {
       QCOMPARE(all.size(), std::size_t{15});
       for (const auto& [name, report] : all) {
-        // The English affordability page's first closing line reaches column 82, as its golden page
-        // holds it.
-        if (std::string(language) == "English" && name == "affordability") continue;
         for (std::size_t p = 0; p < report.pages.size(); ++p) {
           const auto where =
               QString("%1, %2, page %3").arg(language, QString::fromStdString(name)).arg(p + 1);

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Premium&apos;s sales tax</source>
-        <translation>Taxe de vente sur la prime</translation>
+        <translation>Taxe sur la prime</translation>
     </message>
     <message>
         <source>Total loan</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Payment at the contract rate</source>
-        <translation>Versement au taux du contrat</translation>
+        <translation>Versement au taux contractuel</translation>
     </message>
     <message>
         <source>Rules as of</source>
-        <translation>Règles en date du</translation>
+        <translation>Règles en vigueur le</translation>
     </message>
 </context>
 <context>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Row </source>
-        <translation>Ligne </translation>
+        <translation>Rangée </translation>
     </message>
     <message>
         <source>Mortgage Comparisons</source>
-        <translation>Comparaison de prêts hypothécaires</translation>
+        <translation>Comparaisons hypothécaires</translation>
     </message>
     <message>
         <source> Total mortgage interest paid</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>normal</translation>
     </message>
 </context>
 <context>
@@ -185,11 +185,11 @@
     </message>
     <message>
         <source> Biweekly(Acc)</source>
-        <translation> 2 sem. accél.</translation>
+        <translation> 2 sem. (acc.)</translation>
     </message>
     <message>
         <source>   Weekly(Acc)</source>
-        <translation> 1 sem. accél.</translation>
+        <translation> 1 sem. (acc.)</translation>
     </message>
     <message>
         <source>1m  </source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Contract rate</source>
-        <translation>Taux du contrat</translation>
+        <translation>Taux contractuel</translation>
     </message>
     <message>
         <source>Comparison rate</source>
@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Wrong entry, %1 Years insured only for a first-time buyer or a new home.</source>
-        <translation>Entrée invalide, %1 ans assurés seulement pour un premier acheteur ou une maison neuve.</translation>
+        <translation>Entrée invalide, %1 ans assurés seulement pour un premier acheteur ou un logement neuf.</translation>
     </message>
     <message>
         <source>12 row limit.</source>
-        <translation>Limite de 12 lignes.</translation>
+        <translation>Limite de 12 rangées.</translation>
     </message>
     <message>
         <source>Wrong entry, try again</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Contract interest rate</source>
-        <translation>Taux d&apos;intérêt du contrat</translation>
+        <translation>Taux d&apos;intérêt contractuel</translation>
     </message>
     <message>
         <source>Amortization period in years</source>
@@ -521,14 +521,14 @@
     </message>
     <message>
         <source>Newly built home</source>
-        <translation>Maison neuve</translation>
+        <translation>Construction neuve</translation>
     </message>
     <message>
         <source>What a lender would lend</source>
         <translation>Ce qu&apos;un prêteur prêterait</translation>
     </message>
     <message>
-        <source>The debt service ratios are judged at the qualifying rate. A lender&apos;s own policy,</source>
+        <source>Debt service ratios are judged at the qualifying rate. A lender&apos;s own policy,</source>
         <translation>Les ratios ABD et ATD sont évalués au taux admissible. La politique du prêteur,</translation>
     </message>
     <message>
@@ -537,11 +537,11 @@
     </message>
     <message>
         <source> Mortgage Comparisons</source>
-        <translation> Comparaison de prêts hypothécaires</translation>
+        <translation> Comparaisons hypothécaires</translation>
     </message>
     <message>
         <source>Row       Amorti- Retired Number    Amount    Annual    Principal   Total</source>
-        <translation>Ligne     Amor-   Fin     Nombre    Montant   Taux      Versement   Total</translation>
+        <translation>Rangée    Amor-   Fin     Nombre    Montant   Taux      Versement   Total</translation>
     </message>
     <message>
         <source>Compound  zation  at end  Annual    of        Interest  + Interest  Interest</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Hallbrook mortgage comparisons</source>
-        <translation>Hallbrook - comparaison de prêts hypothécaires</translation>
+        <translation>Hallbrook - comparaisons hypothécaires</translation>
     </message>
     <message>
         <source>Hallbrook affordability</source>
@@ -752,11 +752,11 @@
     </message>
     <message>
         <source>Payment raised %1</source>
-        <translation>Versement augmenté de %1</translation>
+        <translation>Hausse du versement de %1</translation>
     </message>
     <message>
         <source>, payment raised %1</source>
-        <translation>, versement augmenté de %1</translation>
+        <translation>, hausse du versement de %1</translation>
     </message>
     <message>
         <source>: payment %1</source>
@@ -772,19 +772,19 @@
     </message>
     <message>
         <source>   rate changed to </source>
-        <translation>   taux modifié à    </translation>
+        <translation>   taux modifié à     </translation>
     </message>
     <message>
         <source>   payment raised   </source>
-        <translation>   versement accru de </translation>
+        <translation>   hausse du versement </translation>
     </message>
     <message>
         <source>Row %1: term of %2</source>
-        <translation>Ligne %1&#xa0;: terme de %2</translation>
+        <translation>Rangée %1&#xa0;: terme de %2</translation>
     </message>
     <message>
         <source>  Row  </source>
-        <translation>  Ligne</translation>
+        <translation> Rangée</translation>
     </message>
     <message>
         <source>Interest Payment</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>Row</source>
-        <translation>Ligne</translation>
+        <translation>Rangée</translation>
     </message>
     <message>
         <source>Term</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Row Compound Frequency</source>
-        <translation>Ligne Capit. Fréquence</translation>
+        <translation>Rangée Capit. Fréquence</translation>
     </message>
     <message>
         <source>Amorti- zation Period</source>

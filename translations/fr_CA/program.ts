@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Interest rate factor</source>
-        <translation>Facteur de taux d&apos;intérêt</translation>
+        <translation>Facteur du taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>No. of payments each year</source>

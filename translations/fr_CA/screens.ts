@@ -204,7 +204,7 @@
     </message>
     <message>
         <source> Annual interest          rate(%)</source>
-        <translation> Taux d&apos;intérêt annuel (%)</translation>
+        <translation> Taux d&apos;intérêt          annuel (%)</translation>
     </message>
     <message>
         <source> Amortization period    in years.</source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source> Annual interest          rate %</source>
-        <translation> Taux d&apos;intérêt annuel %</translation>
+        <translation> Taux d&apos;intérêt          annuel %</translation>
     </message>
     <message>
         <source> Amortization period    in years.</source>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source> Annual interest          rate %.</source>
-        <translation> Taux d&apos;intérêt annuel %.</translation>
+        <translation> Taux d&apos;intérêt          annuel %.</translation>
     </message>
     <message>
         <source> Payback period of     the loan in months.</source>

@@ -11,8 +11,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-}
 shift || true
 targets=("$@")
-# The longest run first, so that the others share out the remaining cores around it.
-[ ${#targets[@]} -gt 0 ] || targets=(plan_reader settings_reader number_reader date_text line_builder)
+# The longest run first, so that the others share out the remaining cores around it; on two cores
+# this order ends the two queues closest together.
+[ ${#targets[@]} -gt 0 ] || targets=(plan_reader number_reader date_text settings_reader line_builder)
 build="$here/build/fuzz"
 
 launcher=()

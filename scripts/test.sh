@@ -15,10 +15,20 @@ jobs=$(($(nproc) + 1))
 cmake -S "$here" -B "$build" $("$here/scripts/generator.sh" "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DHALLBROOK_TEST_CXX_FLAGS=-O0
 cmake --build "$build" -j "$jobs"
-(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+# The g++ build's tests run beside the sanitizer build's configuration, its first libraries and the
+# fuzz runs, which leave a core idle at times; their report follows the fuzz runs'.
+gxx_log="$build/ctest.log"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)") >"$gxx_log" 2>&1 &
+gxx_tests=$!
+trap 'kill "$gxx_tests" 2>/dev/null || true' EXIT
 
 # Configures build/fuzz, builds the fuzz targets and runs them.
 bash "$here/scripts/fuzz.sh"
+gxx_status=0
+wait "$gxx_tests" || gxx_status=$?
+trap - EXIT
+cat "$gxx_log"
+[ "$gxx_status" -eq 0 ] || exit "$gxx_status"
 fuzz="$here/build/fuzz"
 CCACHE_BASEDIR="$here" cmake --build "$fuzz" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -33,7 +33,7 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
 # The libraries it depends on are the host's; the scratch root holds only the package.
 dpkg --root="$root" --log="$work/dpkg.log" --force-depends --force-script-chrootless -i "$deb" >/dev/null
-dpkg --root="$root" -s hallbrook | grep -q '^Status: install ok installed$'
+grep -q '^Status: install ok installed$' <<<"$(dpkg --root="$root" -s hallbrook)"
 
 usr=$root/usr
 for file in bin/hallbrook share/hallbrook/Hbkuse.html share/applications/org.hallbrook.Hallbrook.desktop \
@@ -56,8 +56,11 @@ check_manual() {  # check_manual <page> <LC_ALL of --help>
 }
 check_manual "$usr/share/man/man1/hallbrook.1.gz" C.UTF-8
 check_manual "$usr/share/man/fr/man1/hallbrook.1.gz" fr_CA.UTF-8
-LC_ALL=fr_CA.UTF-8 "$usr/bin/hallbrook" --help | grep -q '^Utilisation' || { echo "--help is not in French"; exit 1; }
-zcat "$usr/share/man/fr/man1/hallbrook.1.gz" | grep -q '^\.SH NOM$' || { echo "the French page is not French"; exit 1; }
+# Read whole first: grep -q stops at its match, and the program's write to the closed pipe would fail
+# the pipeline (pipefail) whenever it had more left to write.
+french_help=$(LC_ALL=fr_CA.UTF-8 "$usr/bin/hallbrook" --help)
+grep -q '^Utilisation' <<<"$french_help" || { echo "--help is not in French"; exit 1; }
+grep -q '^\.SH NOM$' <<<"$(zcat "$usr/share/man/fr/man1/hallbrook.1.gz")" || { echo "the French page is not French"; exit 1; }
 appstreamcli validate --no-net "$usr/share/metainfo/org.hallbrook.Hallbrook.metainfo.xml" >/dev/null
 command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate is not installed (see packages.txt)"; exit 1; }
 desktop-file-validate "$usr/share/applications/org.hallbrook.Hallbrook.desktop"

@@ -80,25 +80,51 @@ export PATH="$usr/bin:$PATH" HOME="$work/home"
 mkdir -p "$HOME"
 unset QT_QPA_PLATFORM
 # Xvfb picks a free display itself and writes its number once it listens (xvfb-run -a guesses one,
-# and two servers started at once can guess the same).
+# and two servers started at once can guess the same). Reading the pipe waits for that write, or for
+# Xvfb to end without one.
+mkfifo "$work/display" "$work/events"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-deadline=$((SECONDS + 120))
-while [ ! -s "$work/display" ]; do
-  kill -0 "$xvfb" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-  sleep 0.1
+watcher=""
+trap 'kill $watcher "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+display=""
+read -r -t 120 display <"$work/display" || true
+[ -n "$display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+
+# Each window mapped on the screen, and each mark set on the root, reaches this script as a line of
+# xev's; the windows are counted again at each. A first mark tells that xev is listening, and one set
+# when the program ends wakes the count at once.
+xev -root -event substructure -event property >"$work/events" &
+watcher=$!
+exec 4<"$work/events"
+mark() { xprop -root -f "$1" 8s -set "$1" 1; }
+wait_for_line() {  # wait_for_line <pattern> <seconds>: false when the time is up first
+  local line deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    read -r -t $((deadline - SECONDS)) line <&4 || return 1
+    [[ $line == $1 ]] && return 0
+  done
+  return 1
+}
+# Until xev has selected the root's events a mark goes unseen, so it is set again each second it is not.
+listening=0
+for _ in $(seq 120); do
+  mark HALLBROOK_TEST_LISTENING
+  if wait_for_line "PropertyNotify*" 1; then listening=1; break; fi
 done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-"$command" & program=$!
+[ "$listening" -eq 1 ] || { echo "xev did not start"; exit 1; }
+
+{ "$command"; mark HALLBROOK_TEST_ENDED; } & program=$!
 # The background screen and the main menu are both top-level windows titled "Hallbrook". Waits until
 # they are up, the program has ended, or two minutes have gone (a hang).
 deadline=$((SECONDS + 120))
 while :; do
   windows=$(xwininfo -root -tree | grep -c "\"Hallbrook\": (" || true)
   if [ "$windows" -ge 2 ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$program" 2>/dev/null; then break; fi
-  sleep 0.1
+  wait_for_line "*" $((deadline - SECONDS)) || true
 done
+pkill -P "$program" 2>/dev/null || true
 kill "$program" 2>/dev/null || true
 [ "$windows" -ge 2 ] || { echo "the main menu did not come up ($windows windows)"; exit 1; }
 echo "started: $windows windows titled Hallbrook"

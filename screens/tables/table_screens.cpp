@@ -321,10 +321,9 @@ void TableScreen::Load() {
 
   const QString symbol = QString::fromStdString(globals.CurrencySymbol);
   working.Loan->principal = Money::FromWhole(setup_.principalAtLoad);
-  // French opens on the fields' display forms, which write its number forms; English on the texts it
-  // has always opened on.
-  const bool french = CurrentLanguage() == Language::French;
-  if (french) {
+  // French opens on the principal's display form, which writes its number forms; English on the text
+  // it has always opened on (three blanks, not the form's five).
+  if (CurrentLanguage() == Language::French) {
     ShowDisplayForm(principal_, PrincipalDisplay(working.Loan->principal, globals.CurrencySymbol));
   } else {
     principal_->setText("   " + symbol + setup_.principalTextAtLoad);
@@ -335,11 +334,8 @@ void TableScreen::Load() {
 
   working.Loan->ratePercent = Money::FromDouble(10.125);
   rate_->addItems({"6 ", "7 ", "8 ", "9 ", "10 "});
-  if (french) {
-    ShowDisplayForm(rate_, RateDisplay(working.Loan->ratePercent));
-  } else {
-    rate_->setEditText("         10.125%");
-  }
+  // The rate's display form is the text it has always opened on ("         10.125%" in English).
+  ShowDisplayForm(rate_, RateDisplay(working.Loan->ratePercent));
   working.Loan->termYears = setup_.termYearsAtLoad;
   term_->addItems(setup_.termItems);
   term_->setEditText(setup_.termTextAtLoad);
